@@ -1,0 +1,34 @@
+// The main menu: pick a law and demonstrate it, generate a sample, or open the description.
+#pragma once
+
+#include <QWidget>
+
+class QPushButton;
+class QRadioButton;
+
+class TForm1 : public QWidget {
+    Q_OBJECT
+public:
+    TForm1();
+
+    QRadioButton* RadioButton1;
+    QRadioButton* RadioButton2;
+    QRadioButton* RadioButton3;
+    QRadioButton* RadioButton4;
+    QRadioButton* RadioButton5;
+    QRadioButton* RadioButton6;
+    QRadioButton* RadioButton7;
+    QRadioButton* RadioButton8;
+    QRadioButton* RadioButton9;
+    QPushButton* Button1;
+    QPushButton* Button5;
+    QPushButton* Button2;
+
+    void FormCreate();
+    void Button1Click();
+    void Button5Click();
+    void Button2Click();
+
+protected:
+    void closeEvent(QCloseEvent* event) override;
+};

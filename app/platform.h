@@ -1,0 +1,34 @@
+// The thin layer between the windows and the desktop: modal showing, message boxes,
+// event processing, immediate repaint, the clipboard and opening an address.
+#pragma once
+
+#include <QByteArray>
+#include <QString>
+
+class QDialog;
+class QWidget;
+
+namespace platform {
+// Modal message box with one OK button; returns when it is closed.
+void ShowMessage(const QString& text);
+// Shows a window modally and returns when it closes.
+void ShowModal(QDialog* window);
+// Handles pending window events once (the points where a long run lets the user in).
+void ProcessPendingEvents();
+// Carries out the widget's pending repaint at once, without handling input.
+void RepaintNow(QWidget* widget);
+// Puts UTF-8 text on the system clipboard; the bytes are shared, not copied.
+void SetClipboardUtf8(const QByteArray& text);
+// Asks the desktop to open an address with its default handler; the result is not looked at.
+void OpenAddress(const QString& address);
+// Places a window in the middle of the screen it is on (no window manager needed).
+void CentreOnScreen(QWidget* window);
+// Makes a window fill its whole screen (maximised is not honoured without a window manager).
+void FillScreen(QWidget* window);
+} // namespace platform
+
+// The program's text conversions for field texts.
+bool TextToReal(const QString& text, double& value);
+bool TextToInt(const QString& text, int32_t& value);
+QString RealToQString(double value);
+QString IntToQString(qint64 value);

@@ -1,0 +1,28 @@
+// Number text: how every window reads numbers from fields and writes them,
+// with the decimal comma fixed for the whole program.
+#pragma once
+
+#include <cstddef>
+#include <cstdint>
+#include <string>
+#include <string_view>
+
+// Reads a real. Refuses a text with a point anywhere, a second comma, a blank inside,
+// or a value beyond the double range. Blanks and control characters at both ends are ignored.
+bool TextToReal(std::string_view text, double& value);
+
+// Reads a 32-bit signed whole number: blanks and tabs in front, an optional sign, digits to the
+// end.
+bool TextToInt(std::string_view text, int32_t& value);
+
+// Longest text RealToChars can write (sign, 15 digits, comma, exponent, or a zero-padded fraction).
+constexpr std::size_t RealTextMax = 32;
+
+// Writes a real in the general format: at most 15 significant digits, positional for
+// decimal exponents -5..14, otherwise d,dddE[-]x. Returns the length written into buf.
+std::size_t RealToChars(double value, char* buf);
+std::size_t RealToChars(long double value, char* buf);
+std::string RealToText(double value);
+std::string RealToText(long double value);
+
+std::string IntToText(int64_t value);

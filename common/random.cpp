@@ -1,0 +1,78 @@
+#include "random.h"
+
+#include <cmath>
+#include <ctime>
+
+namespace randomsource {
+State g_state;
+
+namespace {
+std::function<uint32_t()> g_wordSource;
+
+void Initialise(uint32_t seed)
+{
+    g_state.mt[0] = seed;
+    for (uint32_t i = 1; i < 624; ++i) {
+        const uint32_t prev = g_state.mt[i - 1];
+        g_state.mt[i] = 1812433253u * (prev ^ (prev >> 30)) + i;
+    }
+    g_state.pos = 624;
+    g_state.needsInit = false;
+}
+
+void Twist()
+{
+    constexpr uint32_t upper = 0x80000000u, lower = 0x7FFFFFFFu, matrix = 0x9908B0DFu;
+    uint32_t* mt = g_state.mt;
+    for (int i = 0; i < 624; ++i) {
+        const uint32_t y = (mt[i] & upper) | (mt[(i + 1) % 624] & lower);
+        mt[i] = mt[(i + 397) % 624] ^ (y >> 1) ^ ((y & 1u) ? matrix : 0u);
+    }
+    g_state.pos = 0;
+}
+} // namespace
+
+uint32_t NextWordSlow()
+{
+    if (g_wordSource)
+        return g_wordSource(); // pos stays at 624, so every draw comes back here
+    if (g_state.needsInit)
+        Initialise(g_state.seed);
+    if (g_state.pos >= 624)
+        Twist();
+    return RandomWord();
+}
+} // namespace randomsource
+
+using randomsource::g_state;
+
+void RandomSetSeed(uint32_t seed)
+{
+    g_state.seed = seed;
+    g_state.needsInit = true;
+    g_state.pos = 624;
+}
+
+void RandomizeFromClock()
+{
+    RandomSetSeed(static_cast<uint32_t>(static_cast<uint64_t>(std::time(nullptr))));
+}
+
+void RandomSetWordSource(std::function<uint32_t()> source)
+{
+    randomsource::g_wordSource = std::move(source);
+    // Leaving the seam restarts the stream from the seed, as a fresh seeding would.
+    g_state.needsInit = true;
+    g_state.pos = 624;
+}
+
+long double RandomGauss(long double mean, long double sd)
+{
+    long double u1, u2, s;
+    do {
+        u1 = 2.0L * RandomUniform() - 1.0L;
+        u2 = 2.0L * RandomUniform() - 1.0L;
+        s = u1 * u1 + u2 * u2;
+    } while (s >= 1.0L || s == 0.0L);
+    return mean + sd * (u1 * std::sqrt(-2.0L * std::log(s) / s));
+}

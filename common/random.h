@@ -1,0 +1,56 @@
+// The program's single source of chance: one process-wide MT19937 stream.
+#pragma once
+
+#include <cstdint>
+#include <functional>
+
+namespace randomsource {
+// Generator state; lives here so the per-draw fast path can be inlined.
+struct State {
+    uint32_t mt[624];
+    int pos = 624; // next word to temper; 624 means "twist first"
+    bool needsInit = true; // seed changed (or never initialised) since last init
+    uint32_t seed = 0;
+};
+extern State g_state;
+uint32_t NextWordSlow(); // initialisation, twisting and the test seam
+} // namespace randomsource
+
+// Next 32-bit output of the generator.
+inline uint32_t RandomWord()
+{
+    auto& s = randomsource::g_state;
+    if (s.pos >= 624) [[unlikely]]
+        return randomsource::NextWordSlow();
+    uint32_t y = s.mt[s.pos++];
+    y ^= y >> 11;
+    y ^= (y << 7) & 0x9D2C5680u;
+    y ^= (y << 15) & 0xEFC60000u;
+    y ^= y >> 18;
+    return y;
+}
+
+// Seeds from the calendar clock (whole seconds, low 32 bits). Draws nothing.
+void RandomizeFromClock();
+// Sets the seed directly; the stream restarts from it at the next draw.
+void RandomSetSeed(uint32_t seed);
+
+// k * 2^-32 for the next output k: a multiple of 2^-32 in [0, 1).
+inline double RandomUniform()
+{
+    return static_cast<double>(RandomWord()) * (1.0 / 4294967296.0);
+}
+
+// floor(k * n / 2^32) for the next output k.
+inline int32_t RandomBelow(int32_t n)
+{
+    return static_cast<int32_t>(
+        (static_cast<uint64_t>(RandomWord()) * static_cast<uint32_t>(n)) >> 32);
+}
+
+// One normal value by the polar method, in extended precision; the companion value is dropped.
+long double RandomGauss(long double mean, long double sd);
+
+// Test seam: while set, every draw takes its word from `source` instead of the generator.
+// Setting an empty function restores the generator, which re-initialises from its seed.
+void RandomSetWordSource(std::function<uint32_t()> source);

@@ -1,0 +1,10 @@
+// The sample generation window.
+#pragma once
+
+#include <QDialog>
+
+class TForm18 : public QDialog {
+    Q_OBJECT
+public:
+    TForm18();
+};
