@@ -1,0 +1,65 @@
+// The drawing surface of a law window: an off-screen image with a persistent pen and brush,
+// so the window can show the picture again whenever the desktop repaints it.
+#pragma once
+
+#include <QColor>
+#include <QElapsedTimer>
+#include <QFont>
+#include <QImage>
+#include <QPainter>
+#include <QSize>
+#include <functional>
+#include <memory>
+
+class DrawingSurface {
+public:
+    explicit DrawingSurface(QSize size = QSize(1, 1));
+    ~DrawingSurface();
+
+    // A new white image of the given size (the window's size); the drawing state is kept.
+    void Resize(QSize size);
+    int Width() const { return image_.width(); }
+    int Height() const { return image_.height(); }
+    const QImage& Image() const { return image_; }
+
+    // Drawing state: each persists until set again. A new surface has a black, solid,
+    // 1-pixel pen with round ends and a white brush.
+    void SetPenColor(QColor color);
+    void SetPenWidth(int width);
+    void SetPenStyle(Qt::PenStyle style);
+    void SetPenCap(Qt::PenCapStyle cap);
+    void SetBrushColor(QColor color);
+    void SetFont(const QFont& font);
+    QColor PenColor() const { return penColor_; }
+    int PenWidth() const { return penWidth_; }
+    Qt::PenStyle PenStyle() const { return penStyle_; }
+    Qt::PenCapStyle PenCap() const { return penCap_; }
+    QColor BrushColor() const { return brushColor_; }
+
+    void Line(int x1, int y1, int x2, int y2);
+    void MoveTo(int x, int y);
+    void LineTo(int x, int y);
+    // Outlined with the pen and filled with the brush, corners (x1, y1) and (x2, y2).
+    void Rectangle(int x1, int y1, int x2, int y2);
+    // Text with its top-left corner at (x, y), on the brush colour.
+    void TextOut(int x, int y, const QString& text);
+    void SetPixel(int x, int y, QColor color);
+
+    // Live view during long runs: `hook` (the window's immediate repaint) is called from inside
+    // the drawing at most every `intervalMs` milliseconds. An empty hook switches it off.
+    void SetRepaintHook(std::function<void()> hook, int intervalMs = 40);
+    // Ends the open painter (before the image is read from outside or resized).
+    void Flush();
+
+private:
+    QImage image_;
+    QColor penColor_ { Qt::black };
+    int penWidth_ = 1;
+    Qt::PenStyle penStyle_ = Qt::SolidLine;
+    Qt::PenCapStyle penCap_ = Qt::RoundCap;
+    QColor brushColor_ { Qt::white };
+    QFont font_;
+    int penX_ = 0, penY_ = 0;
+    struct Impl;
+    std::unique_ptr<Impl> impl_;
+};

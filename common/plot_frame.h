@@ -1,0 +1,47 @@
+// The world rectangle shared by all law windows, its mapping to pixels and the axes,
+// ticks and dots drawn through it. One implementation, configured per window.
+#pragma once
+
+#include <QString>
+
+class DrawingSurface;
+
+// The visible world: x from XMin to XMin + XSpan, y from YMin to YMin + YSpan.
+extern double XMin, XSpan, YMin, YSpan;
+
+// How a window's copies of the shared drawing operations differ.
+struct PlotFamily {
+    enum class Base { ZeroOrMin, FixedZero, FixedMin };
+    bool yAxisAtXMin = false;           // y axis along x = XMin instead of x = 0 (Form6, Form7)
+    Base xTickBase = Base::ZeroOrMin;   // base row of x ticks and x labels
+    Base yTickBase = Base::ZeroOrMin;   // base column of y ticks
+    const bool* bandMode = nullptr;     // when *bandMode, x ticks stand on YMin (Form2, Form13)
+};
+
+class PlotFrame {
+public:
+    PlotFrame(DrawingSurface& surface, PlotFamily family);
+
+    // World to pixel, truncating toward zero, from the surface's current size.
+    int PixelX(double x) const;
+    int PixelY(double y) const;
+
+    void ClearPlot();
+    void DrawXAxis();
+    void DrawYAxis();
+    void DrawXTick(double x);
+    void DrawYTick(double y);
+    void DrawXLabel(double x);
+    // The red 3 x 3 dot of the law-of-large-numbers windows, drawn only when y is visible.
+    void PlotPoint(double x, double y);
+
+    DrawingSurface& Surface() { return surface_; }
+
+private:
+    DrawingSurface& surface_;
+    PlotFamily family_;
+};
+
+// The mapping alone, for a window of width w and height h.
+int MapPixelX(int w, double x);
+int MapPixelY(int h, double y);

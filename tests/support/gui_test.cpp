@@ -1,0 +1,77 @@
+#include "gui_test.h"
+
+#include "app/windows.h"
+#include "common/random.h"
+
+#include <QTimer>
+
+void EnsureProgramWindows(uint32_t seed)
+{
+    if (!Form1) {
+        QApplication::setApplicationName(QStringLiteral("Mirtova"));
+        QApplication::setApplicationDisplayName(QStringLiteral("Mirtova"));
+        QFont::insertSubstitution(QStringLiteral("Arial"), QStringLiteral("Liberation Sans"));
+        QFont::insertSubstitution(
+            QStringLiteral("MS Sans Serif"), QStringLiteral("Liberation Sans"));
+        QApplication::setQuitOnLastWindowClosed(false);
+        CreateWindows();
+    }
+    RandomSetSeed(seed);
+}
+
+void TypeInto(QLineEdit* edit, const QString& text)
+{
+    edit->setFocus();
+    edit->selectAll();
+    if (text.isEmpty())
+        QTest::keyClick(edit, Qt::Key_Delete);
+    else
+        QTest::keyClicks(edit, text);
+    if (edit->text() != text)
+        edit->setText(text); // keyboard layouts of the test machine must not matter
+}
+
+bool Click(QAbstractButton* button)
+{
+    if (!button || !button->isEnabled() || !button->isVisible())
+        return false;
+    QTest::mouseClick(button, Qt::LeftButton);
+    return true;
+}
+
+bool ClickNamed(QWidget* window, const char* name)
+{
+    return Click(Child<QAbstractButton>(window, name));
+}
+
+void FillAndPress(QWidget* dialog, std::initializer_list<std::pair<const char*, QString>> fields,
+    const char* buttonName)
+{
+    for (const auto& [name, text] : fields)
+        if (auto* edit = Child<QLineEdit>(dialog, name))
+            TypeInto(edit, text);
+    if (auto* button = Child<QAbstractButton>(dialog, buttonName))
+        button->click(); // synchronous: runs the checks (and their message boxes) now
+}
+
+bool WaitHidden(QWidget* window, int ms)
+{
+    return QTest::qWaitFor([window] { return !window->isVisible(); }, ms);
+}
+
+bool WithModal(QWidget* window, const std::function<void()>& open, std::function<void()> steps)
+{
+    bool ran = false;
+    QTimer poll;
+    poll.setInterval(5);
+    QObject::connect(&poll, &QTimer::timeout, [&] {
+        if (!window->isVisible() || QApplication::activeModalWidget() != window)
+            return;
+        poll.stop();
+        ran = true;
+        steps();
+    });
+    poll.start();
+    open();
+    return ran;
+}

@@ -1,0 +1,39 @@
+// Helpers for the headless window tests: the program's windows, controls by name, input.
+#pragma once
+
+#include <QApplication>
+#include <QImage>
+#include <QLineEdit>
+#include <QPushButton>
+#include <QTest>
+#include <QWidget>
+#include <functional>
+
+// Creates the program's windows once per test process, as the program does at start-up,
+// and fixes the random seed so pictures and samples are deterministic.
+void EnsureProgramWindows(uint32_t seed = 12345);
+
+// The child of `parent` with the given objectName; fails the test (returns nullptr) if missing.
+template <typename T = QWidget> T* Child(QWidget* parent, const char* name)
+{
+    T* w = parent ? parent->findChild<T*>(QString::fromLatin1(name)) : nullptr;
+    if (!w)
+        qWarning("no child %s of %s", name, parent ? qPrintable(parent->objectName()) : "(null)");
+    return w;
+}
+
+// Replaces a field's text as a user would (select all, type).
+void TypeInto(QLineEdit* edit, const QString& text);
+// Clicks a button with the mouse; returns false if it is disabled or hidden.
+bool Click(QAbstractButton* button);
+// Clicks the named button of a window.
+bool ClickNamed(QWidget* window, const char* name);
+// Sets the named fields of a dialog, then clicks its button `buttonName`.
+void FillAndPress(QWidget* dialog, std::initializer_list<std::pair<const char*, QString>> fields,
+    const char* buttonName = "Button1");
+// Waits until `window` is no longer visible (its modal showing ended), up to `ms`.
+bool WaitHidden(QWidget* window, int ms = 5000);
+// Runs `open`, which shows `window` modally and returns when it closes (a menu click);
+// once the window shows, `steps` run inside its modal loop and must end by closing it.
+// Returns whether the steps ran.
+bool WithModal(QWidget* window, const std::function<void()>& open, std::function<void()> steps);

@@ -1,0 +1,57 @@
+#include "modal_script.h"
+
+#include <QAbstractButton>
+#include <QApplication>
+#include <QDialog>
+#include <QMessageBox>
+
+ModalScript::ModalScript()
+{
+    timer_.setInterval(5);
+    connect(&timer_, &QTimer::timeout, this, &ModalScript::Poll);
+    timer_.start();
+}
+
+ModalScript::~ModalScript() = default;
+
+void ModalScript::OnModal(std::function<void(QWidget*)> action)
+{
+    actions_.push_back(std::move(action));
+}
+
+void ModalScript::Poll()
+{
+    QWidget* modal = QApplication::activeModalWidget();
+    if (!modal || !modal->isVisible())
+        return;
+    if (auto* box = qobject_cast<QMessageBox*>(modal)) {
+        if (handled_ == box)
+            return;
+        handled_ = box;
+        messages_ << box->text();
+        box->button(QMessageBox::Ok)->click();
+        return;
+    }
+    if (handled_ == modal)
+        return; // its action is still running (it may itself show message boxes)
+    // The law windows and the sample window are modal too; the test drives them itself.
+    static const QStringList drivenByTest { "Form1", "Form2", "Form4", "Form6", "Form7", "Form8",
+        "Form10", "Form12", "Form13", "Form16", "Form18" };
+    if (drivenByTest.contains(modal->objectName()))
+        return;
+    handled_ = modal;
+    if (actions_.empty()) {
+        unexpected_ << modal->objectName();
+        if (auto* dialog = qobject_cast<QDialog*>(modal))
+            dialog->done(QDialog::Rejected);
+        else
+            modal->close();
+        return;
+    }
+    auto action = std::move(actions_.front());
+    actions_.pop_front();
+    action(modal);
+    // A dialog that refused its input is still open: the next action may try again.
+    if (handled_ == modal)
+        handled_ = nullptr;
+}
