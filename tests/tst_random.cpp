@@ -1,0 +1,164 @@
+// The random source: the exact reference stream, seeding, and what each draw makes of a word.
+#include "common/random.h"
+
+#include <QTest>
+#include <cmath>
+#include <deque>
+#include <random>
+
+namespace {
+// Feeds chosen words through the seam and counts how many were taken.
+struct Words {
+    explicit Words(std::initializer_list<uint32_t> words)
+        : queue(words)
+    {
+        RandomSetWordSource([this] {
+            ++taken;
+            if (queue.empty())
+                return 0x12345678u; // the test then fails on `taken`
+            const uint32_t w = queue.front();
+            queue.pop_front();
+            return w;
+        });
+    }
+    ~Words() { RandomSetWordSource({}); }
+    std::deque<uint32_t> queue;
+    int taken = 0;
+};
+} // namespace
+
+class TestRandom : public QObject {
+    Q_OBJECT
+private slots:
+    void referenceStreamForSeed5489()
+    {
+        RandomSetSeed(5489);
+        const uint32_t first[] = { 3499211612u, 581869302u, 3890346734u, 3586334585u, 545404204u,
+            4161255391u, 3922919429u, 949333985u, 2715962298u, 1323567403u };
+        for (uint32_t expected : first)
+            QCOMPARE(RandomWord(), expected);
+        for (int i = 11; i < 10000; ++i)
+            RandomWord();
+        QCOMPARE(RandomWord(), 4123659995u);
+    }
+
+    void agreesWithStandardGeneratorAcrossSeeds_data()
+    {
+        QTest::addColumn<uint>("seed");
+        QTest::newRow("0") << 0u;
+        QTest::newRow("1") << 1u;
+        QTest::newRow("clock-like") << 1797292800u;
+        QTest::newRow("all ones") << 0xFFFFFFFFu;
+    }
+    void agreesWithStandardGeneratorAcrossSeeds()
+    {
+        QFETCH(uint, seed);
+        RandomSetSeed(seed);
+        std::mt19937 reference(seed);
+        for (int i = 0; i < 2000; ++i) // crosses several regenerations of the 624 words
+            QCOMPARE(RandomWord(), static_cast<uint32_t>(reference()));
+    }
+
+    void reseedingRestartsAtNextDraw()
+    {
+        RandomSetSeed(42);
+        const uint32_t a = RandomWord();
+        const uint32_t b = RandomWord();
+        RandomSetSeed(42);
+        QCOMPARE(RandomWord(), a);
+        QCOMPARE(RandomWord(), b);
+        RandomizeFromClock(); // draws nothing itself
+        RandomSetSeed(7);
+        QCOMPARE(RandomWord(), static_cast<uint32_t>(std::mt19937(7)()));
+    }
+
+    void uniformIsWordTimesTwoToMinus32_data()
+    {
+        QTest::addColumn<uint>("word");
+        QTest::addColumn<double>("value");
+        QTest::newRow("zero") << 0u << 0.0;
+        QTest::newRow("half") << 0x80000000u << 0.5;
+        QTest::newRow("largest") << 0xFFFFFFFFu << 1.0 - std::ldexp(1.0, -32);
+        QTest::newRow("smallest step") << 1u << std::ldexp(1.0, -32);
+    }
+    void uniformIsWordTimesTwoToMinus32()
+    {
+        QFETCH(uint, word);
+        QFETCH(double, value);
+        Words w { word };
+        const double u = RandomUniform();
+        QCOMPARE(u, value);
+        QVERIFY(u < 1.0);
+        QCOMPARE(w.taken, 1);
+    }
+
+    void belowFiveMapsSlicesInOrder_data()
+    {
+        QTest::addColumn<uint>("word");
+        QTest::addColumn<int>("result");
+        QTest::newRow("lowest") << 0u << 0;
+        QTest::newRow("end of first fifth") << 858993459u << 0;
+        QTest::newRow("start of second fifth") << 858993460u << 1;
+        QTest::newRow("middle") << 0x80000000u << 2;
+        QTest::newRow("end of fourth fifth") << 3435973836u << 3;
+        QTest::newRow("start of top fifth") << 3435973837u << 4;
+        QTest::newRow("highest") << 0xFFFFFFFFu << 4;
+    }
+    void belowFiveMapsSlicesInOrder()
+    {
+        QFETCH(uint, word);
+        QFETCH(int, result);
+        Words w { word };
+        QCOMPARE(RandomBelow(5), result);
+        QCOMPARE(w.taken, 1);
+    }
+
+    void gaussDiscardsPairsOutsideOrAtCentre()
+    {
+        // (-1,-1): s = 2; (-1, 0): s = 1 exactly; (0, 0): s = 0 -- all three pairs are drawn
+        // afresh. (0,5; 0) is the first pair kept: s = 0,25.
+        Words w { 0u, 0u, 0u, 0x80000000u, 0x80000000u, 0x80000000u, 0xC0000000u, 0x80000000u };
+        const long double mean = 3.0L, sd = 2.0L;
+        const long double s = 0.25L;
+        const long double expected = mean + sd * (0.5L * std::sqrt(-2.0L * std::log(s) / s));
+        QCOMPARE(RandomGauss(mean, sd), expected);
+        QCOMPARE(w.taken, 8);
+        QVERIFY(w.queue.empty());
+    }
+
+    void gaussTakesTwoFreshWordsPerCall()
+    {
+        // The companion value of a pair is not kept: the second call draws a new pair.
+        Words w { 0xC0000000u, 0x80000000u, 0x40000000u, 0x80000000u };
+        const long double first = RandomGauss(0, 1);
+        const long double second = RandomGauss(0, 1);
+        QCOMPARE(w.taken, 4);
+        QCOMPARE(second, -first); // u1 = -0,5 with the same s
+    }
+
+    void gaussWithZeroSdIsMeanExactly()
+    {
+        RandomSetSeed(99);
+        for (int i = 0; i < 100; ++i)
+            QCOMPARE(RandomGauss(0.1667L, 0.0L), 0.1667L);
+    }
+
+    void gaussMomentsWithFixedSeed()
+    {
+        RandomSetSeed(2024);
+        const int n = 200000;
+        long double sum = 0, sumSq = 0;
+        for (int i = 0; i < n; ++i) {
+            const long double g = RandomGauss(10.0L, -2.0L); // a negative sd behaves as |sd|
+            sum += g;
+            sumSq += g * g;
+        }
+        const double mean = static_cast<double>(sum / n);
+        const double var = static_cast<double>(sumSq / n) - mean * mean;
+        QVERIFY2(std::abs(mean - 10.0) < 0.02, qPrintable(QString::number(mean)));
+        QVERIFY2(std::abs(var - 4.0) < 0.05, qPrintable(QString::number(var)));
+    }
+};
+
+QTEST_GUILESS_MAIN(TestRandom)
+#include "tst_random.moc"
