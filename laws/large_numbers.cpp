@@ -1,0 +1,304 @@
+#include "large_numbers.h"
+
+#include "common/canvas.h"
+#include "common/plot_frame.h"
+#include "common/random.h"
+
+#include <cmath>
+
+namespace {
+const QColor Blue(0, 0, 255);
+const QColor Green(0, 128, 0);
+} // namespace
+
+LargeNumbersDemo::LargeNumbersDemo(PlotFrame& frame, int lineIndent)
+    : frame_(frame)
+    , lineIndent_(lineIndent)
+{
+}
+
+LargeNumbersDemo::~LargeNumbersDemo() = default;
+
+void LargeNumbersDemo::HorizontalLine(double y, int indent, QColor colour)
+{
+    DrawingSurface& s = frame_.Surface();
+    s.SetPenWidth(2);
+    s.SetPenStyle(Qt::SolidLine);
+    s.SetPenColor(colour);
+    const int row = frame_.PixelY(y);
+    s.Line(frame_.PixelX(XMin) + indent, row, frame_.PixelX(XMin + XSpan), row);
+}
+
+void LargeNumbersDemo::DrawCentreLine(QColor colour)
+{
+    HorizontalLine(Centre(), 5, colour);
+}
+
+void LargeNumbersDemo::DrawShownCentreLine()
+{
+    frame_.DrawYTick(Centre());
+    HorizontalLine(Centre(), lineIndent_, Blue);
+}
+
+void LargeNumbersDemo::DrawBand()
+{
+    const double c = Centre();
+    frame_.DrawYTick(c);
+    frame_.DrawYTick(c + Epsilon);
+    frame_.DrawYTick(c - Epsilon);
+    HorizontalLine(c, lineIndent_, Blue);
+    HorizontalLine(c + Epsilon, lineIndent_, Green);
+    HorizontalLine(c - Epsilon, lineIndent_, Green);
+}
+
+void LargeNumbersDemo::BeginFirstInterval(int32_t n)
+{
+    XSpan = n;
+    XMin = 0;
+    frame_.DrawXAxis();
+    frame_.DrawYAxis();
+    frame_.DrawXTick(XSpan);
+}
+
+void LargeNumbersDemo::PlotMainInterval()
+{
+    const int64_t first = static_cast<int64_t>(XMin) + 1;
+    const int64_t last = static_cast<int64_t>(XMin + XSpan);
+    for (int64_t i = first; i <= last; ++i) {
+        const double sum = AddToMain(NextValue());
+        frame_.PlotPoint(static_cast<double>(i), sum / static_cast<double>(i));
+    }
+}
+
+void LargeNumbersDemo::NextInterval()
+{
+    TrajectoryCount = 1;
+    XMin = XMin + XSpan;
+    frame_.ClearPlot();
+    frame_.DrawXAxis();
+    frame_.DrawXTick(XMin);
+    frame_.DrawXTick(XMin + XSpan);
+    if (HasCentre())
+        frame_.DrawYTick(Centre());
+    if (CentreLineShown())
+        DrawShownCentreLine();
+    if (BandMode)
+        DrawBand();
+    PlotMainInterval();
+}
+
+void LargeNumbersDemo::Zoom(double epsilon)
+{
+    if (!HasCentre())
+        return; // no band around a value that does not exist
+    BandMode = true;
+    frame_.ClearPlot();
+    XMin = XMin + XSpan;
+    Epsilon = epsilon;
+    YSpan = 6 * Epsilon;
+    YMin = Centre() - 3 * Epsilon;
+    // The band view stands the x ticks on the bottom edge; there are no axes.
+    frame_.DrawXTick(XMin);
+    frame_.DrawXTick(XMin + XSpan);
+    frame_.DrawYTick(Centre());
+    DrawBand();
+    PlotMainInterval();
+}
+
+int32_t LargeNumbersDemo::RunTrajectories(int32_t count, const std::function<bool()>& afterEach)
+{
+    int32_t added = 0;
+    while (added < count) {
+        // Read at every trajectory: a run started from inside this one has not moved the view,
+        // but the interval is what the window shows now.
+        const int64_t shownFrom = static_cast<int64_t>(XMin);
+        const int64_t last = static_cast<int64_t>(XMin + XSpan);
+        double s = 0;
+        for (int64_t i = 1; i <= last; ++i) {
+            s += NextValue();
+            if (i > shownFrom)
+                frame_.PlotPoint(static_cast<double>(i), s / static_cast<double>(i));
+        }
+        // The tick label may have been drawn over.
+        frame_.DrawYTick(HasCentre() ? Centre() : 0.0);
+        ++TrajectoryCount;
+        ++added;
+        if (afterEach && !afterEach())
+            break;
+    }
+    if (BandMode)
+        DrawBand();
+    if (CentreLineShown())
+        DrawShownCentreLine();
+    return added;
+}
+
+// --- Bernoulli trials ---
+
+BernoulliDemo::BernoulliDemo(PlotFrame& frame)
+    : LargeNumbersDemo(frame, 0)
+{
+}
+
+void BernoulliDemo::Reset()
+{
+    TrajectoryCount = 1;
+    SuccessCount = 0;
+    LevelLineShown = false;
+    BandMode = false;
+}
+
+void BernoulliDemo::Setup(double p, int32_t n)
+{
+    SuccessProbability = p;
+    YSpan = 1;
+    YMin = 0;
+    BeginFirstInterval(n);
+    frame_.DrawYTick(p);
+    frame_.DrawYTick(1);
+    PlotMainInterval();
+}
+
+void BernoulliDemo::ToggleLevelLine()
+{
+    DrawCentreLine(LevelLineShown ? QColor(Qt::white) : Blue);
+    LevelLineShown = !LevelLineShown;
+}
+
+double BernoulliDemo::NextValue()
+{
+    return RandomUniform() < SuccessProbability ? 1.0 : 0.0;
+}
+
+double BernoulliDemo::AddToMain(double value)
+{
+    SuccessCount += static_cast<int32_t>(value);
+    return SuccessCount;
+}
+
+// --- running means ---
+
+double WeakLawSample(const WeakLawSettings& d)
+{
+    using Law = WeakLawSettings::Law;
+    switch (d.law) {
+    case Law::Binomial: {
+        int32_t successes = 0;
+        for (int32_t j = 0; j < d.r; ++j)
+            successes += RandomUniform() < d.p;
+        return successes;
+    }
+    case Law::Uniform: {
+        const long double width = static_cast<long double>(d.b) - d.a;
+        return static_cast<double>(d.a + RandomUniform() * width);
+    }
+    case Law::Exponential: {
+        double u;
+        do
+            u = RandomUniform();
+        while (u == 0.0);
+        return -std::log(u) / d.lambda;
+    }
+    case Law::Normal:
+        return static_cast<double>(RandomGauss(d.m, d.sigma));
+    case Law::Cauchy: {
+        const long double g1 = RandomGauss(0, 1);
+        long double g2;
+        do
+            g2 = RandomGauss(0, 1);
+        while (g2 == 0.0L);
+        return static_cast<double>(g1 / g2);
+    }
+    }
+    return 0;
+}
+
+WeakLawDemo::WeakLawDemo(PlotFrame& frame)
+    : LargeNumbersDemo(frame, 5)
+{
+}
+
+void WeakLawDemo::Reset()
+{
+    TrajectoryCount = 1;
+    SampleSum = 0;
+    ExpectedLineShown = false;
+    BandMode = false;
+}
+
+void WeakLawDemo::SetupDistributionView()
+{
+    using Law = WeakLawSettings::Law;
+    const WeakLawSettings& d = Settings;
+    switch (d.law) {
+    case Law::Binomial:
+        ExpectedValue = d.r * d.p;
+        YMin = 0;
+        YSpan = d.r;
+        break;
+    case Law::Uniform:
+        ExpectedValue = (d.a + d.b) * 0.5;
+        YMin = d.a;
+        YSpan = d.b - d.a;
+        break;
+    case Law::Exponential:
+        ExpectedValue = 1 / d.lambda;
+        YMin = 0;
+        YSpan = 5 / d.lambda;
+        break;
+    case Law::Normal:
+        ExpectedValue = d.m;
+        YMin = d.m - 4 * d.sigma;
+        YSpan = 8 * d.sigma;
+        break;
+    case Law::Cauchy:
+        YMin = -d.h;
+        YSpan = 2 * d.h;
+        break;
+    }
+}
+
+void WeakLawDemo::Setup(const WeakLawSettings& settings, int32_t n)
+{
+    Settings = settings;
+    SetupDistributionView();
+    BeginFirstInterval(n);
+    if (Settings.law == WeakLawSettings::Law::Normal) {
+        frame_.DrawYTick(YSpan * 0.5);
+        frame_.DrawYTick(-YSpan * 0.5);
+    }
+    if (IsCauchy()) {
+        frame_.DrawYTick(YMin);
+        frame_.DrawYTick(0);
+        frame_.DrawYTick(-YMin);
+    }
+    frame_.DrawYTick(YSpan);
+    if (!IsCauchy())
+        frame_.DrawYTick(ExpectedValue);
+    PlotMainInterval();
+}
+
+void WeakLawDemo::ShowExpectedLine()
+{
+    if (IsCauchy())
+        return;
+    DrawCentreLine(Blue);
+    ExpectedLineShown = true;
+}
+
+double WeakLawDemo::NextValue()
+{
+    SampleValue = WeakLawSample(Settings);
+    return SampleValue;
+}
+
+double WeakLawDemo::AddToMain(double value)
+{
+    SampleSum += value;
+    return SampleSum;
+}
+
+QString TrajectoryCountText(int32_t count)
+{
+    return QStringLiteral("Trajektóriák száma: ") + QString::number(count);
+}
