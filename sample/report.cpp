@@ -1,0 +1,307 @@
+#include "report.h"
+
+#include "common/numtext.h"
+#include "sample/variates.h"
+
+#include <algorithm>
+#include <charconv>
+#include <cmath>
+#include <cstdio>
+#include <cstring>
+#include <new>
+#include <unistd.h>
+
+namespace {
+std::function<int64_t()> g_memoryProbe;
+
+constexpr uint64_t kPow10[] = { 1ull, 10ull, 100ull, 1000ull, 10000ull, 100000ull, 1000000ull,
+    10000000ull, 100000000ull, 1000000000ull, 10000000000ull, 100000000000ull, 1000000000000ull,
+    10000000000000ull, 100000000000000ull, 1000000000000000ull };
+
+// round(m * 10^k / 2^shift), ties to even, exactly, for 0 <= k <= 20 and a result below
+// 10^16. m * 5^k stays below 2^111, so unsigned 128-bit arithmetic has room to spare.
+bool ScaledDigits(uint64_t m, int shift, int k, uint64_t& digits)
+{
+    unsigned __int128 v = m;
+    for (int i = 0; i < k; ++i)
+        v *= 5;
+    const int sh = shift - k;
+    if (sh <= 0) {
+        if (-sh >= 16)
+            return false;
+        digits = static_cast<uint64_t>(v << -sh);
+        return true;
+    }
+    if (sh >= 127)
+        return false;
+    unsigned __int128 q = v >> sh;
+    const unsigned __int128 rest = v - (q << sh);
+    const unsigned __int128 half = static_cast<unsigned __int128>(1) << (sh - 1);
+    if (rest > half || (rest == half && (q & 1)))
+        ++q;
+    digits = static_cast<uint64_t>(q);
+    return true;
+}
+
+// Digits and decimal exponent of |x| rounded to 15 significant digits; false outside the
+// magnitudes the positional layout uses (those go the slow way).
+bool FifteenDigits(long double x, uint64_t& digits, int& e)
+{
+    int exp2 = 0;
+    const long double fraction = std::frexp(x, &exp2); // x = fraction * 2^exp2, [0,5, 1)
+    if (exp2 < -20 || exp2 > 50)
+        return false;
+    const uint64_t m = static_cast<uint64_t>(std::ldexp(fraction, 64)); // exact: 64-bit mantissa
+    const int shift = 64 - exp2; // x = m / 2^shift
+    // 2^(exp2-1) <= x, so this never overestimates the exponent.
+    e = static_cast<int>(std::floor((exp2 - 1) * 0.30102999566398119521));
+    for (int attempt = 0; attempt < 2; ++attempt) {
+        const int k = 14 - e;
+        if (k < 0 || k > 20 || !ScaledDigits(m, shift, k, digits))
+            return false;
+        if (digits < kPow10[15])
+            break;
+        if (digits == kPow10[15] && attempt == 1)
+            break;
+        ++e;
+    }
+    if (digits >= kPow10[15]) { // rounded up to the next power of ten
+        digits /= 10;
+        ++e;
+    }
+    return e >= -5 && e <= 14;
+}
+
+char* WriteInt(char* out, int32_t value)
+{
+    return std::to_chars(out, out + 12, value).ptr;
+}
+
+template <typename Writer>
+ReportStatus Fill(QByteArray& report, const QByteArray& head, int32_t size, std::size_t lineBytes,
+    int64_t stride, int64_t availableBytes, const ReportProgress& progress, Writer write)
+{
+    const int64_t bound
+        = head.size() + static_cast<int64_t>(size) * static_cast<int64_t>(lineBytes);
+    // Half of what is free: the program that pastes the report needs room for it too.
+    if (bound > availableBytes / 2)
+        return ReportStatus::TooLarge;
+    report.clear();
+    try {
+        // Untouched capacity stays virtual, so only the bytes written take memory.
+        report.resize(static_cast<qsizetype>(bound));
+    } catch (const std::bad_alloc&) {
+        report = QByteArray();
+        return ReportStatus::TooLarge;
+    }
+    char* const base = report.data();
+    std::memcpy(base, head.constData(), static_cast<std::size_t>(head.size()));
+    char* out = base + head.size();
+    int64_t done = 0;
+    while (done < size) {
+        const int64_t end = std::min<int64_t>(size, done + stride);
+        for (; done < end; ++done) {
+            out = write(out);
+            *out++ = '\n';
+        }
+        if (progress && !progress(done)) {
+            report = QByteArray();
+            return ReportStatus::Cancelled;
+        }
+    }
+    report.resize(static_cast<qsizetype>(out - base)); // shrinking keeps the buffer in place
+    return ReportStatus::Done;
+}
+
+int DecimalDigits(int64_t v)
+{
+    int d = 1;
+    while (v >= 10) {
+        v /= 10;
+        ++d;
+    }
+    return d;
+}
+} // namespace
+
+std::size_t FastRealToChars(long double value, char* buf)
+{
+    uint64_t digits = 0;
+    int e = 0;
+    if (!std::isfinite(value) || value == 0 || !FifteenDigits(std::fabs(value), digits, e))
+        return RealToChars(value, buf);
+    char text[15];
+    for (int i = 14; i >= 0; --i) {
+        text[i] = static_cast<char>('0' + digits % 10);
+        digits /= 10;
+    }
+    int count = 15;
+    while (text[count - 1] == '0')
+        --count;
+    char* out = buf;
+    if (value < 0)
+        *out++ = '-';
+    if (e < 0) {
+        *out++ = '0';
+        *out++ = ',';
+        for (int i = -1; i > e; --i)
+            *out++ = '0';
+        std::memcpy(out, text, static_cast<std::size_t>(count));
+        out += count;
+    } else {
+        const int intDigits = e + 1;
+        for (int i = 0; i < intDigits; ++i)
+            *out++ = i < count ? text[i] : '0';
+        if (count > intDigits) {
+            *out++ = ',';
+            std::memcpy(out, text + intDigits, static_cast<std::size_t>(count - intDigits));
+            out += count - intDigits;
+        }
+    }
+    return static_cast<std::size_t>(out - buf);
+}
+
+std::size_t MaxLineBytes(const SampleSpec& spec)
+{
+    // A 32-bit integer takes at most 11 characters; a real at most 23 ("-0,0000" and 15
+    // digits, or an extended-range exponent); one more for the LF.
+    switch (spec.kind) {
+    case Distribution::Binomial:
+        return static_cast<std::size_t>(DecimalDigits(spec.n)) + 1;
+    case Distribution::Hypergeometric:
+        return static_cast<std::size_t>(DecimalDigits(std::min(spec.n, spec.M))) + 1;
+    case Distribution::DiscreteUniform: {
+        qsizetype longest = 0;
+        for (const QByteArray& v : spec.values)
+            longest = std::max(longest, v.size());
+        return static_cast<std::size_t>(longest) + 1;
+    }
+    case Distribution::Poisson:
+    case Distribution::Geometric:
+        return 12;
+    default:
+        return 24;
+    }
+}
+
+int64_t ProgressStride(const SampleSpec& spec)
+{
+    // Work of one element in uniform draws (a normal draw costs about three).
+    double cost = 1;
+    switch (spec.kind) {
+    case Distribution::Binomial:
+    case Distribution::Hypergeometric:
+    case Distribution::Gamma:
+        cost = spec.n;
+        break;
+    case Distribution::Poisson:
+        cost = spec.lambda > PoissonMultiplicationLimit ? 3 : spec.lambda + 1;
+        break;
+    case Distribution::Geometric:
+        cost = 1 / spec.p;
+        break;
+    case Distribution::Normal:
+        cost = 3;
+        break;
+    case Distribution::ChiSquare:
+        cost = 3.0 * spec.n;
+        break;
+    case Distribution::Student:
+        cost = 3.0 * (spec.n + 1.0);
+        break;
+    case Distribution::Fisher:
+        cost = 3.0 * (static_cast<double>(spec.n) + spec.m);
+        break;
+    default:
+        break;
+    }
+    return std::max<int64_t>(1, static_cast<int64_t>(8192 / cost));
+}
+
+int64_t AvailableMemoryBytes()
+{
+    if (g_memoryProbe)
+        return g_memoryProbe();
+    if (FILE* f = std::fopen("/proc/meminfo", "r")) {
+        char line[128];
+        long long kib = -1;
+        while (std::fgets(line, sizeof line, f))
+            if (std::sscanf(line, "MemAvailable: %lld kB", &kib) == 1)
+                break;
+        std::fclose(f);
+        if (kib >= 0)
+            return kib * 1024;
+    }
+    // No MemAvailable line (old kernels): free pages are a lower estimate.
+    return static_cast<int64_t>(sysconf(_SC_AVPHYS_PAGES)) * sysconf(_SC_PAGESIZE);
+}
+
+void SetAvailableMemoryProbe(std::function<int64_t()> probe)
+{
+    g_memoryProbe = std::move(probe);
+}
+
+ReportStatus BuildReport(QByteArray& report, const QByteArray& head, int32_t size,
+    const SampleSpec& spec, int64_t availableBytes, const ReportProgress& progress)
+{
+    const std::size_t line = MaxLineBytes(spec);
+    const int64_t stride = ProgressStride(spec);
+    auto fill = [&](auto write) {
+        return Fill(report, head, size, line, stride, availableBytes, progress, write);
+    };
+    const SampleSpec& s = spec;
+    ReportStatus status = ReportStatus::Done;
+    switch (spec.kind) {
+    case Distribution::Binomial:
+        status = fill([&](char* o) { return WriteInt(o, BinomialVariate(s.n, s.p)); });
+        break;
+    case Distribution::Poisson:
+        status = fill([&](char* o) { return WriteInt(o, PoissonVariate(s.lambda)); });
+        break;
+    case Distribution::DiscreteUniform: {
+        const int32_t count = static_cast<int32_t>(s.values.size());
+        status = fill([&](char* o) {
+            const QByteArray& v = s.values[DiscreteUniformIndex(count)];
+            std::memcpy(o, v.constData(), static_cast<std::size_t>(v.size()));
+            return o + v.size();
+        });
+        break;
+    }
+    case Distribution::Hypergeometric:
+        status = fill([&](char* o) { return WriteInt(o, HypergeometricVariate(s.N, s.M, s.n)); });
+        break;
+    case Distribution::Geometric:
+        status = fill([&](char* o) { return WriteInt(o, GeometricVariate(s.p)); });
+        break;
+    case Distribution::Uniform:
+        status = fill([&](char* o) {
+            return o + FastRealToChars(static_cast<long double>(UniformVariate(s.a, s.b)), o);
+        });
+        break;
+    case Distribution::Normal:
+        status
+            = fill([&](char* o) { return o + FastRealToChars(NormalVariate(s.mean, s.sigma), o); });
+        break;
+    case Distribution::Gamma:
+        status = fill([&](char* o) {
+            return o + FastRealToChars(static_cast<long double>(GammaVariate(s.n, s.lambda)), o);
+        });
+        break;
+    case Distribution::ChiSquare:
+        status = fill([&](char* o) {
+            return o + FastRealToChars(static_cast<long double>(ChiSquareVariate(s.n)), o);
+        });
+        break;
+    case Distribution::Student:
+        status = fill([&](char* o) {
+            return o + FastRealToChars(static_cast<long double>(StudentVariate(s.n)), o);
+        });
+        break;
+    case Distribution::Fisher:
+        status = fill([&](char* o) {
+            return o + FastRealToChars(static_cast<long double>(FisherVariate(s.n, s.m)), o);
+        });
+        break;
+    }
+    return status;
+}

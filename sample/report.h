@@ -1,0 +1,57 @@
+// The sample report: the lines above the sample, then one element per line, built in one
+// UTF-8 buffer that goes to the clipboard as it is.
+#pragma once
+
+#include <QByteArray>
+#include <QList>
+#include <cstddef>
+#include <cstdint>
+#include <functional>
+
+enum class Distribution {
+    Binomial,
+    Poisson,
+    DiscreteUniform,
+    Hypergeometric,
+    Geometric,
+    Uniform,
+    Normal,
+    Gamma,
+    ChiSquare,
+    Student,
+    Fisher,
+};
+
+// One distribution with its converted parameters; only the ones it uses are read.
+struct SampleSpec {
+    Distribution kind = Distribution::Binomial;
+    int32_t n = 1, m = 1, N = 2, M = 1;
+    double p = 0.5, lambda = 1, a = 0, b = 1, mean = 0, sigma = 1;
+    QList<QByteArray> values; // the discrete uniform's possible values, as typed
+};
+
+enum class ReportStatus { Done, Cancelled, TooLarge };
+
+// Called now and then while the sample is made, with the number of elements done so far;
+// returning false stops the work.
+using ReportProgress = std::function<bool(int64_t done)>;
+
+// Writes `head` and then `size` elements of `spec`, each line ended by LF, into `report`.
+// Refuses (TooLarge, drawing nothing) a report whose size could exceed half of
+// `availableBytes`, and stops (TooLarge) if the memory cannot be had after all. On any
+// status but Done, `report` is left empty.
+ReportStatus BuildReport(QByteArray& report, const QByteArray& head, int32_t size,
+    const SampleSpec& spec, int64_t availableBytes, const ReportProgress& progress = {});
+
+// The most bytes one element's line (with its LF) can take.
+std::size_t MaxLineBytes(const SampleSpec& spec);
+// Elements between two progress calls: about a few thousand draws' worth of work.
+int64_t ProgressStride(const SampleSpec& spec);
+
+// Memory the system can give without swapping (MemAvailable); a test can replace the probe.
+int64_t AvailableMemoryBytes();
+void SetAvailableMemoryProbe(std::function<int64_t()> probe);
+
+// Writes a real exactly as RealToChars does, without going through printf for the common
+// magnitudes; returns the length written into buf (RealTextMax bytes).
+std::size_t FastRealToChars(long double value, char* buf);

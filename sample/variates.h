@@ -1,0 +1,36 @@
+// Generators of one sample element each, for the sample window. They draw only from the
+// shared random source, so a sample continues the stream the law windows use, and they keep
+// no state between calls. Parameters are checked by the caller; preconditions are noted.
+#pragma once
+
+#include <cstdint>
+
+// Largest mean for which PoissonVariate uses the multiplication method (see variates.cpp).
+constexpr double PoissonMultiplicationLimit = 500.0;
+
+// n >= 1, 0 < p < 1. n uniform draws; a trial succeeds on U < p.
+int32_t BinomialVariate(int32_t n, double p);
+// lambda > 0. Up to PoissonMultiplicationLimit: result + 1 uniform draws; above it an exact
+// rejection method with two draws per attempt. Results beyond the 32-bit range are never
+// returned, so the caller must keep lambda well below it (see PoissonLambdaMax).
+int32_t PoissonVariate(double lambda);
+// Largest mean the window accepts: its variates stay far inside the 32-bit range.
+constexpr double PoissonLambdaMax = 1e9;
+// count >= 1. One uniform draw; an index 0 .. count - 1.
+int32_t DiscreteUniformIndex(int32_t count);
+// 1 <= M < N, 1 <= n < N. n uniform draws, sequential drawing without replacement.
+int32_t HypergeometricVariate(int32_t N, int32_t M, int32_t n);
+// 0 < p < 1. Trials counted from 1; a trial succeeds on U <= p.
+int32_t GeometricVariate(double p);
+// a < b. One uniform draw; from a (inclusive) towards b (exclusive).
+double UniformVariate(double a, double b);
+// sigma > 0. One RandomGauss call, returned at its full precision.
+long double NormalVariate(double m, double sigma);
+// n >= 1, lambda > 0 (the rate). n uniform draws, one more for each draw of exactly 0.
+double GammaVariate(int32_t n, double lambda);
+// n >= 1. n standard normal draws.
+double ChiSquareVariate(int32_t n);
+// n >= 1. n standard normals for the denominator, then the numerator's.
+double StudentVariate(int32_t n);
+// n >= 1, m >= 1. n standard normals for the numerator, then m for the denominator.
+double FisherVariate(int32_t n, int32_t m);
