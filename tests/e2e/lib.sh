@@ -1,0 +1,76 @@
+# Shared steps of the end-to-end tests: a private X server, the program, and input as a
+# person gives it. Source this file; it cleans up after itself on exit.
+set -u
+
+E2E_PIDS=()
+e2e_cleanup() {
+    for pid in "${E2E_PIDS[@]}"; do kill "$pid" 2>/dev/null; done
+    wait 2>/dev/null
+}
+trap e2e_cleanup EXIT
+
+e2e_fail() { echo "FAIL: $*" >&2; exit 1; }
+
+# Starts Xvfb on the first free display and exports DISPLAY.
+e2e_start_x() {
+    local n
+    for n in $(seq 71 99); do
+        [ -e "/tmp/.X${n}-lock" ] && continue
+        Xvfb ":$n" -screen 0 1366x768x24 -nolisten tcp >/dev/null 2>&1 &
+        E2E_PIDS+=($!)
+        export DISPLAY=":$n"
+        for _ in $(seq 50); do
+            xdotool getdisplaygeometry >/dev/null 2>&1 && return 0
+            sleep 0.1
+        done
+        e2e_fail "Xvfb did not start on :$n"
+    done
+    e2e_fail "no free display"
+}
+
+# Starts the program in the background; its pid is in E2E_APP.
+e2e_start_program() {
+    "$@" &
+    E2E_APP=$!
+    E2E_PIDS+=("$E2E_APP")
+}
+
+# Prints the id of the visible window whose title starts with $1, waiting up to 10 s.
+e2e_wait_window() {
+    local id
+    id=$(timeout 10 xdotool search --sync --onlyvisible --name "^$1" 2>/dev/null | head -n 1)
+    [ -n "$id" ] || e2e_fail "window '$1' did not appear"
+    echo "$id"
+}
+
+# Waits until no visible window's title starts with $1 (up to 10 s).
+e2e_wait_gone() {
+    for _ in $(seq 100); do
+        xdotool search --onlyvisible --name "^$1" >/dev/null 2>&1 || return 0
+        sleep 0.1
+    done
+    e2e_fail "window '$1' is still open"
+}
+
+# Clicks at (x, y) inside a window, as a person would with the mouse.
+e2e_click() {
+    xdotool mousemove --sync --window "$1" "$2" "$3" click 1
+}
+
+# Waits for the program to end (up to 10 s) and prints its exit code.
+e2e_wait_exit() {
+    for _ in $(seq 100); do
+        if ! kill -0 "$E2E_APP" 2>/dev/null; then
+            wait "$E2E_APP"
+            echo $?
+            return 0
+        fi
+        sleep 0.1
+    done
+    e2e_fail "the program did not end"
+}
+
+# Asks a window to close the way a window manager's close button does (WM_DELETE_WINDOW).
+e2e_close_window() {
+    python3 "$(dirname "${BASH_SOURCE[0]}")/close_window.py" "$1"
+}
