@@ -48,8 +48,14 @@ public:
     // Live view during long runs: `hook` (the window's immediate repaint) is called from inside
     // the drawing at most every `intervalMs` milliseconds. An empty hook switches it off.
     void SetRepaintHook(std::function<void()> hook, int intervalMs = 40);
+    // Called once at the first drawing after each Flush (the window schedules a paint), so the
+    // last strokes of a run are shown when the handler returns.
+    void SetUpdateHook(std::function<void()> hook);
     // Ends the open painter (before the image is read from outside or resized).
     void Flush();
+    // The picture as QPainter alone draws it: strokes never take the direct path into the
+    // image (the reference for the pixel comparison).
+    void SetDirectStrokes(bool enabled);
 
 private:
     QImage image_;

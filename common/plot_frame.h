@@ -12,10 +12,10 @@ extern double XMin, XSpan, YMin, YSpan;
 // How a window's copies of the shared drawing operations differ.
 struct PlotFamily {
     enum class Base { ZeroOrMin, FixedZero, FixedMin };
-    bool yAxisAtXMin = false;           // y axis along x = XMin instead of x = 0 (Form6, Form7)
-    Base xTickBase = Base::ZeroOrMin;   // base row of x ticks and x labels
-    Base yTickBase = Base::ZeroOrMin;   // base column of y ticks
-    const bool* bandMode = nullptr;     // when *bandMode, x ticks stand on YMin (Form2, Form13)
+    bool yAxisAtXMin = false; // y axis along x = XMin instead of x = 0 (Form6, Form7)
+    Base xTickBase = Base::ZeroOrMin; // base row of x ticks and x labels
+    Base yTickBase = Base::ZeroOrMin; // base column of y ticks
+    const bool* bandMode = nullptr; // when *bandMode, x ticks stand on YMin (Form2, Form13)
 };
 
 class PlotFrame {
@@ -36,8 +36,12 @@ public:
     void PlotPoint(double x, double y);
 
     DrawingSurface& Surface() { return surface_; }
+    const PlotFamily& Family() const { return family_; }
 
 private:
+    double XTickBase() const;
+    double YTickBase() const;
+
     DrawingSurface& surface_;
     PlotFamily family_;
 };

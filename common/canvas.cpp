@@ -1,0 +1,267 @@
+#include "canvas.h"
+
+#include <algorithm>
+#include <cstdint>
+
+struct DrawingSurface::Impl {
+    QPainter painter;
+    bool penDirty = true;
+    bool fontDirty = true;
+    // The open image's pixels, valid while the painter is active (the image is unshared then).
+    uint32_t* bits = nullptr;
+    qsizetype stride = 0; // in pixels
+    uint32_t penPixel = 0xff000000u;
+    bool directStrokes = true;
+
+    std::function<void()> repaintHook;
+    int intervalMs = 40;
+    QElapsedTimer clock;
+    uint32_t calls = 0;
+    std::function<void()> updateHook;
+    bool updateSent = false;
+
+    void Begin(QImage& image);
+    void ApplyPen(const QColor& color, int width, Qt::PenStyle style, Qt::PenCapStyle cap);
+    void AfterDrawing();
+    bool DirectStroke(const QImage& image, int width, int x1, int y1, int x2, int y2);
+};
+
+namespace {
+// Widest coordinate passed on to QPainter: its rasteriser works in fixed point.
+constexpr int64_t CoordLimit = int64_t(1) << 22;
+} // namespace
+
+DrawingSurface::DrawingSurface(QSize size)
+    : impl_(std::make_unique<Impl>())
+{
+    Resize(size);
+}
+
+DrawingSurface::~DrawingSurface()
+{
+    Flush();
+}
+
+void DrawingSurface::Resize(QSize size)
+{
+    Flush();
+    image_ = QImage(size.expandedTo(QSize(1, 1)), QImage::Format_RGB32);
+    image_.fill(Qt::white);
+}
+
+void DrawingSurface::SetPenColor(QColor color)
+{
+    if (color == penColor_)
+        return;
+    penColor_ = color;
+    impl_->penPixel = 0xff000000u | color.rgb();
+    impl_->penDirty = true;
+}
+
+void DrawingSurface::SetPenWidth(int width)
+{
+    if (width == penWidth_)
+        return;
+    penWidth_ = width;
+    impl_->penDirty = true;
+}
+
+void DrawingSurface::SetPenStyle(Qt::PenStyle style)
+{
+    if (style == penStyle_)
+        return;
+    penStyle_ = style;
+    impl_->penDirty = true;
+}
+
+void DrawingSurface::SetPenCap(Qt::PenCapStyle cap)
+{
+    if (cap == penCap_)
+        return;
+    penCap_ = cap;
+    impl_->penDirty = true;
+}
+
+void DrawingSurface::SetBrushColor(QColor color)
+{
+    brushColor_ = color;
+}
+
+void DrawingSurface::SetFont(const QFont& font)
+{
+    font_ = font;
+    impl_->fontDirty = true;
+}
+
+void DrawingSurface::SetRepaintHook(std::function<void()> hook, int intervalMs)
+{
+    impl_->repaintHook = std::move(hook);
+    impl_->intervalMs = intervalMs;
+    impl_->clock.start();
+    impl_->calls = 0;
+}
+
+void DrawingSurface::SetUpdateHook(std::function<void()> hook)
+{
+    impl_->updateHook = std::move(hook);
+    impl_->updateSent = false;
+}
+
+void DrawingSurface::SetDirectStrokes(bool enabled)
+{
+    impl_->directStrokes = enabled;
+}
+
+void DrawingSurface::Flush()
+{
+    if (impl_->painter.isActive())
+        impl_->painter.end();
+    impl_->bits = nullptr;
+    impl_->updateSent = false;
+}
+
+// Opens the painter on first use; afterwards it stays open for the whole run.
+void DrawingSurface::Impl::Begin(QImage& image)
+{
+    if (painter.isActive())
+        return;
+    painter.begin(&image);
+    painter.setRenderHint(QPainter::Antialiasing, false);
+    painter.setBrush(Qt::NoBrush);
+    // begin() has unshared the image, so its pixels can be written directly from now on.
+    bits = reinterpret_cast<uint32_t*>(image.bits());
+    stride = image.bytesPerLine() / 4;
+    penDirty = fontDirty = true;
+}
+
+void DrawingSurface::Impl::ApplyPen(
+    const QColor& color, int width, Qt::PenStyle style, Qt::PenCapStyle cap)
+{
+    if (!penDirty)
+        return;
+    painter.setPen(QPen(QBrush(color), width, style, cap, Qt::MiterJoin));
+    penDirty = false;
+}
+
+// After every drawing call: tell the window there is something new to show, and during a long
+// run let it show the picture so far. The clock is read only every 256 calls.
+inline void DrawingSurface::Impl::AfterDrawing()
+{
+    if (!updateSent) {
+        updateSent = true;
+        if (updateHook)
+            updateHook();
+    }
+    if (repaintHook && (++calls & 255u) == 0 && clock.elapsed() >= intervalMs) {
+        repaintHook();
+        clock.restart();
+    }
+}
+
+// An axis-aligned stroke with flat ends and a pen of at least 2 pixels covers a rectangle:
+// along the stroke from the smaller end up to (not including) the larger one, across it from
+// centre − width / 2, width pixels. That is exactly the set QPainter fills for it, so it is
+// written straight into the image; any other stroke goes through QPainter.
+bool DrawingSurface::Impl::DirectStroke(
+    const QImage& image, int width, int x1, int y1, int x2, int y2)
+{
+    int64_t left, right, top, bottom; // half-open
+    if (x1 == x2 && y1 != y2) {
+        left = int64_t(x1) - width / 2;
+        right = left + width;
+        top = std::min(y1, y2);
+        bottom = std::max(y1, y2);
+    } else if (y1 == y2 && x1 != x2) {
+        top = int64_t(y1) - width / 2;
+        bottom = top + width;
+        left = std::min(x1, x2);
+        right = std::max(x1, x2);
+    } else {
+        return false;
+    }
+    left = std::max<int64_t>(left, 0);
+    top = std::max<int64_t>(top, 0);
+    right = std::min<int64_t>(right, image.width());
+    bottom = std::min<int64_t>(bottom, image.height());
+    const uint32_t pixel = penPixel;
+    for (int64_t y = top; y < bottom; ++y) {
+        uint32_t* row = bits + y * stride;
+        for (int64_t x = left; x < right; ++x)
+            row[x] = pixel;
+    }
+    return true;
+}
+
+static inline int Clamp(int v)
+{
+    return int(std::clamp<int64_t>(v, -CoordLimit, CoordLimit));
+}
+
+void DrawingSurface::Line(int x1, int y1, int x2, int y2)
+{
+    MoveTo(x1, y1);
+    LineTo(x2, y2);
+}
+
+void DrawingSurface::MoveTo(int x, int y)
+{
+    penX_ = x;
+    penY_ = y;
+}
+
+void DrawingSurface::LineTo(int x, int y)
+{
+    Impl& d = *impl_;
+    d.Begin(image_);
+    const bool direct = d.directStrokes && penStyle_ == Qt::SolidLine && penCap_ == Qt::FlatCap
+        && penWidth_ >= 2 && d.DirectStroke(image_, penWidth_, penX_, penY_, x, y);
+    if (!direct) {
+        d.ApplyPen(penColor_, penWidth_, penStyle_, penCap_);
+        d.painter.drawLine(Clamp(penX_), Clamp(penY_), Clamp(x), Clamp(y));
+    }
+    penX_ = x;
+    penY_ = y;
+    d.AfterDrawing();
+}
+
+void DrawingSurface::Rectangle(int x1, int y1, int x2, int y2)
+{
+    Impl& d = *impl_;
+    d.Begin(image_);
+    // The corners bound the area as half-open ranges: (0, 0, W, H) is the whole image.
+    const QRect area = QRect(QPoint(Clamp(std::min(x1, x2)), Clamp(std::min(y1, y2))),
+        QPoint(Clamp(std::max(x1, x2)) - 1, Clamp(std::max(y1, y2)) - 1));
+    d.painter.fillRect(area, brushColor_);
+    if (penStyle_ != Qt::NoPen) {
+        d.ApplyPen(penColor_, penWidth_, penStyle_, penCap_);
+        d.painter.drawRect(area.adjusted(0, 0, -1, -1));
+    }
+    d.AfterDrawing();
+}
+
+void DrawingSurface::TextOut(int x, int y, const QString& text)
+{
+    Impl& d = *impl_;
+    d.Begin(image_);
+    if (d.fontDirty) {
+        d.painter.setFont(font_);
+        d.fontDirty = false;
+    }
+    // Text takes the font's colour (black), not the pen's, on the brush colour.
+    d.painter.setPen(QColor(Qt::black));
+    d.penDirty = true;
+    d.painter.setBackgroundMode(Qt::OpaqueMode);
+    d.painter.setBackground(brushColor_);
+    d.painter.drawText(QPoint(Clamp(x), Clamp(y) + d.painter.fontMetrics().ascent()), text);
+    d.painter.setBackgroundMode(Qt::TransparentMode);
+    d.AfterDrawing();
+}
+
+void DrawingSurface::SetPixel(int x, int y, QColor color)
+{
+    Impl& d = *impl_;
+    d.Begin(image_);
+    if (x >= 0 && y >= 0 && x < image_.width() && y < image_.height())
+        d.bits[qsizetype(y) * d.stride + x] = 0xff000000u | color.rgb();
+    d.AfterDrawing();
+}
