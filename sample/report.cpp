@@ -84,9 +84,9 @@ ReportStatus Fill(QByteArray& report, const QByteArray& head, int32_t size, std:
     const int64_t bound
         = head.size() + static_cast<int64_t>(size) * static_cast<int64_t>(lineBytes);
     // Half of what is free: the program that pastes the report needs room for it too.
+    report = QByteArray();
     if (bound > availableBytes / 2)
         return ReportStatus::TooLarge;
-    report.clear();
     try {
         // Untouched capacity stays virtual, so only the bytes written take memory.
         report.resize(static_cast<qsizetype>(bound));
