@@ -54,7 +54,8 @@ int main(int argc, char** argv)
     QGuiApplication app(argc, argv);
     const QStringList args = app.arguments();
     if (args.size() < 3)
-        return Fail(QStringLiteral("usage: mirtova_pdfdoc <source.html> <output.pdf> [font-file...]"));
+        return Fail(
+            QStringLiteral("usage: mirtova_pdfdoc <source.html> <output.pdf> [font-file...]"));
 
     // Fonts named on the command line come first, so a build can pin the typeface.
     for (qsizetype i = 3; i < args.size(); ++i) {
