@@ -1,7 +1,7 @@
 #!/usr/bin/env bash
 # Installs the Debian 12 packages that are missing. Usage: install-deps.sh run|test
 set -euo pipefail
-packages=(cmake g++ make qt6-base-dev qt6-base-dev-tools libgl-dev fonts-liberation fontconfig)
+packages=(cmake g++ make qt6-base-dev qt6-base-dev-tools libgl-dev fonts-liberation fonts-dejavu-core fontconfig)
 if [ "${1:-run}" = test ]; then
     # Headless and end-to-end tests, the fuzzer, the PDF text check and the clipboard peer.
     packages+=(clang libclang-rt-14-dev xvfb xdotool xclip x11-utils poppler-utils python3 libx11-6)
