@@ -1,0 +1,305 @@
+// The sample window as a student meets it: its layout, the checks of each button with their
+// messages in order, the report on the clipboard, and the clipboard kept on refusal or cancel.
+#include "app/platform.h"
+#include "app/windows.h"
+#include "sample/report.h"
+#include "sample/sample_window.h"
+#include "support/gui_test.h"
+#include "support/modal_script.h"
+
+#include <QClipboard>
+#include <QLabel>
+#include <QMimeData>
+#include <QPlainTextEdit>
+#include <QProgressDialog>
+#include <QRegularExpression>
+
+using Fields = QList<QPair<QString, QString>>;
+Q_DECLARE_METATYPE(Fields)
+
+namespace {
+const QByteArray kSentinel = "valami más\n";
+const char* const kSize = "A mintaelemek száma pozitív egész!";
+
+// Default texts of every field, in focus order.
+const QList<QPair<const char*, const char*>> kDefaults { { "Edit12", "10" }, { "Edit1", "1" },
+    { "Edit2", "0,5" }, { "Edit3", "1" }, { "Edit4", "2" }, { "Edit5", "1" }, { "Edit6", "1" },
+    { "Edit7", "0,5" }, { "Edit8", "0" }, { "Edit9", "1" }, { "Edit14", "1" }, { "Edit13", "1" },
+    { "Edit10", "0" }, { "Edit11", "1" }, { "Edit15", "1" }, { "Edit16", "1" }, { "Edit17", "1" },
+    { "Edit18", "1" } };
+
+TForm18* Window()
+{
+    return static_cast<TForm18*>(Form18);
+}
+
+QByteArray Clipboard()
+{
+    const QMimeData* data = QGuiApplication::clipboard()->mimeData();
+    return data ? data->data(QStringLiteral("text/plain")) : QByteArray();
+}
+
+// Types the fields (and the possible values), presses the button, returns the messages shown.
+QStringList Press(const char* button, const Fields& fields, const QString& memo = {})
+{
+    ModalScript script;
+    for (const auto& [name, text] : fields)
+        TypeInto(Child<QLineEdit>(Window(), qPrintable(name)), text);
+    Window()->Memo2->setPlainText(memo);
+    Child<QPushButton>(Window(), button)->click();
+    return script.Messages();
+}
+
+QStringList Utf8(std::initializer_list<const char*> texts)
+{
+    QStringList list;
+    for (const char* t : texts)
+        list << QString::fromUtf8(t);
+    return list;
+}
+} // namespace
+
+class TestSampleWindow : public QObject {
+    Q_OBJECT
+private slots:
+    void initTestCase()
+    {
+        EnsureProgramWindows();
+        Window()->show();
+    }
+    void init()
+    {
+        for (const auto& [name, text] : kDefaults)
+            Child<QLineEdit>(Window(), name)->setText(QString::fromUtf8(text));
+        Window()->Memo2->clear();
+        platform::SetClipboardUtf8(kSentinel);
+    }
+    void cleanup() { SetAvailableMemoryProbe({}); }
+
+    void layout()
+    {
+        TForm18* w = Window();
+        QCOMPARE(w->windowTitle(), QStringLiteral("Mintagenerálás"));
+        QCOMPARE(w->size(), QSize(518, 545));
+        QVERIFY(
+            !(w->windowFlags() & (Qt::WindowMinimizeButtonHint | Qt::WindowMaximizeButtonHint)));
+        QVERIFY(w->windowFlags() & Qt::WindowCloseButtonHint);
+        QCOMPARE(w->palette().color(QPalette::Window), QColor(232, 232, 231));
+        QCOMPARE(w->font().pixelSize(), 13);
+        QCOMPARE(w->binom->geometry(), QRect(8, 48, 144, 24));
+        QCOMPARE(w->F->text(), QStringLiteral("F(n,m)"));
+        QCOMPARE(w->diszk_egyenletes->text(), QStringLiteral("diszkrét egyenletes"));
+        QCOMPARE(w->Edit6->geometry(), QRect(438, 232, 70, 24));
+        QCOMPARE(w->Memo2->geometry(), QRect(438, 160, 70, 65));
+        for (const auto& [name, text] : kDefaults)
+            QCOMPARE(Child<QLineEdit>(w, name)->text(), QString::fromUtf8(text));
+        // Tab walks the fields and buttons in the order of the rows.
+        const QStringList order { "Edit12", "Edit1", "Edit2", "binom", "Edit3", "poisson", "Memo2",
+            "diszk_egyenletes", "Edit4", "Edit5", "Edit6", "hipergeom", "Edit7", "geom", "Edit8",
+            "Edit9", "egyenletes", "Edit14", "Edit13", "gamma", "Edit10", "Edit11", "norm",
+            "Edit15", "khi", "Edit16", "student", "Edit17", "Edit18", "F" };
+        QStringList chain;
+        QWidget* at = w->Edit12;
+        do {
+            if (at->focusPolicy() & Qt::TabFocus && at->parentWidget() == w)
+                chain << at->objectName();
+            at = at->nextInFocusChain();
+        } while (at != w->Edit12 && chain.size() < 40);
+        QCOMPARE(chain, order);
+    }
+
+    void defaultBinomialReport()
+    {
+        QCOMPARE(Press("binom", {}), Utf8({ "A binomiális eloszlású minta a vágólapon van!" }));
+        const QByteArray text = Clipboard();
+        QVERIFY(text.endsWith('\n'));
+        const QList<QByteArray> lines = text.chopped(1).split('\n');
+        QCOMPARE(lines.size(), 16);
+        QCOMPARE(lines.mid(0, 6),
+            QList<QByteArray>({ "Binomiális eloszlású minta elemszáma = 10", "n = 1", "p = 0,5",
+                " ", "minta:", " " }));
+        for (const QByteArray& v : lines.mid(6))
+            QVERIFY(v == "0" || v == "1");
+    }
+
+    void refusals_data()
+    {
+        QTest::addColumn<QString>("button");
+        QTest::addColumn<Fields>("fields");
+        QTest::addColumn<QString>("memo");
+        QTest::addColumn<QStringList>("messages");
+        auto row = [](const char* name, const char* button, Fields f,
+                       std::initializer_list<const char*> m, const char* memo = "") {
+            QTest::newRow(name) << QString::fromLatin1(button) << f << QString::fromUtf8(memo)
+                                << Utf8(m);
+        };
+        row("size 0", "binom", { { "Edit12", "0" } }, { kSize });
+        row("size -3, then p", "binom", { { "Edit12", "-3" }, { "Edit2", "1" } },
+            { kSize, "A p értéke 1-nél kisebb pozitív szám!" });
+        row("size letters, n and p", "binom",
+            { { "Edit12", "abc" }, { "Edit1", "0" }, { "Edit2", "0.5" } },
+            { kSize, "Az n értéke pozitív egész!", "A p értéke 1-nél kisebb pozitív szám!" });
+        row("Poisson lambda 0", "poisson", { { "Edit3", "0" } },
+            { "A lambda értéke pozitív szám!" });
+        row("Poisson lambda beyond 10^9", "poisson", { { "Edit3", "2E9" } },
+            { "A lambda értéke legfeljebb 1000000000 lehet!" });
+        row("discrete uniform, empty box", "diszk_egyenletes", {},
+            { "Adja meg a lehetséges értékeket!" });
+        row("discrete uniform, size wrong too", "diszk_egyenletes", { { "Edit12", "" } },
+            { kSize, "Adja meg a lehetséges értékeket!" });
+        row("hypergeometric M = N", "hipergeom", { { "Edit5", "2" } },
+            { "Az M értéke N-től kisebb pozitív egész!" });
+        row("hypergeometric n = N", "hipergeom", { { "Edit6", "2" } },
+            { "Az n értéke N-től kisebb pozitív egész!" });
+        row("hypergeometric N wrong: M, n only positive", "hipergeom",
+            { { "Edit4", "x" }, { "Edit5", "5" }, { "Edit6", "0" } },
+            { "Az N értéke pozitív egész!", "Az n értéke N-től kisebb pozitív egész!" });
+        row("geometric p 1", "geom", { { "Edit7", "1" } },
+            { "A p értéke 1-nél kisebb pozitív szám!" });
+        row("uniform a = b", "egyenletes", { { "Edit8", "1" }, { "Edit9", "1" } },
+            { "A b értéke a-nál nagyobb szám!" });
+        row("uniform a wrong: b only a number", "egyenletes",
+            { { "Edit8", "1.5" }, { "Edit9", "0" } }, { "Az a értéke egy szám!" });
+        row("normal m and sigma", "norm", { { "Edit10", "a" }, { "Edit11", "0" } },
+            { "Az m értéke egy szám!", "A szigma értéke pozitív szám!" });
+        row("real beyond the double range", "norm", { { "Edit10", "1E400" } },
+            { "Az m értéke egy szám!" });
+        row("gamma checks n before lambda", "gamma", { { "Edit14", "0" }, { "Edit13", "-1" } },
+            { "Az n pozitív egész!", "A lambda pozitív szám!" });
+        row("chi-square n empty", "khi", { { "Edit15", "" } }, { "Az n pozitív egész!" });
+        row("Student n 1,5", "student", { { "Edit16", "1,5" } }, { "Az n pozitív egész!" });
+        row("F n and m", "F", { { "Edit17", "0" }, { "Edit18", "3000000000" } },
+            { "Az n pozitív egész!", "Az m pozitív egész!" });
+    }
+    void refusals()
+    {
+        QFETCH(QString, button);
+        QFETCH(Fields, fields);
+        QFETCH(QString, memo);
+        QFETCH(QStringList, messages);
+        QCOMPARE(Press(qPrintable(button), fields, memo), messages);
+        QCOMPARE(Clipboard(), kSentinel);
+    }
+
+    void reports_data()
+    {
+        QTest::addColumn<QString>("button");
+        QTest::addColumn<Fields>("fields");
+        QTest::addColumn<QString>("memo");
+        QTest::addColumn<QStringList>("head");
+        QTest::addColumn<QString>("value"); // pattern every value line matches
+        QTest::addColumn<int>("count");
+        QTest::addColumn<QString>("message");
+        const char* integer = "0|[1-9][0-9]*";
+        const char* real = "-?(0|[1-9][0-9]*)(,[0-9]*[1-9])?(E-?[1-9][0-9]*)?";
+        auto row = [](const char* name, const char* button, Fields f, const char* memo,
+                       std::initializer_list<const char*> head, const char* value, int count,
+                       const char* message) {
+            QTest::newRow(name) << QString::fromLatin1(button) << f << QString::fromUtf8(memo)
+                                << Utf8(head) << QString::fromUtf8(value) << count
+                                << QString::fromUtf8(message);
+        };
+        row("binomial as typed", "binom",
+            { { "Edit12", "010" }, { "Edit1", "5" }, { "Edit2", "0,50" } }, "",
+            { "Binomiális eloszlású minta elemszáma = 10", "n = 5", "p = 0,50" }, "[0-5]", 10,
+            "A binomiális eloszlású minta a vágólapon van!");
+        row("Poisson", "poisson", { { "Edit3", "2,5" } }, "",
+            { "Poisson-eloszlású minta elemszáma = 10", "lambda = 2,5" }, integer, 10,
+            "A Poisson-eloszlású minta a vágólapon van!");
+        row("discrete uniform, three words", "diszk_egyenletes", {}, "alma\nkörte\nszilva\n",
+            { "Diszkrét egyenletes eloszlású minta elemszáma = 10", "Lehetséges értékek:", "alma",
+                "körte", "szilva" },
+            "alma|körte|szilva", 10, "A diszkrét egyenletes eloszlású minta a vágólapon van!");
+        row("hypergeometric defaults", "hipergeom", {}, "",
+            { "Hipergeometrikus eloszlású minta elemszáma = 10", "N = 2", "M = 1", "n = 1" }, "0|1",
+            10, "A hipergeometrikus eloszlású minta a vágólapon van!");
+        row("geometric", "geom", {}, "", { "Geometriai eloszlású minta elemszáma = 10", "p = 0,5" },
+            "[1-9][0-9]*", 10, "A geometriai eloszlású minta a vágólapon van!");
+        row("uniform", "egyenletes", { { "Edit8", "-1" }, { "Edit9", "1e1" } }, "",
+            { "Egyenletes eloszlású minta elemszáma = 10", "a = -1", "b = 1e1" }, real, 10,
+            "Az egyenletes eloszlású minta a vágólapon van!");
+        row("normal, sample size 1", "norm", { { "Edit12", "1" } }, "",
+            { "Normális eloszlású minta elemszáma = 1", "m = 0", "szigma = 1" }, real, 1,
+            "A normális eloszlású minta a vágólapon van!");
+        row("gamma names lambda first", "gamma", { { "Edit14", "3" }, { "Edit13", "0,5" } }, "",
+            { "Gamma eloszlású minta elemszáma = 10", "lambda = 0,5", "n = 3" }, real, 10,
+            "A gamma eloszlású minta a vágólapon van!");
+        row("chi-square", "khi", {}, "", { "Khi-négyzet eloszlású minta elemszáma = 10", "n = 1" },
+            real, 10, "A khi-négyzet eloszlású minta a vágólapon van!");
+        row("Student", "student", {}, "", { "Student eloszlású minta elemszáma = 10", "n = 1" },
+            real, 10, "A Student eloszlású minta a vágólapon van!");
+        row("F", "F", { { "Edit18", "2" } }, "",
+            { "F(n,m)-eloszlású minta elemszáma = 10", "n = 1", "m = 2" }, real, 10,
+            "Az F-eloszlású minta a vágólapon van!");
+    }
+    void reports()
+    {
+        QFETCH(QString, button);
+        QFETCH(Fields, fields);
+        QFETCH(QString, memo);
+        QFETCH(QStringList, head);
+        QFETCH(QString, value);
+        QFETCH(int, count);
+        QFETCH(QString, message);
+        QCOMPARE(Press(qPrintable(button), fields, memo), QStringList { message });
+        const QByteArray text = Clipboard();
+        QVERIFY(text.endsWith('\n'));
+        const QStringList lines = QString::fromUtf8(text.chopped(1)).split(QLatin1Char('\n'));
+        QCOMPARE(lines.size(), head.size() + 3 + count);
+        QCOMPARE(lines.mid(0, head.size()), head);
+        QCOMPARE(lines.mid(head.size(), 3), QStringList({ " ", "minta:", " " }));
+        const QRegularExpression pattern(QRegularExpression::anchoredPattern(value));
+        for (const QString& v : lines.mid(head.size() + 3))
+            QVERIFY2(pattern.match(v).hasMatch(), qPrintable(v));
+    }
+
+    void discreteValuesKeepEmptyLinesAndRepeats()
+    {
+        // An empty line inside is a value; only the empty last line after a break is not.
+        QCOMPARE(Press("diszk_egyenletes", { { "Edit12", "200" } }, "x\n\nx\n").size(), 1);
+        const QStringList lines = QString::fromUtf8(Clipboard()).split(QLatin1Char('\n'));
+        QCOMPARE(lines.mid(1, 4), QStringList({ "Lehetséges értékek:", "x", "", "x" }));
+        const QStringList values = lines.mid(8, 200);
+        QVERIFY(values.count("") > 20 && values.count("x") > 100);
+        QCOMPARE(values.count("") + values.count("x"), 200);
+    }
+
+    void tooLargeForMemoryKeepsClipboard()
+    {
+        SetAvailableMemoryProbe([] { return int64_t(10000); });
+        QCOMPARE(Press("norm", { { "Edit12", "2147483647" } }),
+            Utf8({ "A minta nem fér el a memóriában! Adjon meg kisebb mintaelemszámot!" }));
+        QCOMPARE(Clipboard(), kSentinel);
+    }
+
+    void cancelKeepsClipboard()
+    {
+        // About a minute of work: the progress dialog comes up after a second; cancel it.
+        ModalScript script;
+        QString label, cancelText;
+        script.OnModal([&](QWidget* modal) {
+            auto* dialog = qobject_cast<QProgressDialog*>(modal);
+            QVERIFY(dialog);
+            label = dialog->findChild<QLabel*>()->text();
+            auto* cancel = dialog->findChild<QPushButton*>();
+            cancelText = cancel->text();
+            cancel->click();
+        });
+        TypeInto(Window()->Edit12, QStringLiteral("1000"));
+        TypeInto(Window()->Edit1, QStringLiteral("20000000"));
+        QElapsedTimer clock;
+        clock.start();
+        Window()->binom->click();
+        QVERIFY(clock.elapsed() < 20000);
+        QCOMPARE(script.PendingActions(), 0);
+        QVERIFY(script.Unexpected().isEmpty());
+        QCOMPARE(label, QStringLiteral("Minta készítése…"));
+        QCOMPARE(cancelText, QStringLiteral("Mégse"));
+        QVERIFY(script.Messages().isEmpty());
+        QCOMPARE(Clipboard(), kSentinel);
+        QVERIFY(!Window()->findChild<QProgressDialog*>());
+    }
+};
+
+QTEST_MAIN(TestSampleWindow)
+#include "tst_sample_window.moc"
