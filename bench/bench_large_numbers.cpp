@@ -27,9 +27,9 @@ int main(int argc, char** argv)
     normal.sigma = 1;
 
     DrawingSurface surface(screen);
-    bool band = false;
-    PlotFrame frame(surface, PlotFamily { .bandMode = &band });
-    WeakLawDemo demo(frame);
+    WeakLawDemo demo;
+    PlotFrame frame(surface, PlotFamily { .bandMode = &demo.BandMode });
+    demo.Attach(frame);
     RandomSetSeed(20240611);
     const double ours = BestSeconds([&] {
         demo.Reset();

@@ -11,9 +11,8 @@ const QColor Blue(0, 0, 255);
 const QColor Green(0, 128, 0);
 } // namespace
 
-LargeNumbersDemo::LargeNumbersDemo(PlotFrame& frame, int lineIndent)
-    : frame_(frame)
-    , lineIndent_(lineIndent)
+LargeNumbersDemo::LargeNumbersDemo(int lineIndent)
+    : lineIndent_(lineIndent)
 {
 }
 
@@ -21,12 +20,12 @@ LargeNumbersDemo::~LargeNumbersDemo() = default;
 
 void LargeNumbersDemo::HorizontalLine(double y, int indent, QColor colour)
 {
-    DrawingSurface& s = frame_.Surface();
+    DrawingSurface& s = Frame().Surface();
     s.SetPenWidth(2);
     s.SetPenStyle(Qt::SolidLine);
     s.SetPenColor(colour);
-    const int row = frame_.PixelY(y);
-    s.Line(frame_.PixelX(XMin) + indent, row, frame_.PixelX(XMin + XSpan), row);
+    const int row = Frame().PixelY(y);
+    s.Line(Frame().PixelX(XMin) + indent, row, Frame().PixelX(XMin + XSpan), row);
 }
 
 void LargeNumbersDemo::DrawCentreLine(QColor colour)
@@ -36,16 +35,16 @@ void LargeNumbersDemo::DrawCentreLine(QColor colour)
 
 void LargeNumbersDemo::DrawShownCentreLine()
 {
-    frame_.DrawYTick(Centre());
+    Frame().DrawYTick(Centre());
     HorizontalLine(Centre(), lineIndent_, Blue);
 }
 
 void LargeNumbersDemo::DrawBand()
 {
     const double c = Centre();
-    frame_.DrawYTick(c);
-    frame_.DrawYTick(c + Epsilon);
-    frame_.DrawYTick(c - Epsilon);
+    Frame().DrawYTick(c);
+    Frame().DrawYTick(c + Epsilon);
+    Frame().DrawYTick(c - Epsilon);
     HorizontalLine(c, lineIndent_, Blue);
     HorizontalLine(c + Epsilon, lineIndent_, Green);
     HorizontalLine(c - Epsilon, lineIndent_, Green);
@@ -55,9 +54,9 @@ void LargeNumbersDemo::BeginFirstInterval(int32_t n)
 {
     XSpan = n;
     XMin = 0;
-    frame_.DrawXAxis();
-    frame_.DrawYAxis();
-    frame_.DrawXTick(XSpan);
+    Frame().DrawXAxis();
+    Frame().DrawYAxis();
+    Frame().DrawXTick(XSpan);
 }
 
 void LargeNumbersDemo::PlotMainInterval()
@@ -66,7 +65,7 @@ void LargeNumbersDemo::PlotMainInterval()
     const int64_t last = static_cast<int64_t>(XMin + XSpan);
     for (int64_t i = first; i <= last; ++i) {
         const double sum = AddToMain(NextValue());
-        frame_.PlotPoint(static_cast<double>(i), sum / static_cast<double>(i));
+        Frame().PlotPoint(static_cast<double>(i), sum / static_cast<double>(i));
     }
 }
 
@@ -74,12 +73,12 @@ void LargeNumbersDemo::NextInterval()
 {
     TrajectoryCount = 1;
     XMin = XMin + XSpan;
-    frame_.ClearPlot();
-    frame_.DrawXAxis();
-    frame_.DrawXTick(XMin);
-    frame_.DrawXTick(XMin + XSpan);
+    Frame().ClearPlot();
+    Frame().DrawXAxis();
+    Frame().DrawXTick(XMin);
+    Frame().DrawXTick(XMin + XSpan);
     if (HasCentre())
-        frame_.DrawYTick(Centre());
+        Frame().DrawYTick(Centre());
     if (CentreLineShown())
         DrawShownCentreLine();
     if (BandMode)
@@ -92,15 +91,15 @@ void LargeNumbersDemo::Zoom(double epsilon)
     if (!HasCentre())
         return; // no band around a value that does not exist
     BandMode = true;
-    frame_.ClearPlot();
+    Frame().ClearPlot();
     XMin = XMin + XSpan;
     Epsilon = epsilon;
     YSpan = 6 * Epsilon;
     YMin = Centre() - 3 * Epsilon;
     // The band view stands the x ticks on the bottom edge; there are no axes.
-    frame_.DrawXTick(XMin);
-    frame_.DrawXTick(XMin + XSpan);
-    frame_.DrawYTick(Centre());
+    Frame().DrawXTick(XMin);
+    Frame().DrawXTick(XMin + XSpan);
+    Frame().DrawYTick(Centre());
     DrawBand();
     PlotMainInterval();
 }
@@ -117,10 +116,10 @@ int32_t LargeNumbersDemo::RunTrajectories(int32_t count, const std::function<boo
         for (int64_t i = 1; i <= last; ++i) {
             s += NextValue();
             if (i > shownFrom)
-                frame_.PlotPoint(static_cast<double>(i), s / static_cast<double>(i));
+                Frame().PlotPoint(static_cast<double>(i), s / static_cast<double>(i));
         }
         // The tick label may have been drawn over.
-        frame_.DrawYTick(HasCentre() ? Centre() : 0.0);
+        Frame().DrawYTick(HasCentre() ? Centre() : 0.0);
         ++TrajectoryCount;
         ++added;
         if (afterEach && !afterEach())
@@ -135,8 +134,8 @@ int32_t LargeNumbersDemo::RunTrajectories(int32_t count, const std::function<boo
 
 // --- Bernoulli trials ---
 
-BernoulliDemo::BernoulliDemo(PlotFrame& frame)
-    : LargeNumbersDemo(frame, 0)
+BernoulliDemo::BernoulliDemo()
+    : LargeNumbersDemo(0)
 {
 }
 
@@ -154,8 +153,8 @@ void BernoulliDemo::Setup(double p, int32_t n)
     YSpan = 1;
     YMin = 0;
     BeginFirstInterval(n);
-    frame_.DrawYTick(p);
-    frame_.DrawYTick(1);
+    Frame().DrawYTick(p);
+    Frame().DrawYTick(1);
     PlotMainInterval();
 }
 
@@ -213,8 +212,8 @@ double WeakLawSample(const WeakLawSettings& d)
     return 0;
 }
 
-WeakLawDemo::WeakLawDemo(PlotFrame& frame)
-    : LargeNumbersDemo(frame, 5)
+WeakLawDemo::WeakLawDemo()
+    : LargeNumbersDemo(5)
 {
 }
 
@@ -264,17 +263,17 @@ void WeakLawDemo::Setup(const WeakLawSettings& settings, int32_t n)
     SetupDistributionView();
     BeginFirstInterval(n);
     if (Settings.law == WeakLawSettings::Law::Normal) {
-        frame_.DrawYTick(YSpan * 0.5);
-        frame_.DrawYTick(-YSpan * 0.5);
+        Frame().DrawYTick(YSpan * 0.5);
+        Frame().DrawYTick(-YSpan * 0.5);
     }
     if (IsCauchy()) {
-        frame_.DrawYTick(YMin);
-        frame_.DrawYTick(0);
-        frame_.DrawYTick(-YMin);
+        Frame().DrawYTick(YMin);
+        Frame().DrawYTick(0);
+        Frame().DrawYTick(-YMin);
     }
-    frame_.DrawYTick(YSpan);
+    Frame().DrawYTick(YSpan);
     if (!IsCauchy())
-        frame_.DrawYTick(ExpectedValue);
+        Frame().DrawYTick(ExpectedValue);
     PlotMainInterval();
 }
 

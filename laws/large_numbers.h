@@ -16,8 +16,12 @@ class LargeNumbersDemo {
 public:
     // `lineIndent`: the band lines and the redrawn centre line start this many pixels right of
     // the left edge of the plot (0 in the Bernoulli window, 5 in the weak-law window).
-    LargeNumbersDemo(PlotFrame& frame, int lineIndent);
+    explicit LargeNumbersDemo(int lineIndent);
     virtual ~LargeNumbersDemo();
+
+    // The window's plot to draw on; its family's band flag must point at BandMode, so the x
+    // ticks stand on the bottom edge in the band view.
+    void Attach(PlotFrame& frame) { frame_ = &frame; }
 
     // Trajectories on show in the current interval; 1 means the main trajectory alone.
     int32_t TrajectoryCount = 0;
@@ -64,9 +68,10 @@ protected:
     // Tick at the centre and the blue centre line from `lineIndent` pixels right of the edge.
     void DrawShownCentreLine();
 
-    PlotFrame& frame_;
+    PlotFrame& Frame() { return *frame_; }
 
 private:
+    PlotFrame* frame_ = nullptr;
     void HorizontalLine(double y, int indent, QColor colour);
     int lineIndent_;
 };
@@ -74,7 +79,7 @@ private:
 // Bernoulli trials with success probability p; the running relative frequency.
 class BernoulliDemo : public LargeNumbersDemo {
 public:
-    explicit BernoulliDemo(PlotFrame& frame);
+    BernoulliDemo();
 
     double SuccessProbability = 0;
     // Successes of the main trajectory since the last setup.
@@ -119,7 +124,7 @@ double WeakLawSample(const WeakLawSettings& settings);
 // Running means of samples of a chosen distribution.
 class WeakLawDemo : public LargeNumbersDemo {
 public:
-    explicit WeakLawDemo(PlotFrame& frame);
+    WeakLawDemo();
 
     // Kept from the last distribution that has one (the Cauchy setup leaves it).
     double ExpectedValue = 0;

@@ -119,9 +119,9 @@ private slots:
         QFETCH(QList<uint32_t>, words);
         QFETCH(int, badDraws);
         DrawingSurface surface(QSize(1366, 768));
-        bool band = false;
-        PlotFrame frame(surface, PlotFamily { .bandMode = &band });
-        WeakLawDemo demo(frame);
+        WeakLawDemo demo;
+        PlotFrame frame(surface, PlotFamily { .bandMode = &demo.BandMode });
+        demo.Attach(frame);
         demo.Reset();
         // After the chosen words every draw is u = 0,25, which is well defined for both laws.
         Words source({ words.begin(), words.end() });
@@ -137,9 +137,9 @@ private slots:
     void bernoulliDrawCounts()
     {
         DrawingSurface surface(QSize(1366, 768));
-        bool band = false;
-        PlotFrame frame(surface, PlotFamily { .bandMode = &band });
-        BernoulliDemo demo(frame);
+        BernoulliDemo demo;
+        PlotFrame frame(surface, PlotFamily { .bandMode = &demo.BandMode });
+        demo.Attach(frame);
         demo.Reset();
         Words source;
         source.fallback = 0; // u = 0 < p: every trial succeeds
@@ -160,9 +160,9 @@ private slots:
     void trajectoryRunStopsWhenAsked()
     {
         DrawingSurface surface(QSize(1366, 768));
-        bool band = false;
-        PlotFrame frame(surface, PlotFamily { .bandMode = &band });
-        WeakLawDemo demo(frame);
+        WeakLawDemo demo;
+        PlotFrame frame(surface, PlotFamily { .bandMode = &demo.BandMode });
+        demo.Attach(frame);
         demo.Reset();
         Words source;
         demo.Setup(Law(WeakLawSettings::Law::Uniform), 10);
@@ -190,9 +190,7 @@ private slots:
         QFETCH(int, shown);
         QFETCH(int, k);
         QFETCH(int, added);
-        DrawingSurface surface;
-        PlotFrame frame(surface, PlotFamily {});
-        BernoulliDemo demo(frame);
+        BernoulliDemo demo;
         demo.TrajectoryCount = shown;
         QCOMPARE(demo.TrajectoriesToAdd(k), added);
     }
