@@ -1,45 +1,53 @@
 #include "windows.h"
 
 #include "app/main_menu.h"
-#include "laws/law_stubs.h"
+#include "laws/bernoulli_window.h"
+#include "laws/buffon_window.h"
+#include "laws/decay_window.h"
+#include "laws/frequency_window.h"
+#include "laws/galton_window.h"
+#include "laws/moivre_laplace_window.h"
+#include "laws/monte_carlo_window.h"
+#include "laws/statistics_window.h"
+#include "laws/weak_law_window.h"
 #include "sample/sample_window.h"
 
 TForm1* Form1 = nullptr;
-QDialog* Form2 = nullptr;
-QDialog* Form3 = nullptr;
-QDialog* Form4 = nullptr;
-QDialog* Form5 = nullptr;
-QDialog* Form6 = nullptr;
-QDialog* Form7 = nullptr;
-QDialog* Form8 = nullptr;
-QDialog* Form9 = nullptr;
-QDialog* Form10 = nullptr;
-QDialog* Form11 = nullptr;
-QDialog* Form12 = nullptr;
-QDialog* Form13 = nullptr;
-QDialog* Form14 = nullptr;
-QDialog* Form16 = nullptr;
-QDialog* Form17 = nullptr;
-QDialog* Form18 = nullptr;
+TForm2* Form2 = nullptr;
+TForm3* Form3 = nullptr;
+TForm4* Form4 = nullptr;
+TForm5* Form5 = nullptr;
+TForm6* Form6 = nullptr;
+TForm7* Form7 = nullptr;
+TForm8* Form8 = nullptr;
+TForm9* Form9 = nullptr;
+TForm10* Form10 = nullptr;
+TForm11* Form11 = nullptr;
+TForm12* Form12 = nullptr;
+TForm13* Form13 = nullptr;
+TForm14* Form14 = nullptr;
+TForm16* Form16 = nullptr;
+TForm17* Form17 = nullptr;
+TForm18* Form18 = nullptr;
 
 void CreateWindows()
 {
     Form1 = new TForm1;
-    Form2 = new StubWindow("Form2", "Bernoulli-féle nagy számok törvénye", true);
-    Form3 = new StubWindow("Form3", "Bernoulli-féle nagy számok törvénye", false);
-    Form4 = new StubWindow("Form4", "Gyakoriság eloszlása", true);
-    Form5 = new StubWindow("Form5", "Gyakoriság eloszlása", false);
-    Form6 = new StubWindow("Form6", "Bolyongás (Galton-deszka)", true);
-    Form7 = new StubWindow("Form7", "Moivre–Laplace-tétel", true);
-    Form8 = new StubWindow("Form8", "Atommagok bomlásának exponenciális törvénye", true);
-    Form9 = new StubWindow("Form9", "Atommagok bomlásának exponenciális törvénye", false);
-    Form10 = new StubWindow("Form10", "Integrálás Monte Carlo módszerrel", true);
-    Form11 = new StubWindow("Form11", "Integrálás Monte Carlo módszerrel", false);
-    Form12 = new StubWindow("Form12", "Buffon-féle tűprobléma", true);
-    Form13 = new StubWindow("Form13", "Nagy számok gyenge törvénye", true);
-    Form14 = new StubWindow("Form14", "Nagy számok gyenge törvénye", false);
-    Form16 = new StubWindow("Form16", "A matematikai statisztika alaptörvénye", true);
-    Form17 = new StubWindow("Form17", "A matematikai statisztika alaptörvénye", false);
+    Form2 = new TForm2;
+    Form3 = new TForm3;
+    Form4 = new TForm4;
+    Form5 = new TForm5;
+    Form6 = new TForm6;
+    Form7 = new TForm7;
+    Form8 = new TForm8;
+    Form9 = new TForm9;
+    Form10 = new TForm10;
+    Form11 = new TForm11;
+    Form12 = new TForm12;
+    Form13 = new TForm13;
+    Form14 = new TForm14;
+    Form16 = new TForm16;
+    Form17 = new TForm17;
     Form18 = new TForm18;
 }
 
@@ -50,6 +58,20 @@ void DestroyWindows()
     for (QWidget* w : all)
         delete w;
     Form1 = nullptr;
-    Form2 = Form3 = Form4 = Form5 = Form6 = Form7 = Form8 = Form9 = Form10 = Form11 = Form12
-        = Form13 = Form14 = Form16 = Form17 = Form18 = nullptr;
+    Form2 = nullptr;
+    Form3 = nullptr;
+    Form4 = nullptr;
+    Form5 = nullptr;
+    Form6 = nullptr;
+    Form7 = nullptr;
+    Form8 = nullptr;
+    Form9 = nullptr;
+    Form10 = nullptr;
+    Form11 = nullptr;
+    Form12 = nullptr;
+    Form13 = nullptr;
+    Form14 = nullptr;
+    Form16 = nullptr;
+    Form17 = nullptr;
+    Form18 = nullptr;
 }

@@ -1,0 +1,85 @@
+#include "settings_dialog.h"
+
+#include "app/platform.h"
+
+#include <QCloseEvent>
+#include <QLabel>
+#include <QLineEdit>
+#include <QPushButton>
+#include <QRadioButton>
+
+SettingsDialog::SettingsDialog(
+    const char* name, const char* title, QSize clientSize, int buttonLeft, int buttonTop)
+    // Kept above: the law window under it may itself stay on top of the desktop.
+    : QDialog(nullptr, Qt::Dialog | Qt::FramelessWindowHint | Qt::WindowStaysOnTopHint)
+{
+    setObjectName(QString::fromLatin1(name));
+    setWindowTitle(QString::fromUtf8(title));
+    setFixedSize(clientSize);
+    setAutoFillBackground(true);
+    QPalette pal = palette();
+    pal.setColor(QPalette::Window, QColor(232, 232, 231));
+    pal.setColor(QPalette::WindowText, Qt::black);
+    setPalette(pal);
+    QFont font(QStringLiteral("Arial"));
+    font.setPixelSize(13);
+    setFont(font);
+
+    Button1 = new QPushButton(QStringLiteral("Ábrázolás"), this);
+    Button1->setObjectName(QStringLiteral("Button1"));
+    Button1->setGeometry(buttonLeft, buttonTop, 115, 25);
+    Button1->setDefault(true);
+    connect(Button1, &QPushButton::clicked, this, &SettingsDialog::Button1Click);
+}
+
+void SettingsDialog::Button1Click()
+{
+    if (CheckFields())
+        accept();
+}
+
+void SettingsDialog::reject() { }
+
+void SettingsDialog::closeEvent(QCloseEvent* event)
+{
+    event->ignore();
+}
+
+void SettingsDialog::showEvent(QShowEvent* event)
+{
+    QDialog::showEvent(event);
+    platform::CentreOnScreen(this);
+}
+
+QLineEdit* SettingsDialog::AddEdit(const char* name, const char* text, int left, int top)
+{
+    auto* edit = new QLineEdit(QString::fromUtf8(text), this);
+    edit->setObjectName(QString::fromLatin1(name));
+    edit->setGeometry(left, top, 65, 25);
+    return edit;
+}
+
+void SettingsDialog::AddLabel(const char* name, const char* caption, int left, int top)
+{
+    auto* label = new QLabel(QString::fromUtf8(caption), this);
+    label->setObjectName(QString::fromLatin1(name));
+    label->move(left, top);
+    label->adjustSize();
+}
+
+void SettingsDialog::AddPanel(const char* name, const char* caption, int left, int top, int width)
+{
+    auto* panel = new QLabel(QString::fromUtf8(caption), this);
+    panel->setObjectName(QString::fromLatin1(name));
+    panel->setAlignment(Qt::AlignLeft | Qt::AlignVCenter);
+    panel->setGeometry(left, top, width, 25);
+}
+
+QRadioButton* SettingsDialog::AddRadio(const char* name, const char* caption, int left, int top)
+{
+    auto* radio = new QRadioButton(QString::fromUtf8(caption), this);
+    radio->setObjectName(QString::fromLatin1(name));
+    radio->move(left, top);
+    radio->adjustSize();
+    return radio;
+}
