@@ -37,7 +37,7 @@ void ModalScript::Poll()
     // The law windows and the sample window are modal too; the test drives them itself.
     static const QStringList drivenByTest { "Form1", "Form2", "Form4", "Form6", "Form7", "Form8",
         "Form10", "Form12", "Form13", "Form16", "Form18" };
-    if (drivenByTest.contains(modal->objectName()))
+    if (drivenByTest.contains(modal->objectName()) || modal->property("drivenByTest").toBool())
         return;
     handled_ = modal;
     if (actions_.empty()) {

@@ -1,0 +1,432 @@
+// The frame of the nine law windows: what each opening looks like, the k field, the way back
+// to the menu, the setup skeleton, and the settings dialogs that cannot be left unchecked.
+#include "app/law_window.h"
+#include "app/platform.h"
+#include "app/windows.h"
+#include "support/gui_test.h"
+#include "support/modal_script.h"
+
+#include <QLabel>
+#include <QRadioButton>
+
+namespace {
+LawWindow* LawNamed(const QString& name)
+{
+    for (QWidget* w : QApplication::topLevelWidgets())
+        if (w->objectName() == name)
+            return qobject_cast<LawWindow*>(w);
+    return nullptr;
+}
+
+// Opens `window` from the menu with its radio button, as a user does, and runs `steps` inside.
+bool OpenFromMenu(LawWindow* window, const char* radio, std::function<void()> steps)
+{
+    Form1->show();
+    if (auto* r = Child<QRadioButton>(Form1, radio))
+        r->setChecked(true);
+    return WithModal(
+        window, [] { QTest::mouseClick(Form1->Button1, Qt::LeftButton); }, std::move(steps));
+}
+
+QPushButton* ButtonCaptioned(QWidget* window, const QString& caption)
+{
+    for (auto* b : window->findChildren<QPushButton*>())
+        if (b->text() == caption)
+            return b;
+    return nullptr;
+}
+
+bool AllWhite(const QImage& image)
+{
+    for (int y = 0; y < image.height(); ++y)
+        for (int x = 0; x < image.width(); ++x)
+            if ((image.pixel(x, y) & 0xffffff) != 0xffffff)
+                return false;
+    return true;
+}
+
+// A law window with hooks that record what the frame calls, and when.
+QDialog* ProbeDialog = nullptr;
+class ProbeWindow : public LawWindow {
+public:
+    static LawFrameConfig Config()
+    {
+        LawFrameConfig f;
+        f.name = "Probe";
+        f.title = "Próba";
+        f.titleDesignWidth = 300;
+        f.bottomRow = { { FrameControl::Button, "Button1", "Beállítás", 8 },
+            { FrameControl::Button, "Button2", "Tovább", 128 },
+            { FrameControl::Button, "Button5", "Másik törvény", 248 } };
+        f.setupButton = "Button1";
+        f.backButton = "Button5";
+        f.settingsDialog = []() { return ProbeDialog; };
+        f.openDisable = { "Button2" };
+        f.setupEnable = { "Button2" };
+        return f;
+    }
+    ProbeWindow()
+        : LawWindow(Config())
+    {
+        setProperty("drivenByTest", true);
+    }
+    QStringList log;
+    int openings = 0;
+
+protected:
+    void ResetForSetup() override { log << "reset"; }
+    void ReadSettingsAndDraw() override
+    {
+        log << (ProbeDialog->isVisible() ? "read while dialog open" : "read");
+        Surface().SetPenColor(Qt::black);
+        Surface().SetPenWidth(3);
+        Surface().Line(100, 100, 300, 100);
+    }
+    void AfterOpeningReset() override { ++openings; }
+};
+} // namespace
+
+class TestLawFrame : public QObject {
+    Q_OBJECT
+private slots:
+    void initTestCase() { EnsureProgramWindows(); }
+
+    void openingTwice_data()
+    {
+        QTest::addColumn<QString>("window");
+        QTest::addColumn<QString>("radio");
+        QTest::addColumn<int>("titleWidth");
+        QTest::addColumn<QStringList>("disabled");
+        QTest::newRow("Form2") << "Form2"
+                               << "RadioButton1" << 519
+                               << QStringList { "Nagyítás", "Következő int.", "k trajektória",
+                                      "Val. szint" };
+        QTest::newRow("Form13") << "Form13"
+                                << "RadioButton8" << 615
+                                << QStringList { "Nagyítás", "Következő int.", "k trajektória",
+                                       "Várható érték" };
+        QTest::newRow("Form4") << "Form4"
+                               << "RadioButton2" << 364
+                               << QStringList { "k darab sorozat", "Eloszlás" };
+        QTest::newRow("Form6") << "Form6"
+                               << "RadioButton3" << 604
+                               << QStringList { "k darab sorozat", "Eloszlás" };
+        QTest::newRow("Form7") << "Form7"
+                               << "RadioButton4" << 489
+                               << QStringList { "k darab sorozat", "Eloszlás" };
+        QTest::newRow("Form8") << "Form8"
+                               << "RadioButton5" << 836 << QStringList { "Elméleti görbe" };
+        QTest::newRow("Form10") << "Form10"
+                                << "RadioButton6" << 691 << QStringList { "k darab kísérlet" };
+        QTest::newRow("Form12") << "Form12"
+                                << "RadioButton7" << 470 << QStringList {};
+        QTest::newRow("Form16") << "Form16"
+                                << "RadioButton9" << 633 << QStringList { "k új mintaelem" };
+    }
+    void openingTwice()
+    {
+        QFETCH(QString, window);
+        QFETCH(QString, radio);
+        QFETCH(int, titleWidth);
+        QFETCH(QStringList, disabled);
+        LawWindow* law = LawNamed(window);
+        QVERIFY(law);
+        for (int opening = 0; opening < 2; ++opening) {
+            bool ran = OpenFromMenu(law, qPrintable(radio), [&] {
+                QCOMPARE(law->geometry(), QRect(0, 0, 1366, 768));
+                QCOMPARE(law->windowTitle(), law->TitlePanel()->text());
+                QVERIFY(law->windowFlags() & Qt::FramelessWindowHint);
+                QCOMPARE(bool(law->windowFlags() & Qt::WindowStaysOnTopHint),
+                    window == QLatin1String("Form2"));
+                QVERIFY(AllWhite(
+                    law->grab().toImage().copy(0, 100, 1366, 600))); // between title and row
+                QCOMPARE(law->TitlePanel()->geometry(),
+                    QRect((1366 - titleWidth) / 2, 16, titleWidth, 41));
+                QCOMPARE(law->TitlePanel()->font().pixelSize(), 21);
+                QVERIFY(law->TitlePanel()->font().bold());
+                for (auto* b : law->findChildren<QPushButton*>()) {
+                    QCOMPARE(b->y(), 738);
+                    QCOMPARE(b->size(), QSize(115, 25));
+                    QCOMPARE(b->isEnabled(), !disabled.contains(b->text()));
+                }
+                if (law->KField()) {
+                    QCOMPARE(law->KField()->y(), 738);
+                    QCOMPARE(law->KField()->size(), QSize(65, 25));
+                }
+                // Leave the window changed, as a session would.
+                law->Surface().SetPenColor(Qt::red);
+                law->Surface().Line(10, 300, 1300, 300);
+                for (auto* b : law->findChildren<QPushButton*>())
+                    b->setEnabled(true);
+                law->resize(1000, 700);
+                QVERIFY(Click(ButtonCaptioned(law, "Másik törvény")));
+            });
+            QVERIFY(ran);
+            QVERIFY(!law->isVisible());
+            QVERIFY(Form1->isVisible());
+        }
+    }
+
+    void topLeftControls()
+    {
+        bool ran = OpenFromMenu(Form10, "RadioButton6", [] {
+            QCOMPARE(Form10->Label1->y(), 5);
+            QCOMPARE(Form10->Label2->y(), 5 + Form10->Label1->height() + 5);
+            QCOMPARE(Form10->Label3->y(), Form10->Label2->y() + Form10->Label2->height() + 5);
+            QCOMPARE(Form10->Label1->text(), QStringLiteral(" "));
+            QCOMPARE(Form10->Panel2->text(), QStringLiteral(" "));
+            Form10->close();
+        });
+        QVERIFY(ran);
+        ran = OpenFromMenu(Form12, "RadioButton7", [] {
+            const QLabel* panels[]
+                = { Form12->Panel4, Form12->Panel5, Form12->Panel6, Form12->Panel7 };
+            for (int i = 0; i < 4; ++i) {
+                QCOMPARE(panels[i]->geometry(), QRect(8, 5 + 25 * i, 260, 25));
+                QCOMPARE(panels[i]->text(), QStringLiteral(" "));
+            }
+            Form12->close(); // the desktop's close is the way back too
+        });
+        QVERIFY(ran);
+        QVERIFY(!Form12->isVisible());
+        ran = OpenFromMenu(Form13, "RadioButton8", [] {
+            QCOMPARE(Form13->Panel3->geometry(), QRect(16, 16, 384, 41));
+            QCOMPARE(Form13->Edit1->text(), QStringLiteral("10"));
+            QTest::keyClick(Form13, Qt::Key_Escape); // does not leave the window
+            QVERIFY(Form13->isVisible());
+            Form13->BackToMenu();
+        });
+        QVERIFY(ran);
+        ran = OpenFromMenu(Form16, "RadioButton9", [] {
+            QCOMPARE(Form16->Panel4->geometry(), QRect(8, 16, 344, 41));
+            Form16->BackToMenu();
+        });
+        QVERIFY(ran);
+    }
+
+    void kField_data()
+    {
+        QTest::addColumn<QString>("window");
+        QTest::addColumn<QString>("text");
+        QTest::addColumn<int>("k"); // 0: refused
+        const QString two = "Form2", four = "Form4";
+        QTest::newRow("Form2 1") << two << "1" << 0;
+        QTest::newRow("Form2 0") << two << "0" << 0;
+        QTest::newRow("Form2 -3") << two << "-3" << 0;
+        QTest::newRow("Form2 abc") << two << "abc" << 0;
+        QTest::newRow("Form2 2,5") << two << "2,5" << 0;
+        QTest::newRow("Form2 empty") << two << "" << 0;
+        QTest::newRow("Form2 2") << two << "2" << 2;
+        QTest::newRow("Form2 blank before") << two << " 2" << 2;
+        QTest::newRow("Form2 blank after") << two << "2 " << 0;
+        QTest::newRow("Form4 1") << four << "1" << 1;
+        QTest::newRow("Form4 0") << four << "0" << 0;
+        QTest::newRow("Form4 -3") << four << "-3" << 0;
+        QTest::newRow("Form4 abc") << four << "abc" << 0;
+        QTest::newRow("Form4 2,5") << four << "2,5" << 0;
+        QTest::newRow("Form4 empty") << four << "" << 0;
+        QTest::newRow("Form4 blank before") << four << " 7" << 7;
+        QTest::newRow("Form4 blank after") << four << "7 " << 0;
+        QTest::newRow("Form4 large") << four << "2147483647" << 2147483647;
+    }
+    void kField()
+    {
+        QFETCH(QString, window);
+        QFETCH(QString, text);
+        QFETCH(int, k);
+        LawWindow* law = LawNamed(window);
+        ModalScript script;
+        law->KField()->setText(text);
+        int32_t read = -99;
+        const bool ok = law->CheckK(read);
+        QCOMPARE(ok, k != 0);
+        if (ok) {
+            QCOMPARE(read, k);
+            QVERIFY(script.Messages().isEmpty());
+        } else {
+            QCOMPARE(script.Messages(),
+                QStringList { window == "Form2" ? "A k értéke 1-nél nagyobb egész!"
+                                                : "A k értéke pozitív egész!" });
+        }
+        law->KField()->setText(QString::fromUtf8(law->Config().kDefault));
+    }
+
+    // The repeat button starts with the k check: a refused k shows the message, nothing else.
+    void repeatButtonChecksK()
+    {
+        ModalScript script;
+        bool ran = OpenFromMenu(Form4, "RadioButton2", [&] {
+            Form4->Button2->setEnabled(true);
+            TypeInto(Form4->Edit1, "0");
+            QVERIFY(Click(Form4->Button2));
+            Form4->Edit1->setText("1");
+            QVERIFY(Click(Form4->Button2));
+            QVERIFY(Click(Form4->Button5));
+        });
+        QVERIFY(ran);
+        QCOMPARE(script.Messages(), QStringList { "A k értéke pozitív egész!" });
+    }
+
+    void backRestoresKField()
+    {
+        bool ran = OpenFromMenu(Form4, "RadioButton2", [] {
+            // As the distribution view leaves it.
+            Form4->Edit1->setVisible(false);
+            Form4->Panel2->setText("");
+            Form4->Edit1->setText("25");
+            Form4->Panel3->setText("Kísérletsorozatok száma: 3");
+            QVERIFY(Click(Form4->Button5));
+        });
+        QVERIFY(ran);
+        ran = OpenFromMenu(Form4, "RadioButton2", [] {
+            QVERIFY(Form4->Edit1->isVisible());
+            QVERIFY(Form4->Panel2->isVisible());
+            QCOMPARE(Form4->Edit1->text(), QStringLiteral("1"));
+            QCOMPARE(Form4->Panel2->text(), QStringLiteral("k ="));
+            QCOMPARE(Form4->Panel3->text(), QString());
+            QVERIFY(Click(Form4->Button5));
+        });
+        QVERIFY(ran);
+    }
+
+    // The skeleton's order, the picture cleared before the dialog, and one kezdet per opening.
+    void setupSkeleton()
+    {
+        TForm17 dialog; // any settings dialog will do
+        ProbeDialog = &dialog;
+        ProbeWindow probe;
+        ModalScript script;
+        bool clearedBeforeDialog = false, enabledBeforeDialog = false;
+        script.OnModal([&](QWidget* shown) {
+            probe.log << shown->objectName();
+            probe.Surface().Flush();
+            clearedBeforeDialog = AllWhite(probe.Surface().Image());
+            enabledBeforeDialog = probe.ButtonNamed("Button2")->isEnabled();
+            QTest::keyClick(shown, Qt::Key_Escape); // refused
+            QVERIFY(shown->isVisible());
+            QTest::keyClick(shown, Qt::Key_Return); // "Ábrázolás" is the default button
+        });
+        bool ran = WithModal(
+            &probe, [&] { probe.exec(); },
+            [&] {
+                QCOMPARE(probe.openings, 1);
+                QVERIFY(!probe.ButtonNamed("Button2")->isEnabled());
+                probe.Surface().Line(0, 0, 500, 500);
+                QVERIFY(Click(probe.ButtonNamed("Button1")));
+                QCOMPARE(probe.log, (QStringList { "reset", "Form17", "read" }));
+                QVERIFY(clearedBeforeDialog);
+                QVERIFY(enabledBeforeDialog);
+                probe.activateWindow();
+                QCOMPARE(probe.openings, 1); // the dialog's closing is not a new opening
+                QVERIFY(probe.ButtonNamed("Button2")->isEnabled());
+                // What was drawn survives a repaint by the desktop.
+                const QImage shown = probe.grab().toImage();
+                QCOMPARE(shown.pixel(200, 100) | 0xff000000u, qRgb(0, 0, 0));
+                QCOMPARE(shown.pixel(200, 103) | 0xff000000u, qRgb(255, 255, 255));
+                QVERIFY(Click(probe.ButtonNamed("Button5")));
+            });
+        QVERIFY(ran);
+        QCOMPARE(script.PendingActions(), 0);
+        QVERIFY(script.Unexpected().isEmpty());
+        ran = WithModal(
+            &probe, [&] { probe.exec(); },
+            [&] {
+                QCOMPARE(probe.openings, 2);
+                QVERIFY(AllWhite(probe.grab().toImage().copy(0, 100, 1366, 600)));
+                probe.BackToMenu();
+            });
+        QVERIFY(ran);
+        ProbeDialog = nullptr;
+    }
+
+    // "Beállítás" of a real window: its own dialog, and the window left open afterwards.
+    void setupShowsItsDialog_data()
+    {
+        QTest::addColumn<QString>("window");
+        QTest::addColumn<QString>("radio");
+        QTest::addColumn<QString>("dialog");
+        QTest::newRow("Form4") << "Form4"
+                               << "RadioButton2"
+                               << "Form5";
+        QTest::newRow("Form6") << "Form6"
+                               << "RadioButton3"
+                               << "Form5";
+        QTest::newRow("Form8") << "Form8"
+                               << "RadioButton5"
+                               << "Form9";
+        QTest::newRow("Form10") << "Form10"
+                                << "RadioButton6"
+                                << "Form11";
+        QTest::newRow("Form16") << "Form16"
+                                << "RadioButton9"
+                                << "Form17";
+    }
+    void setupShowsItsDialog()
+    {
+        QFETCH(QString, window);
+        QFETCH(QString, radio);
+        QFETCH(QString, dialog);
+        LawWindow* law = LawNamed(window);
+        ModalScript script;
+        QString seen;
+        script.OnModal([&](QWidget* d) {
+            seen = d->objectName();
+            FillAndPress(d, {}, "Button1");
+        });
+        bool ran = OpenFromMenu(law, qPrintable(radio), [&] {
+            QVERIFY(Click(ButtonCaptioned(law, "Beállítás")));
+            QVERIFY(law->isVisible());
+            QVERIFY(Click(ButtonCaptioned(law, "Másik törvény")));
+        });
+        QVERIFY(ran);
+        QCOMPARE(seen, dialog);
+        QCOMPARE(script.PendingActions(), 0);
+    }
+
+    void settingsDialogs_data()
+    {
+        QTest::addColumn<QString>("dialog");
+        QTest::addColumn<QSize>("size");
+        QTest::addColumn<QString>("title");
+        QTest::newRow("Form3") << "Form3" << QSize(233, 159)
+                               << "Bernoulli-féle nagy számok törvénye";
+        QTest::newRow("Form5") << "Form5" << QSize(216, 126) << "Gyakoriság eloszlása";
+        QTest::newRow("Form9") << "Form9" << QSize(238, 128)
+                               << "Atommagok bomlásának exponenciális törvénye";
+        QTest::newRow("Form11") << "Form11" << QSize(264, 233)
+                                << "Integrálás Monte Carlo módszerrel";
+        QTest::newRow("Form14") << "Form14" << QSize(487, 267) << "Nagy számok gyenge törvénye";
+        QTest::newRow("Form17") << "Form17" << QSize(266, 158)
+                                << "A matematikai statisztika alaptörvénye";
+    }
+    void settingsDialogs()
+    {
+        QFETCH(QString, dialog);
+        QFETCH(QSize, size);
+        QFETCH(QString, title);
+        QDialog* d = nullptr;
+        for (QWidget* w : QApplication::topLevelWidgets())
+            if (w->objectName() == dialog)
+                d = qobject_cast<QDialog*>(w);
+        QVERIFY(d);
+        d->show();
+        QVERIFY(QTest::qWaitForWindowExposed(d));
+        QCOMPARE(d->size(), size);
+        QCOMPARE(d->windowTitle(), title);
+        QVERIFY(d->windowFlags() & Qt::FramelessWindowHint);
+        QCOMPARE(d->palette().color(QPalette::Window), QColor(232, 232, 231));
+        QCOMPARE(d->geometry().center(), QRect(0, 0, 1366, 768).center());
+        auto* button = Child<QPushButton>(d, "Button1");
+        QCOMPARE(button->text(), QStringLiteral("Ábrázolás"));
+        QVERIFY(button->isDefault());
+        QTest::keyClick(d, Qt::Key_Escape);
+        QVERIFY(d->isVisible());
+        QVERIFY(!d->close());
+        QVERIFY(d->isVisible());
+        button->click();
+        QVERIFY(!d->isVisible());
+    }
+};
+
+QTEST_MAIN(TestLawFrame)
+#include "tst_law_frame.moc"

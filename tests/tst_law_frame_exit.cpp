@@ -1,0 +1,102 @@
+// "Kilépés" ends the program from every law window, also in the middle of a long run.
+#include "app/law_window.h"
+#include "app/platform.h"
+#include "app/windows.h"
+#include "support/gui_test.h"
+
+#include <QRadioButton>
+#include <QTimer>
+
+namespace {
+QPushButton* ExitButton(QWidget* window)
+{
+    for (auto* b : window->findChildren<QPushButton*>())
+        if (b->text() == QStringLiteral("Kilépés"))
+            return b;
+    return nullptr;
+}
+
+// Runs the program's event loop; `inside` runs in the law window opened from the menu.
+// Returns the loop's exit code; `menuReturned` tells whether "Demonstrálás" came back.
+int RunProgram(QWidget* law, const char* radio, std::function<void()> inside, bool& menuReturned)
+{
+    menuReturned = false;
+    Form1->show();
+    Child<QRadioButton>(Form1, radio)->setChecked(true);
+    QTimer::singleShot(0, [&] {
+        WithModal(
+            law, [] { QTest::mouseClick(Form1->Button1, Qt::LeftButton); }, inside);
+        menuReturned = true;
+    });
+    return QApplication::exec();
+}
+} // namespace
+
+class TestLawFrameExit : public QObject {
+    Q_OBJECT
+private slots:
+    void initTestCase() { EnsureProgramWindows(); }
+    void cleanup()
+    {
+        // The program would have ended here; put the windows back for the next case.
+        for (QWidget* w : QApplication::topLevelWidgets())
+            if (qobject_cast<LawWindow*>(w))
+                w->hide();
+    }
+
+    void exitEndsProgram_data()
+    {
+        QTest::addColumn<QString>("window");
+        QTest::addColumn<QString>("radio");
+        const char* rows[][2] = { { "Form2", "RadioButton1" }, { "Form13", "RadioButton8" },
+            { "Form4", "RadioButton2" }, { "Form6", "RadioButton3" }, { "Form7", "RadioButton4" },
+            { "Form8", "RadioButton5" }, { "Form10", "RadioButton6" }, { "Form12", "RadioButton7" },
+            { "Form16", "RadioButton9" } };
+        for (auto& r : rows)
+            QTest::newRow(r[0]) << r[0] << r[1];
+    }
+    void exitEndsProgram()
+    {
+        QFETCH(QString, window);
+        QFETCH(QString, radio);
+        QWidget* law = nullptr;
+        for (QWidget* w : QApplication::topLevelWidgets())
+            if (w->objectName() == window)
+                law = w;
+        QVERIFY(law);
+        bool menuReturned = false, clicked = false;
+        const int code = RunProgram(
+            law, qPrintable(radio), [&] { clicked = Click(ExitButton(law)); }, menuReturned);
+        QVERIFY(clicked);
+        QCOMPARE(code, 0);
+        QVERIFY(menuReturned);
+        QVERIFY(!Form1->isVisible()); // the menu does not come back
+    }
+
+    // A run that lets events in at its steps: "Kilépés" pressed meanwhile marks the end, the run
+    // finishes all its steps, and then the program ends.
+    void exitDuringLongRun()
+    {
+        bool menuReturned = false;
+        int steps = 0, stepWhenMenuClosed = -1;
+        const int code = RunProgram(
+            Form4, "RadioButton2",
+            [&] {
+                QTimer::singleShot(30, [] { Click(Form4->Button6); });
+                for (steps = 0; steps < 40; ++steps) {
+                    platform::ProcessPendingEvents();
+                    if (!Form1->isVisible() && stepWhenMenuClosed < 0)
+                        stepWhenMenuClosed = steps;
+                    QTest::qSleep(3);
+                }
+            },
+            menuReturned);
+        QCOMPARE(code, 0);
+        QCOMPARE(steps, 40);
+        QVERIFY(stepWhenMenuClosed >= 0 && stepWhenMenuClosed < 40);
+        QVERIFY(menuReturned);
+    }
+};
+
+QTEST_MAIN(TestLawFrameExit)
+#include "tst_law_frame_exit.moc"
