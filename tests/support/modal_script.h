@@ -1,7 +1,7 @@
 // Drives code that shows modal windows: every message box is recorded and closed with OK,
 // every other modal window gets the next scripted action (except the program's own law and
-// sample windows, and any window with the property "drivenByTest" set). Used by the headless window
-// tests.
+// sample windows, and any window with the property "drivenByTest" set). Used by the headless
+// window tests.
 #pragma once
 
 #include <QObject>
