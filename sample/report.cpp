@@ -9,6 +9,7 @@
 #include <cstdio>
 #include <cstring>
 #include <new>
+#include <sys/mman.h>
 #include <unistd.h>
 
 namespace {
@@ -18,13 +19,16 @@ constexpr uint64_t kPow10[] = { 1ull, 10ull, 100ull, 1000ull, 10000ull, 100000ul
     10000000ull, 100000000ull, 1000000000ull, 10000000000ull, 100000000000ull, 1000000000000ull,
     10000000000000ull, 100000000000000ull, 1000000000000000ull };
 
+constexpr uint64_t kPow5[] = { 1ull, 5ull, 25ull, 125ull, 625ull, 3125ull, 15625ull, 78125ull,
+    390625ull, 1953125ull, 9765625ull, 48828125ull, 244140625ull, 1220703125ull, 6103515625ull,
+    30517578125ull, 152587890625ull, 762939453125ull, 3814697265625ull, 19073486328125ull,
+    95367431640625ull };
+
 // round(m * 10^k / 2^shift), ties to even, exactly, for 0 <= k <= 20 and a result below
 // 10^16. m * 5^k stays below 2^111, so unsigned 128-bit arithmetic has room to spare.
 bool ScaledDigits(uint64_t m, int shift, int k, uint64_t& digits)
 {
-    unsigned __int128 v = m;
-    for (int i = 0; i < k; ++i)
-        v *= 5;
+    const unsigned __int128 v = static_cast<unsigned __int128>(m) * kPow5[k];
     const int sh = shift - k;
     if (sh <= 0) {
         if (-sh >= 16)
@@ -43,18 +47,36 @@ bool ScaledDigits(uint64_t m, int shift, int k, uint64_t& digits)
     return true;
 }
 
+// |x| = m * 2^(exp2 - 64) with m holding all of x's significant bits.
+void Decompose(long double x, uint64_t& m, int& exp2)
+{
+#if defined(__x86_64__) || defined(__i386__)
+    static_assert(sizeof(long double) >= 10);
+    // The x87 extended format stores its 64-bit significand with an explicit leading bit.
+    uint64_t mantissa;
+    uint16_t signExp;
+    std::memcpy(&mantissa, &x, 8);
+    std::memcpy(&signExp, reinterpret_cast<const char*>(&x) + 8, 2);
+    m = mantissa;
+    exp2 = (signExp & 0x7FFF) - 16383 + 1;
+#else
+    const long double fraction = std::frexp(x, &exp2);
+    m = static_cast<uint64_t>(std::ldexp(fraction, 64));
+#endif
+}
+
 // Digits and decimal exponent of |x| rounded to 15 significant digits; false outside the
-// magnitudes the positional layout uses (those go the slow way).
+// magnitudes the positional layout uses (those go the slow way). x is finite and not 0.
 bool FifteenDigits(long double x, uint64_t& digits, int& e)
 {
+    uint64_t m = 0;
     int exp2 = 0;
-    const long double fraction = std::frexp(x, &exp2); // x = fraction * 2^exp2, [0,5, 1)
-    if (exp2 < -20 || exp2 > 50)
+    Decompose(x, m, exp2);
+    if (exp2 < -20 || exp2 > 50 || !(m >> 63))
         return false;
-    const uint64_t m = static_cast<uint64_t>(std::ldexp(fraction, 64)); // exact: 64-bit mantissa
     const int shift = 64 - exp2; // x = m / 2^shift
-    // 2^(exp2-1) <= x, so this never overestimates the exponent.
-    e = static_cast<int>(std::floor((exp2 - 1) * 0.30102999566398119521));
+    // 2^(exp2-1) <= x, so this floor(log10) estimate is the exponent or one below it.
+    e = ((exp2 - 1) * 78913) >> 18;
     for (int attempt = 0; attempt < 2; ++attempt) {
         const int k = 14 - e;
         if (k < 0 || k > 20 || !ScaledDigits(m, shift, k, digits))
@@ -70,6 +92,20 @@ bool FifteenDigits(long double x, uint64_t& digits, int& e)
         ++e;
     }
     return e >= -5 && e <= 14;
+}
+
+constexpr char kPairs[]
+    = "00010203040506070809101112131415161718192021222324252627282930313233343536"
+      "37383940414243444546474849505152535455565758596061626364656667686970717273"
+      "74757677787980818283848586878889909192939495969798990";
+
+// Eight decimal digits of v (< 10^8), with leading zeros.
+void EightDigits(uint32_t v, char* out)
+{
+    for (int i = 6; i >= 0; i -= 2) {
+        std::memcpy(out + i, kPairs + 2 * (v % 100), 2);
+        v /= 100;
+    }
 }
 
 char* WriteInt(char* out, int32_t value)
@@ -95,6 +131,16 @@ ReportStatus Fill(QByteArray& report, const QByteArray& head, int32_t size, std:
         return ReportStatus::TooLarge;
     }
     char* const base = report.data();
+#ifdef MADV_HUGEPAGE
+    // Large reports touch tens of thousands of fresh pages; on huge pages the faults that map
+    // them cost far less. Only whole 2 MiB blocks inside the buffer are advised.
+    constexpr uintptr_t kHuge = uintptr_t(2) << 20;
+    const uintptr_t from = (reinterpret_cast<uintptr_t>(base) + kHuge - 1) & ~(kHuge - 1);
+    const uintptr_t to
+        = (reinterpret_cast<uintptr_t>(base) + static_cast<uintptr_t>(bound)) & ~(kHuge - 1);
+    if (to > from)
+        madvise(reinterpret_cast<void*>(from), to - from, MADV_HUGEPAGE);
+#endif
     std::memcpy(base, head.constData(), static_cast<std::size_t>(head.size()));
     char* out = base + head.size();
     int64_t done = 0;
@@ -130,13 +176,12 @@ std::size_t FastRealToChars(long double value, char* buf)
     int e = 0;
     if (!std::isfinite(value) || value == 0 || !FifteenDigits(std::fabs(value), digits, e))
         return RealToChars(value, buf);
-    char text[15];
-    for (int i = 14; i >= 0; --i) {
-        text[i] = static_cast<char>('0' + digits % 10);
-        digits /= 10;
-    }
+    char text[16]; // 15 digits in two groups of eight, the first with one leading zero
+    EightDigits(static_cast<uint32_t>(digits / 100000000), text);
+    EightDigits(static_cast<uint32_t>(digits % 100000000), text + 8);
+    const char* const first = text + 1;
     int count = 15;
-    while (text[count - 1] == '0')
+    while (first[count - 1] == '0')
         --count;
     char* out = buf;
     if (value < 0)
@@ -146,15 +191,15 @@ std::size_t FastRealToChars(long double value, char* buf)
         *out++ = ',';
         for (int i = -1; i > e; --i)
             *out++ = '0';
-        std::memcpy(out, text, static_cast<std::size_t>(count));
+        std::memcpy(out, first, static_cast<std::size_t>(count));
         out += count;
     } else {
         const int intDigits = e + 1;
         for (int i = 0; i < intDigits; ++i)
-            *out++ = i < count ? text[i] : '0';
+            *out++ = i < count ? first[i] : '0';
         if (count > intDigits) {
             *out++ = ',';
-            std::memcpy(out, text + intDigits, static_cast<std::size_t>(count - intDigits));
+            std::memcpy(out, first + intDigits, static_cast<std::size_t>(count - intDigits));
             out += count - intDigits;
         }
     }
