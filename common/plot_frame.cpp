@@ -140,6 +140,9 @@ void PlotFrame::PlotPoint(double x, double y)
     surface_.SetPenWidth(3);
     surface_.SetPenCap(Qt::FlatCap);
     surface_.SetPenColor(QColor(255, 0, 0));
-    if (YMin <= y && y <= YMin + YSpan)
-        surface_.Line(PixelX(x), PixelY(y) - 1, PixelX(x), PixelY(y) + 2);
+    if (YMin <= y && y <= YMin + YSpan) {
+        // The mapping is a pure function of (x, size): each end's column and row once.
+        const int px = PixelX(x), py = PixelY(y);
+        surface_.Line(px, py - 1, px, py + 2);
+    }
 }
