@@ -18,8 +18,8 @@ int main(int argc, char* argv[])
     QApplication app(argc, argv);
     const int32_t count = argc > 1 ? std::atoi(argv[1]) : 10000000;
     RandomSetSeed(1);
-    SampleSpec spec;
-    spec.kind = Distribution::Normal;
+    SampleParams params;
+    params.kind = Distribution::Normal;
     const QByteArray head = "Normális eloszlású minta elemszáma = " + QByteArray::number(count)
         + "\nm = 0\nszigma = 1\n \nminta:\n \n";
 
@@ -27,7 +27,8 @@ int main(int argc, char* argv[])
     qsizetype bytes = 0;
     {
         QByteArray report;
-        if (BuildReport(report, head, count, spec, AvailableMemoryBytes()) != ReportStatus::Done) {
+        if (BuildReport(report, head, count, params, AvailableMemoryBytes())
+            != ReportStatus::Done) {
             std::fprintf(stderr, "report refused\n");
             return 1;
         }

@@ -206,18 +206,18 @@ std::size_t FastRealToChars(long double value, char* buf)
     return static_cast<std::size_t>(out - buf);
 }
 
-std::size_t MaxLineBytes(const SampleSpec& spec)
+std::size_t MaxLineBytes(const SampleParams& params)
 {
     // A 32-bit integer takes at most 11 characters; a real at most 23 ("-0,0000" and 15
     // digits, or an extended-range exponent); one more for the LF.
-    switch (spec.kind) {
+    switch (params.kind) {
     case Distribution::Binomial:
-        return static_cast<std::size_t>(DecimalDigits(spec.n)) + 1;
+        return static_cast<std::size_t>(DecimalDigits(params.n)) + 1;
     case Distribution::Hypergeometric:
-        return static_cast<std::size_t>(DecimalDigits(std::min(spec.n, spec.M))) + 1;
+        return static_cast<std::size_t>(DecimalDigits(std::min(params.n, params.M))) + 1;
     case Distribution::DiscreteUniform: {
         qsizetype longest = 0;
-        for (const QByteArray& v : spec.values)
+        for (const QByteArray& v : params.values)
             longest = std::max(longest, v.size());
         return static_cast<std::size_t>(longest) + 1;
     }
@@ -229,33 +229,33 @@ std::size_t MaxLineBytes(const SampleSpec& spec)
     }
 }
 
-int64_t ProgressStride(const SampleSpec& spec)
+int64_t ProgressStride(const SampleParams& params)
 {
     // Work of one element in uniform draws (a normal draw costs about three).
     double cost = 1;
-    switch (spec.kind) {
+    switch (params.kind) {
     case Distribution::Binomial:
     case Distribution::Hypergeometric:
     case Distribution::Gamma:
-        cost = spec.n;
+        cost = params.n;
         break;
     case Distribution::Poisson:
-        cost = spec.lambda > PoissonMultiplicationLimit ? 3 : spec.lambda + 1;
+        cost = params.lambda > PoissonMultiplicationLimit ? 3 : params.lambda + 1;
         break;
     case Distribution::Geometric:
-        cost = 1 / spec.p;
+        cost = 1 / params.p;
         break;
     case Distribution::Normal:
         cost = 3;
         break;
     case Distribution::ChiSquare:
-        cost = 3.0 * spec.n;
+        cost = 3.0 * params.n;
         break;
     case Distribution::Student:
-        cost = 3.0 * (spec.n + 1.0);
+        cost = 3.0 * (params.n + 1.0);
         break;
     case Distribution::Fisher:
-        cost = 3.0 * (static_cast<double>(spec.n) + spec.m);
+        cost = 3.0 * (static_cast<double>(params.n) + params.m);
         break;
     default:
         break;
@@ -287,16 +287,16 @@ void SetAvailableMemoryProbe(std::function<int64_t()> probe)
 }
 
 ReportStatus BuildReport(QByteArray& report, const QByteArray& head, int32_t size,
-    const SampleSpec& spec, int64_t availableBytes, const ReportProgress& progress)
+    const SampleParams& params, int64_t availableBytes, const ReportProgress& progress)
 {
-    const std::size_t line = MaxLineBytes(spec);
-    const int64_t stride = ProgressStride(spec);
+    const std::size_t line = MaxLineBytes(params);
+    const int64_t stride = ProgressStride(params);
     auto fill = [&](auto write) {
         return Fill(report, head, size, line, stride, availableBytes, progress, write);
     };
-    const SampleSpec& s = spec;
+    const SampleParams& s = params;
     ReportStatus status = ReportStatus::Done;
-    switch (spec.kind) {
+    switch (params.kind) {
     case Distribution::Binomial:
         status = fill([&](char* o) { return WriteInt(o, BinomialVariate(s.n, s.p)); });
         break;

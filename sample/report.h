@@ -23,7 +23,7 @@ enum class Distribution {
 };
 
 // One distribution with its converted parameters; only the ones it uses are read.
-struct SampleSpec {
+struct SampleParams {
     Distribution kind = Distribution::Binomial;
     int32_t n = 1, m = 1, N = 2, M = 1;
     double p = 0.5, lambda = 1, a = 0, b = 1, mean = 0, sigma = 1;
@@ -36,17 +36,17 @@ enum class ReportStatus { Done, Cancelled, TooLarge };
 // returning false stops the work.
 using ReportProgress = std::function<bool(int64_t done)>;
 
-// Writes `head` and then `size` elements of `spec`, each line ended by LF, into `report`.
+// Writes `head` and then `size` elements of `params`, each line ended by LF, into `report`.
 // Refuses (TooLarge, drawing nothing) a report whose size could exceed half of
 // `availableBytes`, and stops (TooLarge) if the memory cannot be had after all. On any
 // status but Done, `report` is left empty.
 ReportStatus BuildReport(QByteArray& report, const QByteArray& head, int32_t size,
-    const SampleSpec& spec, int64_t availableBytes, const ReportProgress& progress = {});
+    const SampleParams& params, int64_t availableBytes, const ReportProgress& progress = {});
 
 // The most bytes one element's line (with its LF) can take.
-std::size_t MaxLineBytes(const SampleSpec& spec);
+std::size_t MaxLineBytes(const SampleParams& params);
 // Elements between two progress calls: about a few thousand draws' worth of work.
-int64_t ProgressStride(const SampleSpec& spec);
+int64_t ProgressStride(const SampleParams& params);
 
 // Memory the system can give without swapping (MemAvailable); a test can replace the probe.
 int64_t AvailableMemoryBytes();

@@ -229,7 +229,7 @@ void TForm18::showEvent(QShowEvent* event)
 }
 
 void TForm18::Deliver(
-    const QByteArray& head, int32_t size, const SampleSpec& spec, const char* confirmation)
+    const QByteArray& head, int32_t size, const SampleParams& params, const char* confirmation)
 {
     QElapsedTimer clock;
     clock.start();
@@ -260,7 +260,7 @@ void TForm18::Deliver(
     };
     QByteArray report;
     const ReportStatus status
-        = BuildReport(report, head, size, spec, AvailableMemoryBytes(), progress);
+        = BuildReport(report, head, size, params, AvailableMemoryBytes(), progress);
     dialog.reset();
     switch (status) {
     case ReportStatus::Done:
@@ -281,7 +281,7 @@ void TForm18::binomClick()
 {
     Checks c;
     int32_t size = 0;
-    SampleSpec s;
+    SampleParams s;
     s.kind = Distribution::Binomial;
     c.Int(Edit12, size, Positive, kSizeMessage);
     c.Int(Edit1, s.n, Positive, "Az n értéke pozitív egész!");
@@ -297,7 +297,7 @@ void TForm18::poissonClick()
 {
     Checks c;
     int32_t size = 0;
-    SampleSpec s;
+    SampleParams s;
     s.kind = Distribution::Poisson;
     c.Int(Edit12, size, Positive, kSizeMessage);
     if (c.Real(Edit3, s.lambda, PositiveReal, "A lambda értéke pozitív szám!"))
@@ -314,7 +314,7 @@ void TForm18::diszk_egyenletesClick()
 {
     Checks c;
     int32_t size = 0;
-    SampleSpec s;
+    SampleParams s;
     s.kind = Distribution::DiscreteUniform;
     c.Int(Edit12, size, Positive, kSizeMessage);
     // Every line is a value, an empty one too, except an empty last line after a final break.
@@ -337,7 +337,7 @@ void TForm18::hipergeomClick()
 {
     Checks c;
     int32_t size = 0;
-    SampleSpec s;
+    SampleParams s;
     s.kind = Distribution::Hypergeometric;
     c.Int(Edit12, size, Positive, kSizeMessage);
     // Without a valid N, M and n are only checked for being positive whole numbers.
@@ -358,7 +358,7 @@ void TForm18::geomClick()
 {
     Checks c;
     int32_t size = 0;
-    SampleSpec s;
+    SampleParams s;
     s.kind = Distribution::Geometric;
     c.Int(Edit12, size, Positive, kSizeMessage);
     c.Real(Edit7, s.p, Probability, "A p értéke 1-nél kisebb pozitív szám!");
@@ -373,7 +373,7 @@ void TForm18::egyenletesClick()
 {
     Checks c;
     int32_t size = 0;
-    SampleSpec s;
+    SampleParams s;
     s.kind = Distribution::Uniform;
     c.Int(Edit12, size, Positive, kSizeMessage);
     // Without a valid a, b only has to be a number.
@@ -391,7 +391,7 @@ void TForm18::normClick()
 {
     Checks c;
     int32_t size = 0;
-    SampleSpec s;
+    SampleParams s;
     s.kind = Distribution::Normal;
     c.Int(Edit12, size, Positive, kSizeMessage);
     c.Real(Edit10, s.mean, AnyReal, "Az m értéke egy szám!");
@@ -407,7 +407,7 @@ void TForm18::gammaClick()
 {
     Checks c;
     int32_t size = 0;
-    SampleSpec s;
+    SampleParams s;
     s.kind = Distribution::Gamma;
     c.Int(Edit12, size, Positive, kSizeMessage);
     c.Int(Edit14, s.n, Positive, "Az n pozitív egész!");
@@ -423,7 +423,7 @@ void TForm18::khiClick()
 {
     Checks c;
     int32_t size = 0;
-    SampleSpec s;
+    SampleParams s;
     s.kind = Distribution::ChiSquare;
     c.Int(Edit12, size, Positive, kSizeMessage);
     c.Int(Edit15, s.n, Positive, "Az n pozitív egész!");
@@ -438,7 +438,7 @@ void TForm18::studentClick()
 {
     Checks c;
     int32_t size = 0;
-    SampleSpec s;
+    SampleParams s;
     s.kind = Distribution::Student;
     c.Int(Edit12, size, Positive, kSizeMessage);
     c.Int(Edit16, s.n, Positive, "Az n pozitív egész!");
@@ -453,7 +453,7 @@ void TForm18::FClick()
 {
     Checks c;
     int32_t size = 0;
-    SampleSpec s;
+    SampleParams s;
     s.kind = Distribution::Fisher;
     c.Int(Edit12, size, Positive, kSizeMessage);
     c.Int(Edit17, s.n, Positive, "Az n pozitív egész!");

@@ -8,7 +8,7 @@ class QLabel;
 class QLineEdit;
 class QPlainTextEdit;
 class QPushButton;
-struct SampleSpec;
+struct SampleParams;
 
 class TForm18 : public QDialog {
     Q_OBJECT
@@ -69,5 +69,5 @@ private:
     // Makes the report from `head` and the sample, puts it on the clipboard and confirms;
     // a cancelled or refused sample leaves the clipboard alone.
     void Deliver(
-        const QByteArray& head, int32_t size, const SampleSpec& spec, const char* confirmation);
+        const QByteArray& head, int32_t size, const SampleParams& params, const char* confirmation);
 };

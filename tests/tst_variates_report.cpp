@@ -82,19 +82,19 @@ private slots:
     void reportLayout()
     {
         RandomSetSeed(5);
-        SampleSpec spec;
-        spec.kind = Distribution::DiscreteUniform;
-        spec.values = { "alma", "", "körte" };
+        SampleParams params;
+        params.kind = Distribution::DiscreteUniform;
+        params.values = { "alma", "", "körte" };
         QByteArray report;
         const QByteArray head = "fej\n \nminta:\n \n";
-        QCOMPARE(BuildReport(report, head, 500, spec, int64_t(1) << 30), ReportStatus::Done);
+        QCOMPARE(BuildReport(report, head, 500, params, int64_t(1) << 30), ReportStatus::Done);
         QVERIFY(report.startsWith(head));
         QVERIFY(report.endsWith('\n'));
         const QList<QByteArray> lines = report.mid(head.size()).chopped(1).split('\n');
         QCOMPARE(lines.size(), 500);
         int seen[3] = {};
         for (const QByteArray& l : lines) {
-            const auto at = spec.values.indexOf(l);
+            const auto at = params.values.indexOf(l);
             QVERIFY2(at >= 0, l.constData());
             ++seen[at];
         }
@@ -127,10 +127,10 @@ private slots:
         QFETCH(bool, refused);
         int draws = 0;
         RandomSetWordSource([&] { return uint32_t(++draws * 2654435761u); });
-        SampleSpec spec;
-        spec.kind = Distribution(kind);
+        SampleParams params;
+        params.kind = Distribution(kind);
         QByteArray report = "old";
-        const ReportStatus status = BuildReport(report, "head", size, spec, available);
+        const ReportStatus status = BuildReport(report, "head", size, params, available);
         QCOMPARE(status, refused ? ReportStatus::TooLarge : ReportStatus::Done);
         if (refused) {
             QCOMPARE(draws, 0);
@@ -157,20 +157,20 @@ private slots:
         QFETCH(int, kind);
         QFETCH(int, n);
         QFETCH(int, stopAfterCalls);
-        SampleSpec spec;
-        spec.kind = Distribution(kind);
-        spec.n = n;
-        const int size = spec.kind == Distribution::Normal ? 20000 : 20;
+        SampleParams params;
+        params.kind = Distribution(kind);
+        params.n = n;
+        const int size = params.kind == Distribution::Normal ? 20000 : 20;
         QList<int64_t> calls;
         QByteArray report;
         const ReportStatus status
-            = BuildReport(report, "h\n", size, spec, int64_t(1) << 30, [&](int64_t done) {
+            = BuildReport(report, "h\n", size, params, int64_t(1) << 30, [&](int64_t done) {
                   calls << done;
                   return calls.size() != stopAfterCalls;
               });
-        const int64_t stride = ProgressStride(spec);
+        const int64_t stride = ProgressStride(params);
         QVERIFY(stride >= 1 && stride <= 8192);
-        if (spec.kind == Distribution::Binomial)
+        if (params.kind == Distribution::Binomial)
             QCOMPARE(stride, int64_t(1));
         for (int i = 0; i < calls.size(); ++i)
             QCOMPARE(calls[i], std::min<int64_t>(size, (i + 1) * stride));
