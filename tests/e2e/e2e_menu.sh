@@ -24,8 +24,8 @@ e2e_wait_gone "Bernoulli-féle nagy számok törvénye"
 
 # Closing the menu ends the program at once.
 e2e_close_window "$menu"
-code=$(e2e_wait_exit)
-[ "$code" = 0 ] || e2e_fail "exit code $code after closing the menu"
+e2e_wait_exit
+[ "$E2E_CODE" = 0 ] || e2e_fail "exit code $E2E_CODE after closing the menu"
 
 # Again, and leave through "Kilépés" (left 728) in the law window.
 e2e_start_program "$program"
@@ -33,6 +33,6 @@ menu=$(e2e_wait_window "Mirtova")
 e2e_click "$menu" 73 308
 law=$(e2e_wait_window "Bernoulli-féle nagy számok törvénye")
 e2e_click "$law" 785 750
-code=$(e2e_wait_exit)
-[ "$code" = 0 ] || e2e_fail "exit code $code after Kilépés"
+e2e_wait_exit
+[ "$E2E_CODE" = 0 ] || e2e_fail "exit code $E2E_CODE after Kilépés"
 echo "PASS"

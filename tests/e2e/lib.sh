@@ -57,17 +57,11 @@ e2e_click() {
     xdotool mousemove --sync --window "$1" "$2" "$3" click 1
 }
 
-# Waits for the program to end (up to 10 s) and prints its exit code.
+# Waits up to 10 s for the program to end and sets E2E_CODE to its exit code.
 e2e_wait_exit() {
-    for _ in $(seq 100); do
-        if ! kill -0 "$E2E_APP" 2>/dev/null; then
-            wait "$E2E_APP"
-            echo $?
-            return 0
-        fi
-        sleep 0.1
-    done
-    e2e_fail "the program did not end"
+    timeout 10 tail --pid="$E2E_APP" -f /dev/null || e2e_fail "the program did not end"
+    E2E_CODE=0
+    wait "$E2E_APP" || E2E_CODE=$?
 }
 
 # Asks a window to close the way a window manager's close button does (WM_DELETE_WINDOW).
