@@ -1,0 +1,426 @@
+// The Bernoulli window as a lecturer uses it: the default picture, the zoom, further
+// trajectories, the probability line, the dialog's refusals and stopping a long run.
+#include "app/windows.h"
+#include "common/plot_frame.h"
+#include "common/random.h"
+#include "laws/bernoulli_window.h"
+#include "support/gui_test.h"
+#include "support/modal_script.h"
+
+#include <QLabel>
+#include <QTimer>
+
+namespace {
+constexpr uint32_t Seed = 4242;
+const QRgb Red = qRgb(255, 0, 0);
+const QRgb Blue = qRgb(0, 0, 255);
+const QRgb Green = qRgb(0, 128, 0);
+const QRgb Black = qRgb(0, 0, 0);
+const QRgb White = qRgb(255, 255, 255);
+
+QImage Picture()
+{
+    Form2->Surface().Flush();
+    return Form2->Surface().Image();
+}
+
+QRgb At(const QImage& image, int x, int y)
+{
+    return (image.pixel(x, y) & 0xFFFFFFu) | 0xFF000000u;
+}
+
+// The red pixels of the 3 x 3 dots the main trajectory leaves over trials first..last, recomputed
+// from the random source restarted at `seed`: one draw per trial from trial 1.
+QImage ExpectedDots(QSize size, uint32_t seed, double p, int first, int last)
+{
+    QImage mask(size, QImage::Format_Mono);
+    mask.fill(0);
+    RandomSetSeed(seed);
+    int successes = 0;
+    for (int i = 1; i <= last; ++i) {
+        successes += RandomUniform() < p;
+        const double y = double(successes) / i;
+        if (i < first || y < YMin || y > YMin + YSpan)
+            continue;
+        const int px = MapPixelX(size.width(), i), py = MapPixelY(size.height(), y);
+        for (int dx = -1; dx <= 1; ++dx)
+            for (int dy = -1; dy <= 1; ++dy)
+                if (QRect(QPoint(), size).contains(px + dx, py + dy))
+                    mask.setPixel(px + dx, py + dy, 1);
+    }
+    return mask;
+}
+
+// Fills the fields, then presses "Ábrázolás" from the dialog's own event loop: the message
+// boxes of a refusal are then closed by the modal script, whose timer is busy while its action
+// runs. `after` runs once the press has returned.
+void PressLater(QWidget* dialog, std::vector<std::pair<const char*, QString>> fields,
+    std::function<void()> after)
+{
+    for (const auto& [name, text] : fields)
+        TypeInto(Child<QLineEdit>(dialog, name), text);
+    QTimer::singleShot(0, dialog, [dialog, after] {
+        Child<QAbstractButton>(dialog, "Button1")->click();
+        after();
+    });
+}
+
+// Where the picture's red pixels differ from the expected dots; empty when they agree.
+QString CompareDots(const QImage& picture, const QImage& expected)
+{
+    int missing = 0, extra = 0;
+    QPoint first(-1, -1);
+    for (int y = 0; y < picture.height(); ++y)
+        for (int x = 0; x < picture.width(); ++x) {
+            const bool red = At(picture, x, y) == Red;
+            const bool want = expected.pixelIndex(x, y) == 1;
+            if (red != want && first.x() < 0)
+                first = QPoint(x, y);
+            missing += want && !red;
+            extra += red && !want;
+        }
+    if (!missing && !extra)
+        return {};
+    return QStringLiteral("%1 dot pixels missing, %2 red pixels extra, first at (%3, %4)")
+        .arg(missing)
+        .arg(extra)
+        .arg(first.x())
+        .arg(first.y());
+}
+
+// A y tick's mark: 10 pixels left and right of its base column, rows y-1 and y.
+bool YTickAt(const QImage& image, double y)
+{
+    const int row = MapPixelY(image.height(), y);
+    return At(image, 16, row) == Black && At(image, 16, row - 1) == Black;
+}
+
+// A horizontal 2-pixel line of `colour` from column `from` to the right edge of the plot, where
+// only red dots (drawn later) may cover it.
+int LinePixels(const QImage& image, double y, QRgb colour, int from)
+{
+    const int row = MapPixelY(image.height(), y);
+    const int to = MapPixelX(image.width(), XMin + XSpan);
+    int count = 0;
+    for (int x = from; x < to; ++x)
+        for (int r : { row - 1, row }) {
+            const QRgb c = At(image, x, r);
+            if (c != colour && c != Red)
+                return -1;
+            count += c == colour;
+        }
+    return count;
+}
+} // namespace
+
+class TestBernoulliWindow : public QObject {
+    Q_OBJECT
+private:
+    ModalScript* script = nullptr;
+
+    // "Beállítás" with the dialog's fields as given (the defaults when empty).
+    void SetUp(std::initializer_list<std::pair<const char*, QString>> fields = {})
+    {
+        std::vector<std::pair<const char*, QString>> copy(fields);
+        script->OnModal([copy](QWidget* d) {
+            for (const auto& [name, text] : copy)
+                TypeInto(Child<QLineEdit>(d, name), text);
+            FillAndPress(d, {});
+        });
+        RandomSetSeed(Seed);
+        QVERIFY(Click(Form2->Button2));
+        QCOMPARE(script->PendingActions(), 0);
+    }
+
+private slots:
+    void initTestCase()
+    {
+        EnsureProgramWindows(Seed);
+        script = new ModalScript;
+    }
+    void init()
+    {
+        Form2->show();
+        script->ClearMessages();
+        // Every test starts from the dialog's defaults.
+        FillAndPress(Form3, { { "Edit1", "0,1667" }, { "Edit2", "0,01" }, { "Edit3", "500" } });
+    }
+    void cleanup()
+    {
+        QVERIFY(script->Unexpected().isEmpty());
+        Form2->Button1->click();
+        QVERIFY(!Form2->isVisible());
+    }
+    void cleanupTestCase() { delete script; }
+
+    void defaultPicture()
+    {
+        SetUp();
+        const QImage image = Picture();
+        QCOMPARE(image.size(), QSize(1366, 768));
+        QCOMPARE(XMin, 0.0);
+        QCOMPARE(XSpan, 500.0);
+        QCOMPARE(YMin, 0.0);
+        QCOMPARE(YSpan, 1.0);
+        // The x tick at 500 on the axis (row 713), the y ticks at 0,1667 and 1.
+        QCOMPARE(At(image, 1321, 709), Black);
+        QCOMPARE(At(image, 1321, 716), Black);
+        QVERIFY(YTickAt(image, 0.1667));
+        QVERIFY(YTickAt(image, 1));
+        QVERIFY(!YTickAt(image, 0.5));
+        // The first trial is a success or not: its dot stands at height 1 or 0.
+        QVERIFY((At(image, 22, 65) == Red) != (At(image, 22, 713) == Red));
+        QCOMPARE(TForm2::State().TrajectoryCount, 1);
+        for (QPushButton* b : { Form2->Button3, Form2->Button4, Form2->Button5, Form2->Button6 })
+            QVERIFY(b->isEnabled());
+        QCOMPARE(Form2->Panel2->text(), QString());
+    }
+
+    // Every dot of the first interval is where the mapping puts the recomputed frequency, and
+    // there is no other red pixel.
+    void everyDotWhereTheMappingPutsIt()
+    {
+        SetUp();
+        const QImage image = Picture();
+        const int successes = TForm2::State().SuccessCount;
+        QCOMPARE(CompareDots(image, ExpectedDots(image.size(), Seed, 0.1667, 1, 500)), QString());
+        // The recomputation agrees with the window's own count.
+        RandomSetSeed(Seed);
+        int count = 0;
+        for (int i = 0; i < 500; ++i)
+            count += RandomUniform() < 0.1667;
+        QCOMPARE(successes, count);
+    }
+
+    void zoomRightAfterSetup()
+    {
+        SetUp();
+        QVERIFY(Click(Form2->Button3));
+        const QImage image = Picture();
+        QCOMPARE(XMin, 500.0);
+        QCOMPARE(XSpan, 500.0);
+        QVERIFY(qAbs(YMin - 0.1367) < 1e-12);
+        QVERIFY(qAbs(YSpan - 0.06) < 1e-12);
+        QVERIFY(TForm2::State().BandMode);
+        QVERIFY(!Form2->Button3->isEnabled());
+        QVERIFY(!Form2->Button6->isEnabled());
+        QVERIFY(Form2->Button4->isEnabled());
+        // Ticks at p and p ± ε on the left edge (column 20, the y axis is off the picture).
+        // (p ± ε as the window forms them: 0,1667 - 0,01 is not the double nearest 0,1567.)
+        const double p = 0.1667, e = 0.01;
+        for (double y : { p, p + e, p - e })
+            QVERIFY2(YTickAt(image, y), qPrintable(QString::number(y)));
+        // The blue line at p and the green lines at p ± ε, from the left edge of the plot, so
+        // the right half of each tick mark is covered.
+        QVERIFY(LinePixels(image, p, Blue, 20) > 1000);
+        QVERIFY(LinePixels(image, p + e, Green, 20) > 1000);
+        QVERIFY(LinePixels(image, p - e, Green, 20) > 1000);
+        // The x ticks 500 and 1000 stand on the bottom edge (row 713); no axes.
+        QCOMPARE(At(image, 1321, 709), Black);
+        QCOMPARE(At(image, 1321, 716), Black);
+        QCOMPARE(At(image, 20, 716), Black);
+        QCOMPARE(At(image, 600, 712), White);
+        QCOMPARE(At(image, 20, 300), White);
+        // Trials 501..1000 of the main trajectory, dots outside the band not drawn.
+        QCOMPARE(
+            CompareDots(image, ExpectedDots(image.size(), Seed, 0.1667, 501, 1000)), QString());
+    }
+
+    void furtherTrajectoriesCount()
+    {
+        SetUp();
+        const int successes = TForm2::State().SuccessCount;
+        QVERIFY(Click(Form2->Button5));
+        QCOMPARE(Form2->Panel2->text(), QStringLiteral("Trajektóriák száma: 10"));
+        QCOMPARE(TForm2::State().TrajectoryCount, 10);
+        QVERIFY(Click(Form2->Button5));
+        QCOMPARE(Form2->Panel2->text(), QStringLiteral("Trajektóriák száma: 20"));
+        QCOMPARE(TForm2::State().TrajectoryCount, 20);
+        QCOMPARE(TForm2::State().SuccessCount, successes);
+        for (QPushButton* b : { Form2->Button1, Form2->Button2, Form2->Button3, Form2->Button4,
+                 Form2->Button5, Form2->Button6 })
+            QVERIFY(b->isEnabled());
+        // The next interval shows the main trajectory alone again; the panel keeps its text.
+        QVERIFY(Click(Form2->Button4));
+        QCOMPARE(TForm2::State().TrajectoryCount, 1);
+        QCOMPARE(Form2->Panel2->text(), QStringLiteral("Trajektóriák száma: 20"));
+        // After the zoom a run keeps "Nagyítás" and "Val. szint" off.
+        QVERIFY(Click(Form2->Button3));
+        QVERIFY(Click(Form2->Button5));
+        QVERIFY(!Form2->Button3->isEnabled());
+        QVERIFY(!Form2->Button6->isEnabled());
+        QVERIFY(Form2->Button4->isEnabled());
+    }
+
+    void kField_data()
+    {
+        QTest::addColumn<QString>("k");
+        QTest::addColumn<QString>("panel"); // empty: refused
+        QTest::newRow("1") << "1"
+                           << "";
+        QTest::newRow("0") << "0"
+                           << "";
+        QTest::newRow("abc") << "abc"
+                             << "";
+        QTest::newRow("2,5") << "2,5"
+                             << "";
+        QTest::newRow("empty") << ""
+                               << "";
+        QTest::newRow("blank after") << "3 "
+                                     << "";
+        QTest::newRow("2") << "2"
+                           << "Trajektóriák száma: 2";
+        QTest::newRow("blank in front") << " 3"
+                                        << "Trajektóriák száma: 3";
+    }
+    void kField()
+    {
+        QFETCH(QString, k);
+        QFETCH(QString, panel);
+        SetUp({ { "Edit3", "10" } });
+        TypeInto(Form2->Edit1, k);
+        QVERIFY(Click(Form2->Button5));
+        QCOMPARE(Form2->Panel2->text(), panel);
+        QCOMPARE(script->Messages(),
+            panel.isEmpty() ? QStringList { "A k értéke 1-nél nagyobb egész!" } : QStringList {});
+    }
+
+    void levelLineToggles()
+    {
+        SetUp();
+        const int row = MapPixelY(768, 0.1667);
+        QVERIFY(Click(Form2->Button6));
+        QImage image = Picture();
+        QVERIFY(TForm2::State().LevelLineShown);
+        // Blue from 5 pixels right of the axis, over the dots; the tick mark is spared.
+        QCOMPARE(LinePixels(image, 0.1667, Blue, 25), 2 * (1321 - 25));
+        QCOMPARE(At(image, 24, row), Black);
+        QVERIFY(Click(Form2->Button6));
+        image = Picture();
+        QVERIFY(!TForm2::State().LevelLineShown);
+        // White now, with gaps in the dots it crossed; the tick stays.
+        for (int x = 25; x < 1321; ++x)
+            QVERIFY2(At(image, x, row) == White && At(image, x, row - 1) == White,
+                qPrintable(QString::number(x)));
+        QCOMPARE(At(image, 24, row), Black);
+        const QImage dots = ExpectedDots(image.size(), Seed, 0.1667, 1, 500);
+        bool gap = false;
+        for (int x = 25; x < 1321 && !gap; ++x)
+            gap = dots.pixelIndex(x, row) == 1;
+        QVERIFY(gap); // the default picture has dots on that row
+    }
+
+    void dialogRefusals_data()
+    {
+        QTest::addColumn<QString>("p");
+        QTest::addColumn<QString>("epsilon");
+        QTest::addColumn<QString>("n");
+        QTest::addColumn<QStringList>("messages");
+        const QString P = "A valószínűség 1-nél kisebb pozitív szám!";
+        const QString E = "Az epszilon pozítív szám!";
+        const QString W = "Az intervallum hossza egész szám!";
+        const QString R = "Az intervallum hossza 10 és 1000 között lehet!";
+        QTest::newRow("p 0") << "0"
+                             << "0,01"
+                             << "500" << QStringList { P };
+        QTest::newRow("p 1") << "1"
+                             << "0,01"
+                             << "500" << QStringList { P };
+        QTest::newRow("p with a point") << "0.5"
+                                        << "0,01"
+                                        << "500" << QStringList { P };
+        QTest::newRow("p 0,5") << "0,5"
+                               << "0,01"
+                               << "500" << QStringList {};
+        QTest::newRow("epsilon 0") << "0,5"
+                                   << "0"
+                                   << "500" << QStringList { E };
+        QTest::newRow("n 9") << "0,5"
+                             << "0,01"
+                             << "9" << QStringList { R };
+        QTest::newRow("n 1001") << "0,5"
+                                << "0,01"
+                                << "1001" << QStringList { R };
+        QTest::newRow("n 10,5") << "0,5"
+                                << "0,01"
+                                << "10,5" << QStringList { W };
+        QTest::newRow("n 10") << "0,5"
+                              << "0,01"
+                              << "10" << QStringList {};
+        QTest::newRow("n 1000") << "0,5"
+                                << "0,01"
+                                << "1000" << QStringList {};
+        QTest::newRow("all three") << "1"
+                                   << "-1"
+                                   << "abc" << QStringList { P, E, W };
+    }
+    void dialogRefusals()
+    {
+        QFETCH(QString, p);
+        QFETCH(QString, epsilon);
+        QFETCH(QString, n);
+        QFETCH(QStringList, messages);
+        bool stayedOpen = false;
+        script->OnModal([&](QWidget* d) {
+            PressLater(d, { { "Edit1", p }, { "Edit2", epsilon }, { "Edit3", n } },
+                [&stayedOpen, d] { stayedOpen = d->isVisible(); });
+        });
+        if (!messages.isEmpty()) // the dialog only closes on good fields
+            script->OnModal([](QWidget* d) {
+                FillAndPress(d, { { "Edit1", "0,5" }, { "Edit2", "0,01" }, { "Edit3", "10" } });
+            });
+        QVERIFY(Click(Form2->Button2));
+        QCOMPARE(script->PendingActions(), 0);
+        QCOMPARE(script->Messages(), messages);
+        QCOMPARE(stayedOpen, !messages.isEmpty());
+        QVERIFY(!Form3->isVisible());
+        // The window drew from the accepted fields.
+        QCOMPARE(XSpan, messages.isEmpty() ? n.toDouble() : 10.0);
+    }
+
+    // Escape during a run with a k too large to wait for: the run ends after the trajectory in
+    // progress, nested runs included; the count is right and the buttons are as after a run.
+    void escapeStopsALongRun()
+    {
+        SetUp({ { "Edit3", "10" } });
+        TypeInto(Form2->Edit1, "2000000000");
+        int nestedStarted = 0;
+        QTimer::singleShot(50, [&] {
+            nestedStarted = TForm2::State().TrajectoryCount;
+            Form2->Button5->click(); // a nested run inside the first one
+        });
+        QTimer::singleShot(250, [] {
+            QVERIFY(Form2->Running());
+            // The key goes to the focused control and reaches the window from there.
+            QTest::keyClick(Form2->Button5, Qt::Key_Escape);
+        });
+        QVERIFY(Click(Form2->Button5));
+        QVERIFY(!Form2->Running());
+        QVERIFY(nestedStarted > 1);
+        const int count = TForm2::State().TrajectoryCount;
+        QVERIFY(count > nestedStarted);
+        QVERIFY(count < 1000000);
+        QCOMPARE(Form2->Panel2->text(), QStringLiteral("Trajektóriák száma: %1").arg(count));
+        for (QPushButton* b : { Form2->Button1, Form2->Button2, Form2->Button3, Form2->Button4,
+                 Form2->Button5, Form2->Button6, Form2->Button7 })
+            QVERIFY(b->isEnabled());
+        QVERIFY(Form2->isVisible()); // Escape does not close the window
+        // A new run after the stop runs to its end.
+        TypeInto(Form2->Edit1, "3");
+        QVERIFY(Click(Form2->Button5));
+        QCOMPARE(TForm2::State().TrajectoryCount, count + 3);
+    }
+
+    void intervalOfTen()
+    {
+        SetUp({ { "Edit3", "10" } });
+        QCOMPARE(XSpan, 10.0);
+        QVERIFY(Click(Form2->Button4));
+        QCOMPARE(XMin, 10.0);
+        const QImage image = Picture();
+        QCOMPARE(CompareDots(image, ExpectedDots(image.size(), Seed, 0.1667, 11, 20)), QString());
+    }
+};
+
+QTEST_MAIN(TestBernoulliWindow)
+#include "tst_bernoulli_window.moc"
