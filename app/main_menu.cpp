@@ -13,6 +13,7 @@
 #include <QPainterPath>
 #include <QPushButton>
 #include <QRadioButton>
+#include <algorithm>
 
 namespace {
 // An original icon: a bell curve over a few histogram bars.
@@ -87,7 +88,9 @@ TForm1::TForm1()
     for (const Radio& r : radios) {
         r.control = new QRadioButton(QString::fromUtf8(r.caption), this);
         r.control->setObjectName(QString::fromLatin1(r.name));
-        r.control->setGeometry(16, r.top, r.width, 20);
+        // The design widths fit the captions in the original face; this style's indicator is
+        // wider, so a caption that would be cut off gets the width it needs.
+        r.control->setGeometry(16, r.top, std::max(r.width, r.control->sizeHint().width()), 20);
     }
     RadioButton1->setChecked(true);
 

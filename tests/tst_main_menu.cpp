@@ -27,6 +27,11 @@ private slots:
         QCOMPARE(Form1->Button2->geometry(), QRect(256, 296, 115, 25));
         QCOMPARE(Form1->palette().color(QPalette::Window), QColor(232, 232, 231));
         QVERIFY(!Form1->windowIcon().isNull());
+        // Every caption is shown whole, at its design place.
+        for (auto* r : Form1->findChildren<QRadioButton*>()) {
+            QCOMPARE(r->x(), 16);
+            QVERIFY2(r->width() >= r->sizeHint().width(), qPrintable(r->text()));
+        }
         // Exactly one radio button is checked at any time.
         Form1->RadioButton7->setChecked(true);
         int checked = 0;
