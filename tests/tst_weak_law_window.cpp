@@ -1,0 +1,317 @@
+// The weak-law window: the y range and ticks each distribution sets, the description panel,
+// the Cauchy case without a centre, the band and the expected value's line, the dialog's refusals.
+#include "app/windows.h"
+#include "common/plot_frame.h"
+#include "common/random.h"
+#include "laws/weak_law_window.h"
+#include "support/gui_test.h"
+#include "support/modal_script.h"
+
+#include <QLabel>
+#include <QRadioButton>
+#include <QTimer>
+
+namespace {
+const QRgb Blue = qRgb(0, 0, 255);
+const QRgb Green = qRgb(0, 128, 0);
+const QRgb Black = qRgb(0, 0, 0);
+const QRgb Red = qRgb(255, 0, 0);
+
+using Fields = std::vector<std::pair<const char*, QString>>;
+} // namespace
+Q_DECLARE_METATYPE(Fields)
+
+namespace {
+
+const Fields Defaults { { "Edit2", "0,01" }, { "Edit3", "500" }, { "Edit1", "5" },
+    { "Edit9", "0,1" }, { "Edit4", "0" }, { "Edit5", "1" }, { "Edit6", "1" }, { "Edit7", "0" },
+    { "Edit8", "1" }, { "Edit10", "5" } };
+
+QImage Picture()
+{
+    Form13->Surface().Flush();
+    return Form13->Surface().Image();
+}
+
+QRgb At(const QImage& image, int x, int y)
+{
+    return (image.pixel(x, y) & 0xFFFFFFu) | 0xFF000000u;
+}
+
+// A y tick's mark while the y axis stands at column 20: columns 15..24, rows y-1 and y.
+bool YTickAt(const QImage& image, double y)
+{
+    const int row = MapPixelY(image.height(), y);
+    return row > 0 && row < image.height() && At(image, 16, row) == Black
+        && At(image, 16, row - 1) == Black;
+}
+
+// A 2-pixel line of `colour` from column `from` to the plot's right edge, under red dots only;
+// its pixel count, or -1 when anything else is on it.
+int LinePixels(const QImage& image, double y, QRgb colour, int from)
+{
+    const int row = MapPixelY(image.height(), y);
+    const int to = MapPixelX(image.width(), XMin + XSpan);
+    int count = 0;
+    for (int x = from; x < to; ++x)
+        for (int r : { row - 1, row }) {
+            const QRgb c = At(image, x, r);
+            if (c != colour && c != Red)
+                return -1;
+            count += c == colour;
+        }
+    return count;
+}
+
+void Fill(QWidget* dialog, const char* radio, const Fields& fields)
+{
+    Child<QRadioButton>(dialog, radio)->setChecked(true);
+    for (const auto& [name, text] : fields)
+        TypeInto(Child<QLineEdit>(dialog, name), text);
+}
+} // namespace
+
+class TestWeakLawWindow : public QObject {
+    Q_OBJECT
+private:
+    ModalScript* script = nullptr;
+
+    void SetUp(const char* radio = "RadioButton5", const Fields& fields = {})
+    {
+        script->OnModal([=](QWidget* d) {
+            Fill(d, radio, fields);
+            FillAndPress(d, {});
+        });
+        QVERIFY(Click(Form13->Button2));
+        QCOMPARE(script->PendingActions(), 0);
+    }
+
+private slots:
+    void initTestCase()
+    {
+        EnsureProgramWindows(777);
+        script = new ModalScript;
+    }
+    void init()
+    {
+        RandomSetSeed(777);
+        Fill(Form14, "RadioButton5", Defaults);
+        Form13->show();
+        script->ClearMessages();
+    }
+    void cleanup()
+    {
+        QVERIFY(script->Unexpected().isEmpty());
+        Form13->Button1->click();
+        QVERIFY(!Form13->isVisible());
+    }
+    void cleanupTestCase() { delete script; }
+
+    void yRangeAndTicks_data()
+    {
+        QTest::addColumn<QString>("radio");
+        QTest::addColumn<Fields>("fields");
+        QTest::addColumn<double>("yMin");
+        QTest::addColumn<double>("ySpan");
+        QTest::addColumn<double>("expected"); // NaN: left as it was
+        QTest::addColumn<QList<double>>("ticks"); // those inside the visible range
+        QTest::addColumn<QString>("description");
+        const double kept = qQNaN();
+        QTest::newRow("binomial defaults")
+            << "RadioButton5" << Fields {} << 0.0 << 5.0 << 0.5 << QList<double> { 5, 0.5 }
+            << "Binomiális eloszlás (r rend=5; p paraméter=0,1)";
+        QTest::newRow("normal 0, 1")
+            << "RadioButton3" << Fields { { "Edit7", "0" }, { "Edit8", "1" } } << -4.0 << 8.0 << 0.0
+            << QList<double> { 4, -4, 0 } << "Normális eloszlás (m=0; szigma=1)";
+        QTest::newRow("normal 10, 1")
+            << "RadioButton3" << Fields { { "Edit7", "10" }, { "Edit8", "1" } } << 6.0 << 8.0
+            << 10.0 << QList<double> { 10 } << "Normális eloszlás (m=10; szigma=1)";
+        QTest::newRow("uniform 2, 3")
+            << "RadioButton1" << Fields { { "Edit4", "2" }, { "Edit5", "3" } } << 2.0 << 1.0 << 2.5
+            << QList<double> { 2.5 } << "Egyenletes eloszlás [2; 3] intervallumon";
+        QTest::newRow("exponential 2")
+            << "RadioButton2" << Fields { { "Edit6", "2" } } << 0.0 << 2.5 << 0.5
+            << QList<double> { 2.5, 0.5 } << "Exponenciális eloszlás (lambda=2)";
+        QTest::newRow("Cauchy 5") << "RadioButton4" << Fields { { "Edit10", "5" } } << -5.0 << 10.0
+                                  << kept << QList<double> { -5, 0, 5 }
+                                  << "Standard Cauchy eloszlás";
+    }
+    void yRangeAndTicks()
+    {
+        QFETCH(QString, radio);
+        QFETCH(Fields, fields);
+        QFETCH(double, yMin);
+        QFETCH(double, ySpan);
+        QFETCH(double, expected);
+        QFETCH(QList<double>, ticks);
+        QFETCH(QString, description);
+        TForm13::State().ExpectedValue = 123;
+        SetUp(qPrintable(radio), fields);
+        QCOMPARE(YMin, yMin);
+        QCOMPARE(YSpan, ySpan);
+        QCOMPARE(XMin, 0.0);
+        QCOMPARE(XSpan, 500.0);
+        QCOMPARE(TForm13::State().ExpectedValue, qIsNaN(expected) ? 123.0 : expected);
+        QCOMPARE(Form13->Panel3->text(), description);
+        const QImage image = Picture();
+        for (double y : ticks)
+            QVERIFY2(YTickAt(image, y), qPrintable(QString::number(y)));
+        QVERIFY(!YTickAt(image, yMin + ySpan * 0.3)); // no tick where none was asked for
+        // The x tick at 500 on the x axis (or, when 0 is not visible, on the bottom edge).
+        const int base = MapPixelY(768, yMin <= 0 && 0 <= yMin + ySpan ? 0 : yMin);
+        QCOMPARE(At(image, 1321, base - 4), Black);
+        const bool cauchy = radio == "RadioButton4";
+        QCOMPARE(Form13->Button3->isEnabled(), !cauchy);
+        QCOMPARE(Form13->Button6->isEnabled(), !cauchy);
+        QVERIFY(Form13->Button4->isEnabled());
+        QVERIFY(Form13->Button5->isEnabled());
+    }
+
+    // The Cauchy distribution has no expected value: no band, no line, even after a k run.
+    void cauchyHasNoCentre()
+    {
+        SetUp("RadioButton4", { { "Edit10", "5" }, { "Edit3", "20" } });
+        const QImage before = Picture();
+        Form13->Button3Click();
+        Form13->Button6Click();
+        QCOMPARE(Picture(), before);
+        QCOMPARE(XMin, 0.0);
+        QVERIFY(!TForm13::State().BandMode);
+        QVERIFY(!TForm13::State().ExpectedLineShown);
+        TypeInto(Form13->Edit1, "3");
+        QVERIFY(Click(Form13->Button5));
+        QCOMPARE(Form13->Panel2->text(), QStringLiteral("Trajektóriák száma: 3"));
+        QVERIFY(!Form13->Button3->isEnabled());
+        QVERIFY(!Form13->Button6->isEnabled());
+        QVERIFY(Form13->Button4->isEnabled());
+        QVERIFY(Click(Form13->Button4));
+        QCOMPARE(XMin, 20.0);
+    }
+
+    // The band around 0,5 after the default setup; the weak law's band lines leave the tick
+    // marks whole (they start 5 pixels right of the edge).
+    void zoomAfterDefaultSetup()
+    {
+        SetUp();
+        QVERIFY(Click(Form13->Button3));
+        QCOMPARE(XMin, 500.0);
+        QVERIFY(qAbs(YMin - 0.47) < 1e-12);
+        QVERIFY(qAbs(YSpan - 0.06) < 1e-12);
+        QVERIFY(!Form13->Button3->isEnabled());
+        QVERIFY(!Form13->Button6->isEnabled());
+        const QImage image = Picture();
+        const double c = 0.5, e = 0.01;
+        for (double y : { c, c + e, c - e }) {
+            QVERIFY2(YTickAt(image, y), qPrintable(QString::number(y)));
+            QCOMPARE(At(image, 22, MapPixelY(768, y)), Black);
+        }
+        QVERIFY(LinePixels(image, c, Blue, 25) > 1000);
+        QVERIFY(LinePixels(image, c + e, Green, 25) > 1000);
+        QVERIFY(LinePixels(image, c - e, Green, 25) > 1000);
+        QCOMPARE(At(image, 1321, 716), Black); // x tick 1000 on the bottom edge
+    }
+
+    // Not a toggle: a second press draws the same line; later intervals draw it again.
+    void expectedValueLine()
+    {
+        SetUp();
+        QVERIFY(Click(Form13->Button6));
+        QVERIFY(Click(Form13->Button6));
+        QVERIFY(TForm13::State().ExpectedLineShown);
+        QImage image = Picture();
+        QCOMPARE(LinePixels(image, 0.5, Blue, 25), 2 * (1321 - 25));
+        QVERIFY(Click(Form13->Button4));
+        image = Picture();
+        QVERIFY(LinePixels(image, 0.5, Blue, 25) > 1000);
+        QVERIFY(YTickAt(image, 0.5));
+    }
+
+    void dialogRefusals_data()
+    {
+        QTest::addColumn<QString>("radio");
+        QTest::addColumn<Fields>("bad");
+        QTest::addColumn<Fields>("good");
+        QTest::addColumn<QStringList>("messages");
+        QTest::addColumn<QString>("description"); // of the refused attempt
+        const QString E = "Az epszilon pozitív szám!";
+        const QString N = "Az intervallum hossza 10 és 1000000 közötti egész!";
+        const QString R = "Az r értéke 2 és 10 közötti egész!";
+        const QString P = "A p értéke 1-nél kisebb pozitív szám!";
+        const QString S = "A szigma pozitív szám!";
+        const QString M = "Az m tetszőleges szám!";
+        const Fields binomial { { "Edit1", "5" }, { "Edit9", "0,1" } };
+        const Fields normal { { "Edit7", "0" }, { "Edit8", "1" } };
+        QTest::newRow("n 1000001")
+            << "RadioButton5" << Fields { { "Edit3", "1000001" } } << binomial << QStringList { N }
+            << "Binomiális eloszlás (r rend=5; p paraméter=0,1)";
+        QTest::newRow("n 10,5") << "RadioButton5" << Fields { { "Edit3", "10,5" } } << binomial
+                                << QStringList { N }
+                                << "Binomiális eloszlás (r rend=5; p paraméter=0,1)";
+        QTest::newRow("epsilon 0")
+            << "RadioButton5" << Fields { { "Edit2", "0" } } << binomial << QStringList { E }
+            << "Binomiális eloszlás (r rend=5; p paraméter=0,1)";
+        QTest::newRow("r 1") << "RadioButton5" << Fields { { "Edit1", "1" } } << binomial
+                             << QStringList { R }
+                             << "Binomiális eloszlás (r rend=1; p paraméter=0,1)";
+        QTest::newRow("r 11") << "RadioButton5" << Fields { { "Edit1", "11" } } << binomial
+                              << QStringList { R }
+                              << "Binomiális eloszlás (r rend=11; p paraméter=0,1)";
+        QTest::newRow("p 1 and r 11")
+            << "RadioButton5" << Fields { { "Edit9", "1" }, { "Edit1", "11" } } << binomial
+            << QStringList { P, R } << "Binomiális eloszlás (r rend=11; p paraméter=1)";
+        QTest::newRow("a 1, b 1") << "RadioButton1" << Fields { { "Edit4", "1" }, { "Edit5", "1" } }
+                                  << Fields { { "Edit4", "0" }, { "Edit5", "1" } }
+                                  << QStringList { "Az a értéke kisebb mint b!" }
+                                  << "Egyenletes eloszlás [1; 1] intervallumon";
+        QTest::newRow("lambda 0") << "RadioButton2" << Fields { { "Edit6", "0" } }
+                                  << Fields { { "Edit6", "1" } }
+                                  << QStringList { "A lambda pozitív szám!" }
+                                  << "Exponenciális eloszlás (lambda=0)";
+        QTest::newRow("szigma 0") << "RadioButton3" << Fields { { "Edit8", "0" } } << normal
+                                  << QStringList { S } << "Normális eloszlás (m=0; szigma=0)";
+        QTest::newRow("m a letter") << "RadioButton3" << Fields { { "Edit7", "x" } } << normal
+                                    << QStringList { M } << "Normális eloszlás (m=x; szigma=1)";
+        QTest::newRow("h 0") << "RadioButton4" << Fields { { "Edit10", "0" } }
+                             << Fields { { "Edit10", "5" } }
+                             << QStringList { "A h értéke pozitív szám!" }
+                             << "Standard Cauchy eloszlás";
+        QTest::newRow("four at once")
+            << "RadioButton3"
+            << Fields { { "Edit2", "0" }, { "Edit3", "5" }, { "Edit8", "0" }, { "Edit7", "x" } }
+            << Fields { { "Edit2", "0,01" }, { "Edit3", "10" }, { "Edit8", "1" }, { "Edit7", "0" } }
+            << QStringList { E, N, S, M } << "Normális eloszlás (m=x; szigma=0)";
+    }
+    void dialogRefusals()
+    {
+        QFETCH(QString, radio);
+        QFETCH(Fields, bad);
+        QFETCH(Fields, good);
+        QFETCH(QStringList, messages);
+        QFETCH(QString, description);
+        QString refusedText;
+        bool stayedOpen = false;
+        script->OnModal([&](QWidget* d) {
+            Fill(d, qPrintable(radio), bad);
+            // Pressed from the dialog's own loop, so the script can close the message boxes.
+            QTimer::singleShot(0, d, [d, &refusedText, &stayedOpen] {
+                Child<QAbstractButton>(d, "Button1")->click();
+                refusedText = DistributionText;
+                stayedOpen = d->isVisible();
+            });
+        });
+        script->OnModal([&](QWidget* d) {
+            Fill(d, qPrintable(radio), good);
+            FillAndPress(d, { { "Edit2", "0,01" }, { "Edit3", "10" } });
+        });
+        QVERIFY(Click(Form13->Button2));
+        QCOMPARE(script->PendingActions(), 0);
+        QCOMPARE(script->Messages(), messages);
+        QVERIFY(stayedOpen);
+        QCOMPARE(refusedText, description);
+        QVERIFY(!Form14->isVisible());
+        QCOMPARE(XSpan, 10.0);
+    }
+};
+
+QTEST_MAIN(TestWeakLawWindow)
+#include "tst_weak_law_window.moc"
