@@ -25,21 +25,20 @@ void ModalScript::Poll()
     if (!modal || !modal->isVisible())
         return;
     if (auto* box = qobject_cast<QMessageBox*>(modal)) {
-        if (handled_ == box)
+        if (lastBox_ == box)
             return;
-        handled_ = box;
+        lastBox_ = box;
         messages_ << box->text();
         box->button(QMessageBox::Ok)->click();
         return;
     }
-    if (handled_ == modal)
+    if (running_ == modal)
         return; // its action is still running (it may itself show message boxes)
     // The law windows and the sample window are modal too; the test drives them itself.
     static const QStringList drivenByTest { "Form1", "Form2", "Form4", "Form6", "Form7", "Form8",
         "Form10", "Form12", "Form13", "Form16", "Form18" };
     if (drivenByTest.contains(modal->objectName()) || modal->property("drivenByTest").toBool())
         return;
-    handled_ = modal;
     if (actions_.empty()) {
         unexpected_ << modal->objectName();
         if (auto* dialog = qobject_cast<QDialog*>(modal))
@@ -48,10 +47,16 @@ void ModalScript::Poll()
             modal->close();
         return;
     }
+    running_ = modal;
     auto action = std::move(actions_.front());
     actions_.pop_front();
-    action(modal);
-    // A dialog that refused its input is still open: the next action may try again.
-    if (handled_ == modal)
-        handled_ = nullptr;
+    // Run outside this timer's slot: a timer does not fire again while its slot runs, and the
+    // action's own message boxes must be seen and closed by the next polls.
+    QTimer::singleShot(
+        0, this, [this, action = std::move(action), target = QPointer<QWidget>(modal)] {
+            if (target)
+                action(target);
+            // A dialog that refused its input is still open: the next action may try again.
+            running_ = nullptr;
+        });
 }

@@ -38,5 +38,6 @@ private:
     std::deque<std::function<void(QWidget*)>> actions_;
     QStringList messages_;
     QStringList unexpected_;
-    QPointer<QWidget> handled_;
+    QPointer<QWidget> lastBox_; // the message box already answered
+    QPointer<QWidget> running_; // the modal window whose action is running
 };
