@@ -50,9 +50,7 @@ LawWindow::LawWindow(const LawFrameConfig& config)
     labels.setPixelSize(11);
     surface_.SetFont(labels);
     surface_.SetUpdateHook([this] { update(); });
-    // During a long run the picture grows on the screen; repaint() only paints, it handles no
-    // input.
-    surface_.SetRepaintHook([this] { repaint(); });
+    SetLiveView(true);
 
     title_ = MakePanel(this, Qt::AlignHCenter);
     title_->setObjectName(QStringLiteral("Panel1"));
@@ -243,9 +241,25 @@ void LawWindow::hideEvent(QHideEvent* event)
         opened_ = false;
 }
 
+void LawWindow::SetLiveView(bool on)
+{
+    // During a long run the picture grows on the screen. repaint() only paints, it handles no
+    // input; it covers the band between the title and the bottom row, where the run draws, so
+    // the buttons are not drawn again every time. The window is brought fully up to date when
+    // the run returns to the event loop.
+    if (on)
+        surface_.SetRepaintHook([this] {
+            const int top = title_->geometry().bottom() + 1;
+            repaint(0, top, width(), height() - 30 - top);
+        });
+    else
+        surface_.SetRepaintHook({});
+}
+
 void LawWindow::paintEvent(QPaintEvent* event)
 {
-    surface_.Flush();
+    // The surface's painter may stay open: it writes straight into the image's memory, which
+    // is only read here.
     QPainter painter(this);
     painter.drawImage(event->rect(), surface_.Image(), event->rect());
 }

@@ -100,6 +100,8 @@ public:
     void RepeatAction();
 
     DrawingSurface& Surface() { return surface_; }
+    // Whether long runs repaint the picture as it grows (on from the start).
+    void SetLiveView(bool on);
     PlotFrame& Plot() { return plot_; }
 
     // The controls the frame built, by name.

@@ -88,24 +88,44 @@ int main(int argc, char** argv)
     window.show();
     window.setGeometry(0, 0, w, h);
     QCoreApplication::processEvents();
+    // Counts the window's paints: the live view's repaints during the runs.
+    struct PaintCounter : QObject {
+        int paints = 0;
+        bool eventFilter(QObject*, QEvent* e) override
+        {
+            paints += e->type() == QEvent::Paint;
+            return false;
+        }
+    } counter;
+    window.installEventFilter(&counter);
+    // Ten million dots a run, so that a run spans many repaint intervals; runs with and without
+    // the live view alternate, so a change in the machine's load hits both alike.
     auto windowRun = [&](bool live) {
-        window.Surface().SetRepaintHook(
-            live ? std::function<void()>([&] { window.repaint(); }) : std::function<void()>());
-        int repaints = 0;
-        if (live)
-            window.Surface().SetRepaintHook([&] {
-                ++repaints;
-                window.repaint();
-            });
-        const double ms = BestOf(5, [&] {
+        window.SetLiveView(live);
+        QElapsedTimer clock;
+        clock.start();
+        for (int rep = 0; rep < 10; ++rep)
             for (int i = 0; i < n; ++i)
                 window.Plot().PlotPoint(dots.x[i], dots.y[i]);
-        });
-        return std::make_pair(ms, repaints);
+        return clock.nsecsElapsed() / 1e6 / 10;
     };
-    const auto [quiet, none] = windowRun(false);
-    const auto [live, repaints] = windowRun(true);
-    (void)none;
+    QElapsedTimer repaintClock;
+    repaintClock.start();
+    for (int i = 0; i < 100; ++i)
+        window.repaint(0, 57, w, h - 87);
+    const double repaintMs = repaintClock.nsecsElapsed() / 1e6 / 100;
+    std::vector<double> quietRuns, liveRuns;
+    counter.paints = 0;
+    for (int r = 0; r < 7; ++r) {
+        quietRuns.push_back(windowRun(false));
+        liveRuns.push_back(windowRun(true));
+    }
+    const int repaints = counter.paints;
+    auto median = [](std::vector<double> v) {
+        std::sort(v.begin(), v.end());
+        return v[v.size() / 2];
+    };
+    const double quiet = median(quietRuns), live = median(liveRuns);
 
     std::printf("bare QPainter, pen set once: %.1f ms for %d dots (%.2f M dots/s)\n", bare, n,
         n / bare / 1e3);
@@ -113,9 +133,10 @@ int main(int argc, char** argv)
         direct, direct / bare);
     std::printf(
         "PlotPoint, QPainter only:    %.1f ms  ratio %.3f\n", painterOnly, painterOnly / bare);
+    std::printf("one repaint of the picture band: %.2f ms\n", repaintMs);
     std::printf("window, no live repaint:     %.1f ms\n", quiet);
     std::printf("window, live repaint:        %.1f ms  ratio %.3f (target <= 1.05), %d repaints "
-                "in 5 runs\n",
+                "in 7 runs of 10 million dots (medians)\n",
         live, live / quiet, repaints);
     return 0;
 }
