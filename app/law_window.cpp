@@ -11,6 +11,22 @@
 #include <QPushButton>
 
 namespace {
+// The k field keeps its text unselected when focus arrives, so a teacher tabbing through the
+// row does not overwrite k with the first key pressed.
+class KEdit : public QLineEdit {
+public:
+    using QLineEdit::QLineEdit;
+
+protected:
+    void focusInEvent(QFocusEvent* event) override
+    {
+        QLineEdit::focusInEvent(event);
+        deselect();
+    }
+};
+} // namespace
+
+namespace {
 QFont ArialFont(int pixels, bool bold = false)
 {
     QFont font(QStringLiteral("Arial"));
@@ -94,7 +110,7 @@ QWidget* LawWindow::Build(const FrameControl& c)
         w->resize(40, 25);
         break;
     case FrameControl::KField:
-        kField_ = new QLineEdit(QString::fromUtf8(config_.kDefault), this);
+        kField_ = new KEdit(QString::fromUtf8(config_.kDefault), this);
         kField_->resize(65, 25);
         w = kField_;
         break;

@@ -267,6 +267,20 @@ private slots:
         QCOMPARE(script.Messages(), QStringList { "A k értéke pozitív egész!" });
     }
 
+    void kFieldKeepsTextUnselectedOnTab()
+    {
+        bool ran = OpenFromMenu(Form4, "RadioButton2", [] {
+            Form4->Button6->setFocus(Qt::TabFocusReason);
+            QTest::keyClick(Form4->Button6, Qt::Key_Tab); // on to the k field
+            QTRY_VERIFY(Form4->Edit1->hasFocus());
+            QVERIFY(!Form4->Edit1->hasSelectedText());
+            QTest::keyClick(Form4->Edit1, Qt::Key_5);
+            QCOMPARE(Form4->Edit1->text(), QStringLiteral("15"));
+            QVERIFY(Click(Form4->Button5));
+        });
+        QVERIFY(ran);
+    }
+
     void backRestoresKField()
     {
         bool ran = OpenFromMenu(Form4, "RadioButton2", [] {
