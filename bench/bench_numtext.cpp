@@ -40,10 +40,13 @@ int main()
     });
     const double extToChars = BestSeconds([&] {
         for (long double v : extended)
-            total += std::to_chars(buf, buf + sizeof buf, v, std::chars_format::scientific, 14).ptr - buf;
+            total += std::to_chars(buf, buf + sizeof buf, v, std::chars_format::scientific, 14).ptr
+                - buf;
     });
-    std::printf("long double: RealToChars %.0f ns, snprintf %%.15LG %.0f ns, to_chars alone %.0f ns\n",
-        ext / values.size() * 1e9, extPrintf / values.size() * 1e9, extToChars / values.size() * 1e9);
+    std::printf(
+        "long double: RealToChars %.0f ns, snprintf %%.15LG %.0f ns, to_chars alone %.0f ns\n",
+        ext / values.size() * 1e9, extPrintf / values.size() * 1e9,
+        extToChars / values.size() * 1e9);
     KeepAlive(total);
     return 0;
 }

@@ -24,7 +24,8 @@ int main()
             s += static_cast<double>(bare()) * (1.0 / 4294967296.0);
         sink += s;
     });
-    std::printf("RandomUniform: %.1f M/s, bare std::mt19937: %.1f M/s\n", n / ours / 1e6, n / base / 1e6);
+    std::printf(
+        "RandomUniform: %.1f M/s, bare std::mt19937: %.1f M/s\n", n / ours / 1e6, n / base / 1e6);
     Report("RandomUniform rate / bare loop rate", base, ours, 0.9, true);
 
     constexpr int g = 5'000'000;
@@ -48,7 +49,8 @@ int main()
         }
         sink += static_cast<double>(s);
     });
-    std::printf("RandomGauss: %.1f M/s, bare polar loop: %.1f M/s\n", g / oursGauss / 1e6, g / baseGauss / 1e6);
+    std::printf("RandomGauss: %.1f M/s, bare polar loop: %.1f M/s\n", g / oursGauss / 1e6,
+        g / baseGauss / 1e6);
     Report("RandomGauss rate / bare loop rate", baseGauss, oursGauss, 0.9, true);
     KeepAlive(sink);
     return 0;

@@ -4,8 +4,7 @@
 #include <chrono>
 #include <cstdio>
 
-template <typename F>
-double BestSeconds(F&& body, int runs = 5)
+template <typename F> double BestSeconds(F&& body, int runs = 5)
 {
     double best = 1e300;
     for (int r = 0; r < runs; ++r) {
@@ -19,16 +18,16 @@ double BestSeconds(F&& body, int runs = 5)
 }
 
 // Keeps a value alive so the optimiser cannot drop the loop that made it.
-template <typename T>
-inline void KeepAlive(const T& value)
+template <typename T> inline void KeepAlive(const T& value)
 {
     asm volatile("" : : "g"(&value) : "memory");
 }
 
-inline void Report(const char* what, double ours, double baseline, double target, bool higherIsBetter)
+inline void Report(
+    const char* what, double ours, double baseline, double target, bool higherIsBetter)
 {
     const double ratio = ours / baseline;
     const bool met = higherIsBetter ? ratio >= target : ratio <= target;
-    std::printf("%-48s ratio %.3f (target %s %.2f) %s\n", what, ratio, higherIsBetter ? ">=" : "<=",
-        target, met ? "met" : "NOT MET");
+    std::printf("%-48s ratio %.3f (target %s %.2f) %s\n", what, ratio,
+        higherIsBetter ? ">=" : "<=", target, met ? "met" : "NOT MET");
 }

@@ -44,7 +44,9 @@ private slots:
         QTest::newRow("nan word") << QByteArray("nan") << false << 0.0;
         QTest::newRow("hex") << QByteArray("0x10") << false << 0.0;
         QTest::newRow("beyond double") << QByteArray("1e400") << false << 0.0;
-        QTest::newRow("non-breaking space") << QByteArray("\xc2\xa0" "1") << false << 0.0;
+        QTest::newRow("non-breaking space") << QByteArray("\xc2\xa0"
+                                                          "1")
+                                            << false << 0.0;
     }
     void readReal()
     {
@@ -117,7 +119,8 @@ private slots:
         QTest::newRow("-1e-300") << -1e-300 << "-1E-300";
         QTest::newRow("two thirds") << 2.0 / 3.0 << "0,666666666666667";
         QTest::newRow("123,456") << 123.456 << "123,456";
-        QTest::newRow("largest double") << std::numeric_limits<double>::max() << "1,79769313486232E308";
+        QTest::newRow("largest double")
+            << std::numeric_limits<double>::max() << "1,79769313486232E308";
         QTest::newRow("infinity") << std::numeric_limits<double>::infinity() << "Inf";
         QTest::newRow("minus infinity") << -std::numeric_limits<double>::infinity() << "-Inf";
         QTest::newRow("not a number") << std::numeric_limits<double>::quiet_NaN() << "NaN";
@@ -135,9 +138,11 @@ private slots:
     {
         // 1/3 in 80-bit precision rounds to the same 15 digits; a value between two doubles
         // must be written from its own digits, not from the double it would round to.
-        QCOMPARE(QString::fromStdString(RealToText(1.0L / 3.0L)), QStringLiteral("0,333333333333333"));
+        QCOMPARE(
+            QString::fromStdString(RealToText(1.0L / 3.0L)), QStringLiteral("0,333333333333333"));
         QCOMPARE(QString::fromStdString(RealToText(1.0L + 0x1p-60L)), QStringLiteral("1"));
-        QCOMPARE(QString::fromStdString(RealToText(123456789012345.4L)), QStringLiteral("123456789012345"));
+        QCOMPARE(QString::fromStdString(RealToText(123456789012345.4L)),
+            QStringLiteral("123456789012345"));
     }
 
     void writeInt_data()
