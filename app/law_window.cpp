@@ -275,7 +275,8 @@ void LawWindow::SetLiveView(bool on)
 void LawWindow::paintEvent(QPaintEvent* event)
 {
     // The surface's painter may stay open: it writes straight into the image's memory, which
-    // is only read here.
+    // is only read here. What is drawn from now on asks for another paint.
+    surface_.Shown();
     QPainter painter(this);
     painter.drawImage(event->rect(), surface_.Image(), event->rect());
 }

@@ -5,12 +5,10 @@
 
 struct DrawingSurface::Impl {
     QPainter painter;
-    bool penDirty = true;
     bool fontDirty = true;
     // The open image's pixels, valid while the painter is active (the image is unshared then).
     uint32_t* bits = nullptr;
     qsizetype stride = 0; // in pixels
-    uint32_t penPixel = 0xff000000u;
     bool directStrokes = true;
 
     std::function<void()> repaintHook;
@@ -20,10 +18,10 @@ struct DrawingSurface::Impl {
     std::function<void()> updateHook;
     bool updateSent = false;
 
-    void Begin(QImage& image);
-    void ApplyPen(const QColor& color, int width, Qt::PenStyle style, Qt::PenCapStyle cap);
+    void Begin(QImage& image, bool& penDirty);
     void AfterDrawing();
-    bool DirectStroke(const QImage& image, int width, int x1, int y1, int x2, int y2);
+    bool DirectStroke(
+        const QImage& image, uint32_t pixel, int width, int x1, int y1, int x2, int y2);
 };
 
 namespace {
@@ -47,39 +45,15 @@ void DrawingSurface::Resize(QSize size)
     Flush();
     image_ = QImage(size.expandedTo(QSize(1, 1)), QImage::Format_RGB32);
     image_.fill(Qt::white);
+    width_ = image_.width();
+    height_ = image_.height();
 }
 
-void DrawingSurface::SetPenColor(QColor color)
+void DrawingSurface::ChangePenColor(const QColor& color)
 {
-    if (color == penColor_)
-        return;
     penColor_ = color;
-    impl_->penPixel = 0xff000000u | color.rgb();
-    impl_->penDirty = true;
-}
-
-void DrawingSurface::SetPenWidth(int width)
-{
-    if (width == penWidth_)
-        return;
-    penWidth_ = width;
-    impl_->penDirty = true;
-}
-
-void DrawingSurface::SetPenStyle(Qt::PenStyle style)
-{
-    if (style == penStyle_)
-        return;
-    penStyle_ = style;
-    impl_->penDirty = true;
-}
-
-void DrawingSurface::SetPenCap(Qt::PenCapStyle cap)
-{
-    if (cap == penCap_)
-        return;
-    penCap_ = cap;
-    impl_->penDirty = true;
+    penRgb_ = color.rgb();
+    penDirty_ = true;
 }
 
 void DrawingSurface::SetBrushColor(QColor color)
@@ -120,10 +94,15 @@ void DrawingSurface::Flush()
     impl_->updateSent = false;
 }
 
-// Opens the painter on first use; afterwards it stays open for the whole run.
-void DrawingSurface::Impl::Begin(QImage& image)
+void DrawingSurface::Shown()
 {
-    if (painter.isActive())
+    impl_->updateSent = false;
+}
+
+// Opens the painter on first use; afterwards it stays open for the whole run.
+void DrawingSurface::Impl::Begin(QImage& image, bool& penDirty)
+{
+    if (bits)
         return;
     painter.begin(&image);
     painter.setRenderHint(QPainter::Antialiasing, false);
@@ -134,13 +113,12 @@ void DrawingSurface::Impl::Begin(QImage& image)
     penDirty = fontDirty = true;
 }
 
-void DrawingSurface::Impl::ApplyPen(
-    const QColor& color, int width, Qt::PenStyle style, Qt::PenCapStyle cap)
+void DrawingSurface::ApplyPen()
 {
-    if (!penDirty)
+    if (!penDirty_)
         return;
-    painter.setPen(QPen(QBrush(color), width, style, cap, Qt::MiterJoin));
-    penDirty = false;
+    impl_->painter.setPen(QPen(QBrush(penColor_), penWidth_, penStyle_, penCap_, Qt::MiterJoin));
+    penDirty_ = false;
 }
 
 // After every drawing call: tell the window there is something new to show, and during a long
@@ -163,7 +141,7 @@ inline void DrawingSurface::Impl::AfterDrawing()
 // centre − width / 2, width pixels. That is exactly the set QPainter fills for it, so it is
 // written straight into the image; any other stroke goes through QPainter.
 bool DrawingSurface::Impl::DirectStroke(
-    const QImage& image, int width, int x1, int y1, int x2, int y2)
+    const QImage& image, uint32_t pixel, int width, int x1, int y1, int x2, int y2)
 {
     int64_t left, right, top, bottom; // half-open
     if (x1 == x2 && y1 != y2) {
@@ -183,7 +161,6 @@ bool DrawingSurface::Impl::DirectStroke(
     top = std::max<int64_t>(top, 0);
     right = std::min<int64_t>(right, image.width());
     bottom = std::min<int64_t>(bottom, image.height());
-    const uint32_t pixel = penPixel;
     for (int64_t y = top; y < bottom; ++y) {
         uint32_t* row = bits + y * stride;
         for (int64_t x = left; x < right; ++x)
@@ -212,11 +189,12 @@ void DrawingSurface::MoveTo(int x, int y)
 void DrawingSurface::LineTo(int x, int y)
 {
     Impl& d = *impl_;
-    d.Begin(image_);
+    d.Begin(image_, penDirty_);
     const bool direct = d.directStrokes && penStyle_ == Qt::SolidLine && penCap_ == Qt::FlatCap
-        && penWidth_ >= 2 && d.DirectStroke(image_, penWidth_, penX_, penY_, x, y);
+        && penWidth_ >= 2
+        && d.DirectStroke(image_, 0xff000000u | penRgb_, penWidth_, penX_, penY_, x, y);
     if (!direct) {
-        d.ApplyPen(penColor_, penWidth_, penStyle_, penCap_);
+        ApplyPen();
         d.painter.drawLine(Clamp(penX_), Clamp(penY_), Clamp(x), Clamp(y));
     }
     penX_ = x;
@@ -227,13 +205,13 @@ void DrawingSurface::LineTo(int x, int y)
 void DrawingSurface::Rectangle(int x1, int y1, int x2, int y2)
 {
     Impl& d = *impl_;
-    d.Begin(image_);
+    d.Begin(image_, penDirty_);
     // The corners bound the area as half-open ranges: (0, 0, W, H) is the whole image.
     const QRect area = QRect(QPoint(Clamp(std::min(x1, x2)), Clamp(std::min(y1, y2))),
         QPoint(Clamp(std::max(x1, x2)) - 1, Clamp(std::max(y1, y2)) - 1));
     d.painter.fillRect(area, brushColor_);
     if (penStyle_ != Qt::NoPen) {
-        d.ApplyPen(penColor_, penWidth_, penStyle_, penCap_);
+        ApplyPen();
         d.painter.drawRect(area.adjusted(0, 0, -1, -1));
     }
     d.AfterDrawing();
@@ -242,14 +220,14 @@ void DrawingSurface::Rectangle(int x1, int y1, int x2, int y2)
 void DrawingSurface::TextOut(int x, int y, const QString& text)
 {
     Impl& d = *impl_;
-    d.Begin(image_);
+    d.Begin(image_, penDirty_);
     if (d.fontDirty) {
         d.painter.setFont(font_);
         d.fontDirty = false;
     }
     // Text takes the font's colour (black), not the pen's, on the brush colour.
     d.painter.setPen(QColor(Qt::black));
-    d.penDirty = true;
+    penDirty_ = true;
     d.painter.setBackgroundMode(Qt::OpaqueMode);
     d.painter.setBackground(brushColor_);
     d.painter.drawText(QPoint(Clamp(x), Clamp(y) + d.painter.fontMetrics().ascent()), text);
@@ -260,7 +238,7 @@ void DrawingSurface::TextOut(int x, int y, const QString& text)
 void DrawingSurface::SetPixel(int x, int y, QColor color)
 {
     Impl& d = *impl_;
-    d.Begin(image_);
+    d.Begin(image_, penDirty_);
     if (x >= 0 && y >= 0 && x < image_.width() && y < image_.height())
         d.bits[qsizetype(y) * d.stride + x] = 0xff000000u | color.rgb();
     d.AfterDrawing();

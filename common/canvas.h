@@ -18,16 +18,39 @@ public:
 
     // A new white image of the given size (the window's size); the drawing state is kept.
     void Resize(QSize size);
-    int Width() const { return image_.width(); }
-    int Height() const { return image_.height(); }
+    int Width() const { return width_; }
+    int Height() const { return height_; }
     const QImage& Image() const { return image_; }
 
     // Drawing state: each persists until set again. A new surface has a black, solid,
     // 1-pixel pen with round ends and a white brush.
-    void SetPenColor(QColor color);
-    void SetPenWidth(int width);
-    void SetPenStyle(Qt::PenStyle style);
-    void SetPenCap(Qt::PenCapStyle cap);
+    // (Inline and cheap when nothing changes: a run sets the pen before every dot.)
+    void SetPenColor(const QColor& color)
+    {
+        if (color != penColor_)
+            ChangePenColor(color);
+    }
+    // The same for an opaque colour given as RGB, with no call into Qt when it is unchanged.
+    void SetPenRgb(QRgb rgb)
+    {
+        if (rgb != penRgb_)
+            ChangePenColor(QColor(rgb));
+    }
+    void SetPenWidth(int width)
+    {
+        if (width != penWidth_)
+            penWidth_ = width, penDirty_ = true;
+    }
+    void SetPenStyle(Qt::PenStyle style)
+    {
+        if (style != penStyle_)
+            penStyle_ = style, penDirty_ = true;
+    }
+    void SetPenCap(Qt::PenCapStyle cap)
+    {
+        if (cap != penCap_)
+            penCap_ = cap, penDirty_ = true;
+    }
     void SetBrushColor(QColor color);
     void SetFont(const QFont& font);
     QColor PenColor() const { return penColor_; }
@@ -53,13 +76,20 @@ public:
     void SetUpdateHook(std::function<void()> hook);
     // Ends the open painter (before the image is read from outside or resized).
     void Flush();
+    // The window has just shown the picture: the next drawing asks it for a paint again.
+    void Shown();
     // The picture as QPainter alone draws it: strokes never take the direct path into the
     // image (the reference for the pixel comparison).
     void SetDirectStrokes(bool enabled);
 
 private:
+    void ChangePenColor(const QColor& color);
+    void ApplyPen(); // brings the painter's QPen up to date
     QImage image_;
+    int width_ = 0, height_ = 0;
     QColor penColor_ { Qt::black };
+    QRgb penRgb_ = qRgb(0, 0, 0);
+    bool penDirty_ = true; // the painter's QPen is out of date
     int penWidth_ = 1;
     Qt::PenStyle penStyle_ = Qt::SolidLine;
     Qt::PenCapStyle penCap_ = Qt::RoundCap;

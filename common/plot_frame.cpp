@@ -139,7 +139,7 @@ void PlotFrame::PlotPoint(double x, double y)
 {
     surface_.SetPenWidth(3);
     surface_.SetPenCap(Qt::FlatCap);
-    surface_.SetPenColor(QColor(255, 0, 0));
+    surface_.SetPenRgb(qRgb(255, 0, 0));
     if (YMin <= y && y <= YMin + YSpan) {
         // The mapping is a pure function of (x, size): each end's column and row once.
         const int px = PixelX(x), py = PixelY(y);

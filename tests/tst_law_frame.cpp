@@ -281,6 +281,33 @@ private slots:
         QVERIFY(ran);
     }
 
+    // What is drawn after a paint is shown too: every drawing that follows a paint asks for
+    // another one, so the last strokes of a run reach the screen when the handler returns.
+    void everyDrawingIsShown()
+    {
+        struct PaintCounter : QObject {
+            int paints = 0;
+            bool eventFilter(QObject*, QEvent* e) override
+            {
+                paints += e->type() == QEvent::Paint;
+                return false;
+            }
+        } counter;
+        bool ran = OpenFromMenu(Form4, "RadioButton2", [&] {
+            Form4->installEventFilter(&counter);
+            for (int round = 0; round < 3; ++round) {
+                QTest::qWait(20);
+                const int before = counter.paints;
+                Form4->Surface().SetPenColor(Qt::red);
+                Form4->Surface().Line(100, 100 + round, 200, 100 + round);
+                QTRY_VERIFY(counter.paints > before);
+            }
+            Form4->removeEventFilter(&counter);
+            QVERIFY(Click(Form4->Button5));
+        });
+        QVERIFY(ran);
+    }
+
     void backRestoresKField()
     {
         bool ran = OpenFromMenu(Form4, "RadioButton2", [] {
