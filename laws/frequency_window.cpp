@@ -7,21 +7,22 @@
 #include <QPushButton>
 
 namespace {
-LawFrameConfig Frame()
+LawFrameConfig SeriesFrame(const SeriesLayout& layout)
 {
     LawFrameConfig f;
-    f.name = "Form4";
-    f.title = "Gyakoriság eloszlása";
-    f.titleDesignWidth = 304;
+    f.name = layout.name;
+    f.title = layout.title;
+    f.titleDesignWidth = layout.titleDesignWidth;
+    const int* left = layout.buttonLefts;
     f.bottomRow = {
-        { FrameControl::Button, "Button1", "Beállítás", 8 },
-        { FrameControl::Button, "Button2", "k darab sorozat", 128 },
-        { FrameControl::Button, "Button3", "Eloszlás", 248 },
-        { FrameControl::Button, "Button5", "Másik törvény", 368 },
-        { FrameControl::Button, "Button6", "Kilépés", 488 },
+        { FrameControl::Button, "Button1", "Beállítás", left[0] },
+        { FrameControl::Button, "Button2", "k darab sorozat", left[1] },
+        { FrameControl::Button, "Button3", "Eloszlás", left[2] },
+        { FrameControl::Button, "Button5", "Másik törvény", left[3] },
+        { FrameControl::Button, "Button6", "Kilépés", left[4] },
         { FrameControl::KLabel, "Panel2", "k =", 616 },
         { FrameControl::KField, "Edit1", "", 661 },
-        { FrameControl::Panel, "Panel3", "Kísérletsorozatok száma", 744, 240 },
+        { FrameControl::Panel, "Panel3", "Kísérletsorozatok száma", layout.seriesPanelLeft, 240 },
     };
     f.kDefault = "1";
     f.kMin = 1;
@@ -36,12 +37,13 @@ LawFrameConfig Frame()
     f.openEnable = { "Button1", "Button5", "Button6" };
     f.backTexts = { { "Panel3", "" } };
     f.backRevealsK = true;
+    f.family = layout.family;
     return f;
 }
 } // namespace
 
-TForm4::TForm4()
-    : LawWindow(Frame())
+SeriesWindow::SeriesWindow(const SeriesLayout& layout)
+    : LawWindow(SeriesFrame(layout))
 {
     Button1 = ButtonNamed("Button1");
     Button2 = ButtonNamed("Button2");
@@ -51,6 +53,11 @@ TForm4::TForm4()
     Panel2 = PanelNamed("Panel2");
     Panel3 = PanelNamed("Panel3");
     Edit1 = KField();
+}
+
+TForm4::TForm4()
+    : SeriesWindow({ "Form4", "Gyakoriság eloszlása", 304, { 8, 128, 248, 368, 488 }, 744, {} })
+{
 }
 
 TForm5::TForm5()

@@ -9,11 +9,21 @@ class QLabel;
 class QLineEdit;
 class QPushButton;
 
-class TForm4 : public LawWindow {
+// Where the frames of the three series windows differ; they share everything else, the
+// settings dialog Form5 included.
+struct SeriesLayout {
+    const char* name;
+    const char* title;
+    int titleDesignWidth;
+    int buttonLefts[5]; // "Beállítás", "k darab sorozat", "Eloszlás", "Másik törvény", "Kilépés"
+    int seriesPanelLeft;
+    PlotFamily family;
+};
+
+// The frame of the windows that run k series of trials (Form4, Form6, Form7).
+class SeriesWindow : public LawWindow {
     Q_OBJECT
 public:
-    TForm4();
-
     QPushButton* Button1;
     QPushButton* Button2;
     QPushButton* Button3;
@@ -22,6 +32,15 @@ public:
     QLabel* Panel2;
     QLabel* Panel3;
     QLineEdit* Edit1;
+
+protected:
+    explicit SeriesWindow(const SeriesLayout& layout);
+};
+
+class TForm4 : public SeriesWindow {
+    Q_OBJECT
+public:
+    TForm4();
 };
 
 class TForm5 : public SettingsDialog {
