@@ -27,13 +27,7 @@ protected:
 } // namespace
 
 namespace {
-QFont ArialFont(int pixels, bool bold = false)
-{
-    QFont font(QStringLiteral("Arial"));
-    font.setPixelSize(pixels);
-    font.setBold(bold);
-    return font;
-}
+using platform::ArialFont;
 
 // A panel of the frame: white, no bevel, one line of text.
 QLabel* MakePanel(QWidget* parent, Qt::Alignment align)

@@ -55,14 +55,7 @@ TForm1::TForm1()
     setWindowTitle(QStringLiteral("Mirtova"));
     setWindowIcon(MenuIcon());
     setFixedSize(385, 334);
-    setAutoFillBackground(true);
-    QPalette pal = palette();
-    pal.setColor(QPalette::Window, QColor(232, 232, 231));
-    pal.setColor(QPalette::WindowText, Qt::black);
-    setPalette(pal);
-    QFont font(QStringLiteral("Arial"));
-    font.setPixelSize(13);
-    setFont(font);
+    platform::ApplyDialogLook(this);
 
     // Creation handler first: every window created after this one reads numbers with the
     // decimal comma and draws from a seeded stream.

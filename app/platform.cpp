@@ -69,6 +69,26 @@ void FillScreen(QWidget* window)
 {
     window->setGeometry(ScreenOf(window)->geometry());
 }
+
+QFont ArialFont(int pixels, bool bold)
+{
+    QFont font(QStringLiteral("Arial"));
+    font.setPixelSize(pixels);
+    font.setBold(bold);
+    return font;
+}
+
+void ApplyDialogLook(QWidget* window)
+{
+    window->setAutoFillBackground(true);
+    QPalette pal = window->palette();
+    pal.setColor(QPalette::Window, QColor(232, 232, 231));
+    pal.setColor(QPalette::WindowText, Qt::black);
+    pal.setColor(QPalette::ButtonText, Qt::black);
+    pal.setColor(QPalette::Text, Qt::black);
+    window->setPalette(pal);
+    window->setFont(ArialFont(13));
+}
 } // namespace platform
 
 bool TextToReal(const QString& text, double& value)

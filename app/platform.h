@@ -3,6 +3,7 @@
 #pragma once
 
 #include <QByteArray>
+#include <QFont>
 #include <QString>
 
 class QDialog;
@@ -25,6 +26,10 @@ void OpenAddress(const QString& address);
 void CentreOnScreen(QWidget* window);
 // Makes a window fill its whole screen (maximised is not honoured without a window manager).
 void FillScreen(QWidget* window);
+// Arial of the given pixel height (Liberation Sans stands in for it on Debian).
+QFont ArialFont(int pixels, bool bold = false);
+// The look of the menu, the dialogs and the sample window: light grey, black Arial 13 px.
+void ApplyDialogLook(QWidget* window);
 } // namespace platform
 
 // The program's text conversions for field texts.

@@ -16,14 +16,7 @@ SettingsDialog::SettingsDialog(
     setObjectName(QString::fromLatin1(name));
     setWindowTitle(QString::fromUtf8(title));
     setFixedSize(clientSize);
-    setAutoFillBackground(true);
-    QPalette pal = palette();
-    pal.setColor(QPalette::Window, QColor(232, 232, 231));
-    pal.setColor(QPalette::WindowText, Qt::black);
-    setPalette(pal);
-    QFont font(QStringLiteral("Arial"));
-    font.setPixelSize(13);
-    setFont(font);
+    platform::ApplyDialogLook(this);
 
     Button1 = new QPushButton(QStringLiteral("Ábrázolás"), this);
     Button1->setObjectName(QStringLiteral("Button1"));

@@ -99,16 +99,7 @@ TForm18::TForm18()
     setObjectName(QStringLiteral("Form18"));
     setWindowTitle(QStringLiteral("Mintagenerálás"));
     setFixedSize(518, 545);
-    setAutoFillBackground(true);
-    QPalette pal = palette();
-    pal.setColor(QPalette::Window, QColor(232, 232, 231));
-    pal.setColor(QPalette::WindowText, Qt::black);
-    pal.setColor(QPalette::ButtonText, Qt::black);
-    pal.setColor(QPalette::Text, Qt::black);
-    setPalette(pal);
-    QFont font(QStringLiteral("Arial"));
-    font.setPixelSize(13);
-    setFont(font);
+    platform::ApplyDialogLook(this);
 
     // Controls are created in focus order, and the tab chain is set from the same order.
     AddLabel("mintaelemek száma =", 121, 311, 18);
