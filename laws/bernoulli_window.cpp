@@ -49,16 +49,7 @@ LawFrameConfig Frame()
 TForm2::TForm2()
     : LargeNumbersWindow(Frame(), Demo)
 {
-    Button2 = ButtonNamed("Button2");
-    Button4 = ButtonNamed("Button4");
-    Button3 = ButtonNamed("Button3");
-    Button5 = ButtonNamed("Button5");
-    Button6 = ButtonNamed("Button6");
-    Button1 = ButtonNamed("Button1");
-    Button7 = ButtonNamed("Button7");
     Panel3 = PanelNamed("Panel3");
-    Panel2 = PanelNamed("Panel2");
-    Edit1 = KField();
     connect(Button6, &QPushButton::clicked, this, &TForm2::Button6Click);
 }
 

@@ -14,16 +14,7 @@ class TForm2 : public LargeNumbersWindow {
 public:
     TForm2();
 
-    QPushButton* Button2;
-    QPushButton* Button4;
-    QPushButton* Button3;
-    QPushButton* Button5;
-    QPushButton* Button6;
-    QPushButton* Button1;
-    QPushButton* Button7;
-    QLabel* Panel3;
-    QLabel* Panel2;
-    QLineEdit* Edit1;
+    QLabel* Panel3; // the "k =" label
 
     // "Val. szint": draws the probability line, or erases it with white.
     void Button6Click();

@@ -12,9 +12,18 @@ LargeNumbersWindow::LargeNumbersWindow(const LawFrameConfig& config, LargeNumber
     : LawWindow(config)
     , demo_(demo)
 {
+    Button2 = ButtonNamed("Button2");
+    Button4 = ButtonNamed("Button4");
+    Button3 = ButtonNamed("Button3");
+    Button5 = ButtonNamed("Button5");
+    Button6 = ButtonNamed("Button6");
+    Button1 = ButtonNamed("Button1");
+    Button7 = ButtonNamed("Button7");
+    Panel2 = PanelNamed("Panel2");
+    Edit1 = KField();
     demo_.Attach(Plot());
-    connect(ButtonNamed("Button4"), &QPushButton::clicked, this, &LargeNumbersWindow::Button4Click);
-    connect(ButtonNamed("Button3"), &QPushButton::clicked, this, &LargeNumbersWindow::Button3Click);
+    connect(Button4, &QPushButton::clicked, this, &LargeNumbersWindow::Button4Click);
+    connect(Button3, &QPushButton::clicked, this, &LargeNumbersWindow::Button3Click);
 }
 
 void LargeNumbersWindow::Button4Click()

@@ -7,12 +7,25 @@
 #include "app/law_window.h"
 
 class LargeNumbersDemo;
+class QLabel;
 class QLineEdit;
+class QPushButton;
 
 class LargeNumbersWindow : public LawWindow {
     Q_OBJECT
 public:
     LargeNumbersWindow(const LawFrameConfig& config, LargeNumbersDemo& demo);
+
+    // The bottom row both windows have under the same names.
+    QPushButton* Button2; // "Beállítás"
+    QPushButton* Button4; // "Következő int."
+    QPushButton* Button3; // "Nagyítás"
+    QPushButton* Button5; // "k trajektória"
+    QPushButton* Button6; // "Val. szint" / "Várható érték"
+    QPushButton* Button1; // "Másik törvény"
+    QPushButton* Button7; // "Kilépés"
+    QLabel* Panel2; // the trajectory count
+    QLineEdit* Edit1; // the k field
 
     // "Következő int."
     void Button4Click();

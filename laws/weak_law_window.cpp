@@ -54,17 +54,8 @@ LawFrameConfig Frame()
 TForm13::TForm13()
     : LargeNumbersWindow(Frame(), Demo)
 {
-    Button2 = ButtonNamed("Button2");
-    Button4 = ButtonNamed("Button4");
-    Button3 = ButtonNamed("Button3");
-    Button5 = ButtonNamed("Button5");
-    Button6 = ButtonNamed("Button6");
-    Button1 = ButtonNamed("Button1");
-    Button7 = ButtonNamed("Button7");
     Panel4 = PanelNamed("Panel4");
-    Panel2 = PanelNamed("Panel2");
     Panel3 = PanelNamed("Panel3");
-    Edit1 = KField();
     connect(Button6, &QPushButton::clicked, this, &TForm13::Button6Click);
 }
 

@@ -18,17 +18,8 @@ class TForm13 : public LargeNumbersWindow {
 public:
     TForm13();
 
-    QPushButton* Button2;
-    QPushButton* Button4;
-    QPushButton* Button3;
-    QPushButton* Button5;
-    QPushButton* Button6;
-    QPushButton* Button1;
-    QPushButton* Button7;
     QLabel* Panel4;
-    QLabel* Panel2;
     QLabel* Panel3;
-    QLineEdit* Edit1;
 
     // "Várható érték": the expected value's line (drawn again on every press).
     void Button6Click();
