@@ -51,6 +51,12 @@ inline int32_t RandomBelow(int32_t n)
 // One normal value by the polar method, in extended precision; the companion value is dropped.
 long double RandomGauss(long double mean, long double sd);
 
+// The polar method in its two halves, for callers that draw on one thread and compute on
+// others: whether the pair of words (w1 drawn first) is accepted, and the value an accepted
+// pair gives. RandomGauss is made of these, so the value has the same bits.
+bool PolarAccepts(uint32_t w1, uint32_t w2);
+long double PolarValue(uint32_t w1, uint32_t w2, long double mean, long double sd);
+
 // Test seam: while set, every draw takes its word from `source` instead of the generator.
 // Setting an empty function restores the generator, which re-initialises from its seed.
 void RandomSetWordSource(std::function<uint32_t()> source);

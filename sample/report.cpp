@@ -3,11 +3,16 @@
 #include "common/numtext.h"
 #include "sample/variates.h"
 
+#include <QSemaphore>
+#include <QThread>
+#include <QThreadPool>
 #include <algorithm>
+#include <atomic>
 #include <charconv>
 #include <cmath>
 #include <cstdio>
 #include <cstring>
+#include <memory>
 #include <new>
 #include <sys/mman.h>
 #include <unistd.h>
@@ -15,6 +20,9 @@
 namespace {
 std::function<int64_t()> g_memoryProbe;
 using Poll = std::function<bool()>;
+// Words drawn per chunk of a report built on several threads: a chunk's words and text stay
+// in a core's cache, and one takes about a millisecond of a worker's time.
+constexpr int64_t kChunkWords = 16384;
 
 constexpr uint64_t kPow10[] = { 1ull, 10ull, 100ull, 1000ull, 10000ull, 100000ull, 1000000ull,
     10000000ull, 100000000ull, 1000000000ull, 10000000000ull, 100000000000ull, 1000000000000ull,
@@ -114,22 +122,23 @@ char* WriteInt(char* out, int32_t value)
     return std::to_chars(out, out + 12, value).ptr;
 }
 
-template <typename Writer>
-ReportStatus Fill(QByteArray& report, const QByteArray& head, int32_t size, std::size_t lineBytes,
-    int64_t stride, int64_t availableBytes, const ReportProgress& progress, Writer write)
+// Sizes the report for the worst case and puts the head in. Refuses (false, report empty) what
+// could take more than half of `availableBytes` or cannot be had.
+bool Prepare(QByteArray& report, const QByteArray& head, int32_t size, std::size_t lineBytes,
+    int64_t availableBytes)
 {
     const int64_t bound
         = head.size() + static_cast<int64_t>(size) * static_cast<int64_t>(lineBytes);
     // Half of what is free: the program that pastes the report needs room for it too.
     report = QByteArray();
     if (bound > availableBytes / 2)
-        return ReportStatus::TooLarge;
+        return false;
     try {
         // Untouched capacity stays virtual, so only the bytes written take memory.
         report.resize(static_cast<qsizetype>(bound));
     } catch (const std::bad_alloc&) {
         report = QByteArray();
-        return ReportStatus::TooLarge;
+        return false;
     }
     char* const base = report.data();
 #ifdef MADV_HUGEPAGE
@@ -143,7 +152,29 @@ ReportStatus Fill(QByteArray& report, const QByteArray& head, int32_t size, std:
         madvise(reinterpret_cast<void*>(from), to - from, MADV_HUGEPAGE);
 #endif
     std::memcpy(base, head.constData(), static_cast<std::size_t>(head.size()));
-    char* out = base + head.size();
+    return true;
+}
+
+ReportStatus Finish(QByteArray& report, const char* end)
+{
+    report.resize(static_cast<qsizetype>(end - report.constData())); // shrinking keeps the buffer
+    return ReportStatus::Done;
+}
+
+ReportStatus Cancel(QByteArray& report)
+{
+    report = QByteArray();
+    return ReportStatus::Cancelled;
+}
+
+// The whole report on the calling thread, one element after the other.
+template <typename Writer>
+ReportStatus Fill(QByteArray& report, const QByteArray& head, int32_t size, std::size_t lineBytes,
+    int64_t stride, int64_t availableBytes, const ReportProgress& progress, Writer write)
+{
+    if (!Prepare(report, head, size, lineBytes, availableBytes))
+        return ReportStatus::TooLarge;
+    char* out = report.data() + head.size();
     int64_t done = 0;
     // A generator whose single element can run long asks this from inside it; a writer that
     // was stopped returns nullptr.
@@ -152,19 +183,154 @@ ReportStatus Fill(QByteArray& report, const QByteArray& head, int32_t size, std:
         const int64_t end = std::min<int64_t>(size, done + stride);
         for (; done < end; ++done) {
             out = write(out, keepGoing);
-            if (!out) {
-                report = QByteArray();
-                return ReportStatus::Cancelled;
-            }
+            if (!out)
+                return Cancel(report);
             *out++ = '\n';
         }
-        if (progress && !progress(done)) {
-            report = QByteArray();
-            return ReportStatus::Cancelled;
-        }
+        if (progress && !progress(done))
+            return Cancel(report);
     }
-    report.resize(static_cast<qsizetype>(out - base)); // shrinking keeps the buffer in place
-    return ReportStatus::Done;
+    return Finish(report, out);
+}
+
+// A generator split for several threads: `draw` takes one element's words from the stream
+// (caller's thread only), `write` turns them into the element's text (any thread).
+struct Split {
+    int64_t words = 0; // per element
+    std::function<void(uint32_t*)> draw;
+    std::function<char*(const uint32_t*, char*)> write;
+};
+
+// The report on several threads. The calling thread draws every word in stream order, a chunk
+// of elements at a time; each chunk goes to a worker that writes its text into the chunk's
+// own buffer; the calling thread copies the texts into the report in chunk order. Progress is
+// asked at the same element counts as on one thread, and only from the calling thread.
+ReportStatus FillParallel(QByteArray& report, const QByteArray& head, int32_t size,
+    std::size_t lineBytes, int64_t stride, int64_t availableBytes, const ReportProgress& progress,
+    const Split& split, int threads, int64_t chunkWords)
+{
+    if (!Prepare(report, head, size, lineBytes, availableBytes))
+        return ReportStatus::TooLarge;
+    const int64_t perChunk = std::max<int64_t>(1, chunkWords / split.words);
+    // Two chunks per worker keep every worker busy while the calling thread draws the next.
+    const int ringSize = 2 * threads + 1;
+    struct Chunk {
+        std::vector<uint32_t> words;
+        std::vector<char> text;
+        int64_t count = 0;
+        std::size_t bytes = 0;
+        bool pending = false;
+        QSemaphore written;
+    };
+    std::unique_ptr<Chunk[]> ring;
+    try {
+        ring = std::make_unique<Chunk[]>(static_cast<std::size_t>(ringSize));
+        for (int i = 0; i < ringSize; ++i) {
+            ring[i].words.resize(static_cast<std::size_t>(perChunk * split.words));
+            ring[i].text.resize(static_cast<std::size_t>(perChunk) * lineBytes);
+        }
+    } catch (const std::bad_alloc&) {
+        report = QByteArray();
+        return ReportStatus::TooLarge;
+    }
+    std::atomic<bool> stop { false };
+    QThreadPool pool;
+    pool.setMaxThreadCount(threads);
+    char* out = report.data() + head.size();
+    auto join = [&](Chunk& c) {
+        c.written.acquire();
+        std::memcpy(out, c.text.data(), c.bytes);
+        out += c.bytes;
+        c.pending = false;
+    };
+    auto cancel = [&] {
+        stop.store(true, std::memory_order_relaxed);
+        pool.waitForDone();
+        return Cancel(report);
+    };
+    int64_t done = 0;
+    int64_t next = 0; // chunks handed out so far
+    while (done < size) {
+        Chunk& c = ring[next % ringSize];
+        if (c.pending) // the oldest chunk still out: its text comes next
+            join(c);
+        c.count = std::min<int64_t>(perChunk, size - done);
+        for (int64_t i = 0; i < c.count; ++i) {
+            split.draw(c.words.data() + i * split.words);
+            ++done;
+            if ((done % stride == 0 || done == size) && progress && !progress(done))
+                return cancel();
+        }
+        c.pending = true;
+        pool.start([&c, &split, &stop] {
+            char* o = c.text.data();
+            for (int64_t i = 0; i < c.count; ++i) {
+                if (stop.load(std::memory_order_relaxed))
+                    break;
+                o = split.write(c.words.data() + i * split.words, o);
+                *o++ = '\n';
+            }
+            c.bytes = static_cast<std::size_t>(o - c.text.data());
+            c.written.release();
+        });
+        ++next;
+    }
+    for (int64_t k = std::max<int64_t>(0, next - ringSize); k < next; ++k)
+        if (ring[k % ringSize].pending)
+            join(ring[k % ringSize]);
+    return Finish(report, out);
+}
+
+// The split of the generators that gain from it: their arithmetic (logarithms, roots, the
+// text of a real) outweighs their draws. The others make all their work in the draws' own
+// decisions and stay on one thread. Empty when the distribution has none, or when one element
+// would need more words than a chunk should hold.
+Split SplitOf(const SampleParams& s)
+{
+    constexpr int64_t kMaxWords = int64_t(1) << 18;
+    auto real = [](long double v, char* o) { return o + FastRealToChars(v, o); };
+    Split split;
+    switch (s.kind) {
+    case Distribution::Uniform:
+        split = { 1, [](uint32_t* w) { split::DrawUniform(w); },
+            [=](const uint32_t* w, char* o) {
+                return real(split::UniformFromWords(w, s.a, s.b), o);
+            } };
+        break;
+    case Distribution::Normal:
+        split = { 2, [](uint32_t* w) { split::DrawNormal(w); },
+            [=](const uint32_t* w, char* o) {
+                return real(split::NormalFromWords(w, s.mean, s.sigma), o);
+            } };
+        break;
+    case Distribution::Gamma:
+        split = { s.n, [n = s.n](uint32_t* w) { split::DrawGamma(n, w); },
+            [=](const uint32_t* w, char* o) {
+                return real(split::GammaFromWords(w, s.n, s.lambda), o);
+            } };
+        break;
+    case Distribution::ChiSquare:
+        split = { 2 * int64_t(s.n), [n = s.n](uint32_t* w) { split::DrawChiSquare(n, w); },
+            [n = s.n, real](
+                const uint32_t* w, char* o) { return real(split::ChiSquareFromWords(w, n), o); } };
+        break;
+    case Distribution::Student:
+        split = { 2 * int64_t(s.n) + 2, [n = s.n](uint32_t* w) { split::DrawStudent(n, w); },
+            [n = s.n, real](
+                const uint32_t* w, char* o) { return real(split::StudentFromWords(w, n), o); } };
+        break;
+    case Distribution::Fisher:
+        split = { 2 * (int64_t(s.n) + s.m),
+            [n = s.n, m = s.m](uint32_t* w) { split::DrawFisher(n, m, w); },
+            [n = s.n, m = s.m, real](
+                const uint32_t* w, char* o) { return real(split::FisherFromWords(w, n, m), o); } };
+        break;
+    default:
+        break;
+    }
+    if (split.words > kMaxWords)
+        split = {};
+    return split;
 }
 
 int DecimalDigits(int64_t v)
@@ -295,10 +461,18 @@ void SetAvailableMemoryProbe(std::function<int64_t()> probe)
 }
 
 ReportStatus BuildReport(QByteArray& report, const QByteArray& head, int32_t size,
-    const SampleParams& params, int64_t availableBytes, const ReportProgress& progress)
+    const SampleParams& params, int64_t availableBytes, const ReportProgress& progress,
+    const ReportThreads& threads)
 {
     const std::size_t line = MaxLineBytes(params);
     const int64_t stride = ProgressStride(params);
+    const int workers = threads.count > 0 ? threads.count : QThread::idealThreadCount();
+    if (workers > 1) {
+        const Split split = SplitOf(params);
+        if (split.words > 0)
+            return FillParallel(report, head, size, line, stride, availableBytes, progress, split,
+                workers, threads.chunkWords > 0 ? threads.chunkWords : kChunkWords);
+    }
     auto fill = [&](auto write) {
         return Fill(report, head, size, line, stride, availableBytes, progress, write);
     };

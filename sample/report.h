@@ -36,12 +36,21 @@ enum class ReportStatus { Done, Cancelled, TooLarge };
 // returning false stops the work.
 using ReportProgress = std::function<bool(int64_t done)>;
 
+// How a report is spread over threads. The bytes are the same whatever is chosen: one thread
+// draws the whole stream in order, the others only compute and write what it drew.
+struct ReportThreads {
+    int count = 0; // 0: as many as the machine has cores; 1: everything on the calling thread
+    int64_t chunkWords = 0; // words drawn per chunk handed to a worker; 0: the default
+};
+
 // Writes `head` and then `size` elements of `params`, each line ended by LF, into `report`.
 // Refuses (TooLarge, drawing nothing) a report whose size could exceed half of
 // `availableBytes`, and stops (TooLarge) if the memory cannot be had after all. On any
-// status but Done, `report` is left empty.
+// status but Done, `report` is left empty. `progress` is called on the calling thread only;
+// when it stops the work, every worker has stopped before this returns.
 ReportStatus BuildReport(QByteArray& report, const QByteArray& head, int32_t size,
-    const SampleParams& params, int64_t availableBytes, const ReportProgress& progress = {});
+    const SampleParams& params, int64_t availableBytes, const ReportProgress& progress = {},
+    const ReportThreads& threads = {});
 
 // The most bytes one element's line (with its LF) can take.
 std::size_t MaxLineBytes(const SampleParams& params);

@@ -180,3 +180,129 @@ double FisherVariate(int32_t n, int32_t m)
     const double b = PositiveSumOfSquares(m);
     return (a / n) / (b / m);
 }
+
+namespace split {
+namespace {
+double UniformOf(uint32_t word)
+{
+    return static_cast<double>(word) * (1.0 / 4294967296.0);
+}
+
+// One accepted polar pair, as RandomGauss draws it.
+void DrawPair(uint32_t* words)
+{
+    do {
+        words[0] = RandomWord();
+        words[1] = RandomWord();
+    } while (!PolarAccepts(words[0], words[1]));
+}
+
+double StandardNormalOf(const uint32_t* pair)
+{
+    return static_cast<double>(PolarValue(pair[0], pair[1], 0.0L, 1.0L));
+}
+
+double SumOfSquaresOf(const uint32_t* words, int32_t n)
+{
+    double x = 0;
+    for (int32_t i = 0; i < n; ++i) {
+        const double z = StandardNormalOf(words + 2 * static_cast<int64_t>(i));
+        x = z * z + x;
+    }
+    return x;
+}
+
+void DrawPairs(int32_t n, uint32_t* words)
+{
+    for (int32_t i = 0; i < n; ++i)
+        DrawPair(words + 2 * static_cast<int64_t>(i));
+}
+
+// PositiveSumOfSquares draws the sum again when it is 0. A polar value is 0 exactly when its
+// u1 is 0 (the first word is 2^31); any other accepted pair gives |Z| above 2^-62, whose
+// square is a normal double, so the sum is 0 exactly when every pair starts with 2^31.
+void DrawPositivePairs(int32_t n, uint32_t* words)
+{
+    for (;;) {
+        DrawPairs(n, words);
+        for (int32_t i = 0; i < n; ++i)
+            if (words[2 * static_cast<int64_t>(i)] != 0x80000000u)
+                return;
+    }
+}
+} // namespace
+
+void DrawUniform(uint32_t* words)
+{
+    words[0] = RandomWord();
+}
+
+double UniformFromWords(const uint32_t* words, double a, double b)
+{
+    return (b - a) * UniformOf(words[0]) + a;
+}
+
+void DrawNormal(uint32_t* words)
+{
+    DrawPair(words);
+}
+
+long double NormalFromWords(const uint32_t* words, double m, double sigma)
+{
+    return PolarValue(words[0], words[1], m, sigma);
+}
+
+void DrawGamma(int32_t n, uint32_t* words)
+{
+    for (int32_t i = 0; i < n; ++i) {
+        uint32_t w = RandomWord();
+        while (w == 0)
+            w = RandomWord();
+        words[i] = w;
+    }
+}
+
+double GammaFromWords(const uint32_t* words, int32_t n, double lambda)
+{
+    double x = 0;
+    for (int32_t i = 0; i < n; ++i)
+        x = x - std::log(UniformOf(words[i])) / lambda;
+    return x;
+}
+
+void DrawChiSquare(int32_t n, uint32_t* words)
+{
+    DrawPairs(n, words);
+}
+
+double ChiSquareFromWords(const uint32_t* words, int32_t n)
+{
+    return SumOfSquaresOf(words, n);
+}
+
+void DrawStudent(int32_t n, uint32_t* words)
+{
+    DrawPositivePairs(n, words);
+    DrawPair(words + 2 * static_cast<int64_t>(n));
+}
+
+double StudentFromWords(const uint32_t* words, int32_t n)
+{
+    const double c = SumOfSquaresOf(words, n);
+    const double z0 = StandardNormalOf(words + 2 * static_cast<int64_t>(n));
+    return std::sqrt(n / c) * z0;
+}
+
+void DrawFisher(int32_t n, int32_t m, uint32_t* words)
+{
+    DrawPairs(n, words);
+    DrawPositivePairs(m, words + 2 * static_cast<int64_t>(n));
+}
+
+double FisherFromWords(const uint32_t* words, int32_t n, int32_t m)
+{
+    const double a = SumOfSquaresOf(words, n);
+    const double b = SumOfSquaresOf(words + 2 * static_cast<int64_t>(n), m);
+    return (a / n) / (b / m);
+}
+} // namespace split

@@ -43,3 +43,25 @@ double ChiSquareVariate(int32_t n);
 double StudentVariate(int32_t n);
 // n >= 1, m >= 1. n standard normals for the numerator, then m for the denominator.
 double FisherVariate(int32_t n, int32_t m);
+
+// The generators with arithmetic after their draws, in two halves, so a report can make the
+// draws on one thread in stream order and the arithmetic on others. Draw… takes exactly the
+// words the generator would take and makes every decision that consumes the stream (a
+// rejected polar pair, a uniform of exactly 0, an all-zero divisor drawn again); it keeps
+// the words the value is made of. …FromWords gives from them the value the generator would
+// have returned, bit for bit. Word counts per element: uniform 1, normal 2, gamma n,
+// chi-square 2n, Student 2n + 2, Fisher 2n + 2m.
+namespace split {
+void DrawUniform(uint32_t* words);
+double UniformFromWords(const uint32_t* words, double a, double b);
+void DrawNormal(uint32_t* words);
+long double NormalFromWords(const uint32_t* words, double m, double sigma);
+void DrawGamma(int32_t n, uint32_t* words);
+double GammaFromWords(const uint32_t* words, int32_t n, double lambda);
+void DrawChiSquare(int32_t n, uint32_t* words);
+double ChiSquareFromWords(const uint32_t* words, int32_t n);
+void DrawStudent(int32_t n, uint32_t* words);
+double StudentFromWords(const uint32_t* words, int32_t n);
+void DrawFisher(int32_t n, int32_t m, uint32_t* words);
+double FisherFromWords(const uint32_t* words, int32_t n, int32_t m);
+} // namespace split

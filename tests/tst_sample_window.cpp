@@ -318,9 +318,21 @@ private slots:
         QCOMPARE(Clipboard(), kSentinel);
     }
 
+    void cancelKeepsClipboard_data()
+    {
+        QTest::addColumn<QString>("button");
+        QTest::addColumn<Fields>("fields");
+        // About a minute of work each: on the caller's thread alone, and with workers writing.
+        QTest::newRow("binomial") << QStringLiteral("binom")
+                                  << Fields { { "Edit12", "1000" }, { "Edit1", "20000000" } };
+        QTest::newRow("chi-square")
+            << QStringLiteral("khi") << Fields { { "Edit12", "1000000" }, { "Edit15", "1000" } };
+    }
     void cancelKeepsClipboard()
     {
-        // About a minute of work: the progress dialog comes up after a second; cancel it.
+        QFETCH(QString, button);
+        QFETCH(Fields, fields);
+        // The progress dialog comes up after a second; cancel it.
         ModalScript script;
         QString label, cancelText;
         script.OnModal([&](QWidget* modal) {
@@ -331,11 +343,11 @@ private slots:
             cancelText = cancel->text();
             cancel->click();
         });
-        TypeInto(Window()->Edit12, QStringLiteral("1000"));
-        TypeInto(Window()->Edit1, QStringLiteral("20000000"));
+        for (const auto& [name, text] : fields)
+            TypeInto(Child<QLineEdit>(Window(), qPrintable(name)), text);
         QElapsedTimer clock;
         clock.start();
-        Window()->binom->click();
+        Child<QPushButton>(Window(), qPrintable(button))->click();
         QVERIFY(clock.elapsed() < 20000);
         QCOMPARE(script.PendingActions(), 0);
         QVERIFY(script.Unexpected().isEmpty());

@@ -4,6 +4,7 @@
 #include "common/random.h"
 #include "sample/report.h"
 
+#include <QElapsedTimer>
 #include <QTest>
 #include <cmath>
 #include <cstring>
@@ -145,29 +146,37 @@ private slots:
         QTest::addColumn<int>("kind");
         QTest::addColumn<int>("n");
         QTest::addColumn<int>("stopAfterCalls");
-        // Cheap elements are looked at in strides; expensive ones after each element.
-        QTest::newRow("normal, to the end") << int(Distribution::Normal) << 1 << -1;
-        QTest::newRow("normal, cancelled") << int(Distribution::Normal) << 1 << 3;
+        QTest::addColumn<int>("threads");
+        // Cheap elements are looked at in strides; expensive ones after each element. The
+        // progress calls are the same whether workers write the text or not.
+        const auto normal = int(Distribution::Normal);
+        QTest::newRow("normal, to the end") << normal << 1 << -1 << 1;
+        QTest::newRow("normal, cancelled") << normal << 1 << 3 << 1;
+        QTest::newRow("normal, 3 threads, to the end") << normal << 1 << -1 << 3;
+        QTest::newRow("normal, 3 threads, cancelled") << normal << 1 << 3 << 3;
         QTest::newRow("binomial n 10^6, to the end")
-            << int(Distribution::Binomial) << 1000000 << -1;
-        QTest::newRow("binomial n 10^6, cancelled") << int(Distribution::Binomial) << 1000000 << 2;
+            << int(Distribution::Binomial) << 1000000 << -1 << 0;
+        QTest::newRow("binomial n 10^6, cancelled")
+            << int(Distribution::Binomial) << 1000000 << 2 << 0;
     }
     void progressAndCancel()
     {
         QFETCH(int, kind);
         QFETCH(int, n);
         QFETCH(int, stopAfterCalls);
+        QFETCH(int, threads);
         SampleParams params;
         params.kind = Distribution(kind);
         params.n = n;
         const int size = params.kind == Distribution::Normal ? 20000 : 20;
         QList<int64_t> calls;
         QByteArray report;
-        const ReportStatus status
-            = BuildReport(report, "h\n", size, params, int64_t(1) << 30, [&](int64_t done) {
-                  calls << done;
-                  return calls.size() != stopAfterCalls;
-              });
+        const ReportStatus status = BuildReport(report, "h\n", size, params, int64_t(1) << 30,
+            [&](int64_t done) {
+                calls << done;
+                return calls.size() != stopAfterCalls;
+            },
+            { threads, 0 });
         const int64_t stride = ProgressStride(params);
         QVERIFY(stride >= 1 && stride <= 8192);
         if (params.kind == Distribution::Binomial)
@@ -183,6 +192,128 @@ private slots:
             QCOMPARE(calls.size(), stopAfterCalls);
             QVERIFY(report.isEmpty());
         }
+    }
+
+    void sameBytesOnAnyNumberOfThreads_data()
+    {
+        QTest::addColumn<int>("kind");
+        QTest::addColumn<int>("n");
+        QTest::addColumn<int>("m");
+        QTest::addColumn<int>("size");
+        QTest::addColumn<qint64>("chunkWords");
+        QTest::addColumn<bool>("planted");
+        auto row = [](const char* name, Distribution d, int n, int m, int size, qint64 chunk,
+                       bool planted = false) {
+            QTest::newRow(name) << int(d) << n << m << size << chunk << planted;
+        };
+        using D = Distribution;
+        // Default chunks, three or more of them with a part-filled last one.
+        row("binomial", D::Binomial, 7, 1, 30001, 0);
+        row("Poisson", D::Poisson, 3, 1, 30001, 0);
+        row("discrete uniform", D::DiscreteUniform, 1, 1, 30001, 0);
+        row("hypergeometric", D::Hypergeometric, 5, 1, 30001, 0);
+        row("geometric", D::Geometric, 1, 1, 30001, 0);
+        row("uniform", D::Uniform, 1, 1, 40001, 0);
+        row("normal", D::Normal, 1, 1, 20001, 0);
+        row("gamma 3", D::Gamma, 3, 1, 12001, 0);
+        row("chi-square 5", D::ChiSquare, 5, 1, 4001, 0);
+        row("Student 3", D::Student, 3, 1, 5001, 0);
+        row("Fisher 2, 3", D::Fisher, 2, 3, 4001, 0);
+        // Chunks of a few elements, and elements larger than a chunk.
+        row("uniform, 7-word chunks", D::Uniform, 1, 1, 1001, 7);
+        row("normal, 7-word chunks", D::Normal, 1, 1, 1001, 7);
+        row("gamma 3, 7-word chunks", D::Gamma, 3, 1, 1001, 7);
+        row("chi-square 5, one element a chunk", D::ChiSquare, 5, 1, 301, 7);
+        row("Student 1, 7-word chunks", D::Student, 1, 1, 1001, 7);
+        row("Fisher 1, 4, one element a chunk", D::Fisher, 1, 4, 301, 7);
+        row("normal, one element", D::Normal, 1, 1, 1, 0);
+        // Words that make the generators draw again: polar values of exactly 0 (an all-zero
+        // divisor), uniforms of exactly 0 (gamma) and rejected pairs.
+        row("gamma 2, zero uniforms", D::Gamma, 2, 1, 3001, 64, true);
+        row("Student 1, zero divisors", D::Student, 1, 1, 3001, 64, true);
+        row("Fisher 2, 1, zero divisors", D::Fisher, 2, 1, 3001, 64, true);
+        row("chi-square 2, zero values", D::ChiSquare, 2, 1, 3001, 64, true);
+    }
+    void sameBytesOnAnyNumberOfThreads()
+    {
+        QFETCH(int, kind);
+        QFETCH(int, n);
+        QFETCH(int, m);
+        QFETCH(int, size);
+        QFETCH(qint64, chunkWords);
+        QFETCH(bool, planted);
+        SampleParams params;
+        params.kind = Distribution(kind);
+        params.n = n;
+        params.m = m;
+        params.N = 12;
+        params.M = 4;
+        params.p = params.kind == Distribution::Geometric ? 0.05 : 0.3;
+        params.lambda = 2.5;
+        params.a = -3;
+        params.b = 7.25;
+        params.mean = 1.5;
+        params.sigma = 0.75;
+        params.values = { "alma", "körte", "" };
+        QByteArray single;
+        int64_t singleWords = 0;
+        for (int threads : { 1, 2, 5 }) {
+            int64_t words = 0;
+            uint32_t lcg = 12345;
+            if (planted) {
+                RandomSetWordSource([&] {
+                    lcg = lcg * 1664525u + 1013904223u;
+                    ++words;
+                    // Every fifth word starts a pair whose u1 is 0, every seventh is 0.
+                    return words % 5 == 0 ? 0x80000000u : words % 7 == 0 ? 0u : lcg;
+                });
+            } else {
+                RandomSetSeed(2024);
+            }
+            QByteArray report;
+            QCOMPARE(BuildReport(report, "fej\n", size, params, int64_t(1) << 30, {},
+                         { threads, chunkWords }),
+                ReportStatus::Done);
+            QCOMPARE(report.count('\n'), size + 1);
+            // The stream goes on from the same place.
+            if (!planted)
+                words = RandomWord();
+            if (threads == 1) {
+                single = report;
+                singleWords = words;
+            } else {
+                QCOMPARE(words, singleWords);
+                if (report != single) {
+                    const auto a = report.split('\n'), b = single.split('\n');
+                    for (int i = 0; i < std::min(a.size(), b.size()); ++i)
+                        QVERIFY2(a[i] == b[i],
+                            qPrintable(QStringLiteral("%1 threads, line %2: %3, one thread: %4")
+                                           .arg(threads)
+                                           .arg(i)
+                                           .arg(QString::fromUtf8(a[i]), QString::fromUtf8(b[i]))));
+                    QFAIL("the reports differ in length");
+                }
+            }
+            RandomSetWordSource({});
+        }
+    }
+
+    void cancelStopsTheWorkers()
+    {
+        // Half an hour of chi-square elements on three threads, stopped at the fifth look.
+        SampleParams params;
+        params.kind = Distribution::ChiSquare;
+        params.n = 20000;
+        int calls = 0;
+        QElapsedTimer clock;
+        clock.start();
+        QByteArray report;
+        const ReportStatus status = BuildReport(report, "h\n", 1000000, params, int64_t(1) << 30,
+            [&](int64_t) { return ++calls < 5; }, { 3, 0 });
+        QCOMPARE(status, ReportStatus::Cancelled);
+        QCOMPARE(calls, 5);
+        QVERIFY(report.isEmpty());
+        QVERIFY2(clock.elapsed() < 20000, qPrintable(QString::number(clock.elapsed())));
     }
 
     void geometricCancelReachesInsideAnElement()
