@@ -2,8 +2,8 @@
 // seconds, the report's bytes and the peak resident memory, for bench_sample.sh to set against
 // NumPy, and against the report built on one thread, in the same run.
 // Usage: bench_sample [count] [normal|chi5|gamma3] [threads, 0 for every core]
-#include "app/platform.h"
 #include "common/random.h"
+#include "frame/platform.h"
 #include "sample/report.h"
 
 #include <QApplication>
