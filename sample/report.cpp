@@ -3,6 +3,7 @@
 #include "common/numtext.h"
 #include "sample/variates.h"
 
+#include <QRunnable>
 #include <QSemaphore>
 #include <QThread>
 #include <QThreadPool>
@@ -201,10 +202,71 @@ struct Split {
     std::function<char*(const uint32_t*, char*)> write;
 };
 
+// One chunk of a report built on several threads: the words the calling thread drew for
+// `count` elements, and the text a worker writes from them.
+class Chunk : public QRunnable {
+public:
+    Chunk() { setAutoDelete(false); }
+    bool Allocate(const Split& split, int64_t perChunk, std::size_t lineBytes)
+    {
+        split_ = &split;
+        try {
+            words_.resize(static_cast<std::size_t>(perChunk * split.words));
+            text_.resize(static_cast<std::size_t>(perChunk) * lineBytes);
+        } catch (const std::bad_alloc&) {
+            return false;
+        }
+        return true;
+    }
+    uint32_t* Words(int64_t element) { return words_.data() + element * split_->words; }
+    // Hands the chunk out; the caller keeps it until Collect.
+    void Start(QThreadPool& pool, int64_t count, const std::atomic<bool>& stop)
+    {
+        count_ = count;
+        stop_ = &stop;
+        pending_ = true;
+        pool.start(this);
+    }
+    bool Pending() const { return pending_; }
+    // Waits for the text (writing it here if no worker has begun it) and appends it at `out`.
+    char* Collect(QThreadPool& pool, char* out)
+    {
+        if (pool.tryTake(this))
+            run();
+        written_.acquire();
+        std::memcpy(out, text_.data(), bytes_);
+        pending_ = false;
+        return out + bytes_;
+    }
+    void run() override
+    {
+        char* o = text_.data();
+        for (int64_t i = 0; i < count_; ++i) {
+            if (stop_->load(std::memory_order_relaxed))
+                break;
+            o = split_->write(Words(i), o);
+            *o++ = '\n';
+        }
+        bytes_ = static_cast<std::size_t>(o - text_.data());
+        written_.release();
+    }
+
+private:
+    std::vector<uint32_t> words_;
+    std::vector<char> text_;
+    const Split* split_ = nullptr;
+    const std::atomic<bool>* stop_ = nullptr;
+    int64_t count_ = 0;
+    std::size_t bytes_ = 0;
+    bool pending_ = false;
+    QSemaphore written_;
+};
+
 // The report on several threads. The calling thread draws every word in stream order, a chunk
-// of elements at a time; each chunk goes to a worker that writes its text into the chunk's
-// own buffer; the calling thread copies the texts into the report in chunk order. Progress is
-// asked at the same element counts as on one thread, and only from the calling thread.
+// of elements at a time, and hands each chunk to a worker that writes its text into the
+// chunk's own buffer; the calling thread copies the texts into the report in chunk order
+// (writing a chunk itself when it needs one that no worker has begun). Progress is asked at
+// the same element counts as on one thread, and only from the calling thread.
 ReportStatus FillParallel(QByteArray& report, const QByteArray& head, int32_t size,
     std::size_t lineBytes, int64_t stride, int64_t availableBytes, const ReportProgress& progress,
     const Split& split, int threads, int64_t chunkWords)
@@ -212,72 +274,41 @@ ReportStatus FillParallel(QByteArray& report, const QByteArray& head, int32_t si
     if (!Prepare(report, head, size, lineBytes, availableBytes))
         return ReportStatus::TooLarge;
     const int64_t perChunk = std::max<int64_t>(1, chunkWords / split.words);
-    // Two chunks per worker keep every worker busy while the calling thread draws the next.
-    const int ringSize = 2 * threads + 1;
-    struct Chunk {
-        std::vector<uint32_t> words;
-        std::vector<char> text;
-        int64_t count = 0;
-        std::size_t bytes = 0;
-        bool pending = false;
-        QSemaphore written;
-    };
-    std::unique_ptr<Chunk[]> ring;
-    try {
-        ring = std::make_unique<Chunk[]>(static_cast<std::size_t>(ringSize));
-        for (int i = 0; i < ringSize; ++i) {
-            ring[i].words.resize(static_cast<std::size_t>(perChunk * split.words));
-            ring[i].text.resize(static_cast<std::size_t>(perChunk) * lineBytes);
+    // Several chunks per worker let the drawing run ahead, so a worker or the drawing thread
+    // that the system holds back for a while does not stop the others.
+    const int ringSize = 4 * threads;
+    std::vector<Chunk> ring(static_cast<std::size_t>(ringSize));
+    for (Chunk& c : ring)
+        if (!c.Allocate(split, perChunk, lineBytes)) {
+            report = QByteArray();
+            return ReportStatus::TooLarge;
         }
-    } catch (const std::bad_alloc&) {
-        report = QByteArray();
-        return ReportStatus::TooLarge;
-    }
     std::atomic<bool> stop { false };
     QThreadPool pool;
     pool.setMaxThreadCount(threads);
     char* out = report.data() + head.size();
-    auto join = [&](Chunk& c) {
-        c.written.acquire();
-        std::memcpy(out, c.text.data(), c.bytes);
-        out += c.bytes;
-        c.pending = false;
-    };
-    auto cancel = [&] {
-        stop.store(true, std::memory_order_relaxed);
-        pool.waitForDone();
-        return Cancel(report);
-    };
     int64_t done = 0;
     int64_t next = 0; // chunks handed out so far
     while (done < size) {
-        Chunk& c = ring[next % ringSize];
-        if (c.pending) // the oldest chunk still out: its text comes next
-            join(c);
-        c.count = std::min<int64_t>(perChunk, size - done);
-        for (int64_t i = 0; i < c.count; ++i) {
-            split.draw(c.words.data() + i * split.words);
+        Chunk& c = ring[static_cast<std::size_t>(next % ringSize)];
+        if (c.Pending()) // the oldest chunk still out: its text comes next
+            out = c.Collect(pool, out);
+        const int64_t count = std::min<int64_t>(perChunk, size - done);
+        for (int64_t i = 0; i < count; ++i) {
+            split.draw(c.Words(i));
             ++done;
-            if ((done % stride == 0 || done == size) && progress && !progress(done))
-                return cancel();
-        }
-        c.pending = true;
-        pool.start([&c, &split, &stop] {
-            char* o = c.text.data();
-            for (int64_t i = 0; i < c.count; ++i) {
-                if (stop.load(std::memory_order_relaxed))
-                    break;
-                o = split.write(c.words.data() + i * split.words, o);
-                *o++ = '\n';
+            if ((done % stride == 0 || done == size) && progress && !progress(done)) {
+                stop.store(true, std::memory_order_relaxed);
+                pool.waitForDone();
+                return Cancel(report);
             }
-            c.bytes = static_cast<std::size_t>(o - c.text.data());
-            c.written.release();
-        });
+        }
+        c.Start(pool, count, stop);
         ++next;
     }
     for (int64_t k = std::max<int64_t>(0, next - ringSize); k < next; ++k)
-        if (ring[k % ringSize].pending)
-            join(ring[k % ringSize]);
+        if (Chunk& c = ring[static_cast<std::size_t>(k % ringSize)]; c.Pending())
+            out = c.Collect(pool, out);
     return Finish(report, out);
 }
 
@@ -289,48 +320,47 @@ Split SplitOf(const SampleParams& s)
 {
     constexpr int64_t kMaxWords = int64_t(1) << 18;
     auto real = [](long double v, char* o) { return o + FastRealToChars(v, o); };
-    Split split;
+    const int32_t n = s.n, m = s.m;
+    Split result;
     switch (s.kind) {
     case Distribution::Uniform:
-        split = { 1, [](uint32_t* w) { split::DrawUniform(w); },
-            [=](const uint32_t* w, char* o) {
-                return real(split::UniformFromWords(w, s.a, s.b), o);
-            } };
+        result = { 1, split::DrawUniform, [a = s.a, b = s.b, real](const uint32_t* w, char* o) {
+                      return real(split::UniformFromWords(w, a, b), o);
+                  } };
         break;
     case Distribution::Normal:
-        split = { 2, [](uint32_t* w) { split::DrawNormal(w); },
-            [=](const uint32_t* w, char* o) {
-                return real(split::NormalFromWords(w, s.mean, s.sigma), o);
+        result = { 2, split::DrawNormal,
+            [mean = s.mean, sigma = s.sigma, real](const uint32_t* w, char* o) {
+                return real(split::NormalFromWords(w, mean, sigma), o);
             } };
         break;
     case Distribution::Gamma:
-        split = { s.n, [n = s.n](uint32_t* w) { split::DrawGamma(n, w); },
-            [=](const uint32_t* w, char* o) {
-                return real(split::GammaFromWords(w, s.n, s.lambda), o);
+        result = { n, [n](uint32_t* w) { split::DrawGamma(n, w); },
+            [n, lambda = s.lambda, real](const uint32_t* w, char* o) {
+                return real(split::GammaFromWords(w, n, lambda), o);
             } };
         break;
     case Distribution::ChiSquare:
-        split = { 2 * int64_t(s.n), [n = s.n](uint32_t* w) { split::DrawChiSquare(n, w); },
-            [n = s.n, real](
+        result = { 2 * int64_t(n), [n](uint32_t* w) { split::DrawChiSquare(n, w); },
+            [n, real](
                 const uint32_t* w, char* o) { return real(split::ChiSquareFromWords(w, n), o); } };
         break;
     case Distribution::Student:
-        split = { 2 * int64_t(s.n) + 2, [n = s.n](uint32_t* w) { split::DrawStudent(n, w); },
-            [n = s.n, real](
+        result = { 2 * int64_t(n) + 2, [n](uint32_t* w) { split::DrawStudent(n, w); },
+            [n, real](
                 const uint32_t* w, char* o) { return real(split::StudentFromWords(w, n), o); } };
         break;
     case Distribution::Fisher:
-        split = { 2 * (int64_t(s.n) + s.m),
-            [n = s.n, m = s.m](uint32_t* w) { split::DrawFisher(n, m, w); },
-            [n = s.n, m = s.m, real](
+        result = { 2 * (int64_t(n) + m), [n, m](uint32_t* w) { split::DrawFisher(n, m, w); },
+            [n, m, real](
                 const uint32_t* w, char* o) { return real(split::FisherFromWords(w, n, m), o); } };
         break;
     default:
         break;
     }
-    if (split.words > kMaxWords)
-        split = {};
-    return split;
+    if (result.words > kMaxWords)
+        result = {};
+    return result;
 }
 
 int DecimalDigits(int64_t v)
