@@ -66,30 +66,16 @@ void RandomSetWordSource(std::function<uint32_t()> source)
     g_state.pos = 624;
 }
 
+using randomsource::PolarInside;
+using randomsource::PolarS;
+using randomsource::PolarU;
+
 namespace {
-// u = 2U - 1 and s = u1^2 + u2^2 in extended precision.
-inline long double PolarU(uint32_t w)
-{
-    return 2.0L * (static_cast<double>(w) * (1.0 / 4294967296.0)) - 1.0L;
-}
-inline long double PolarS(long double u1, long double u2)
-{
-    return u1 * u1 + u2 * u2;
-}
-inline bool Inside(long double s)
-{
-    return !(s >= 1.0L || s == 0.0L);
-}
 inline long double Transform(long double u1, long double s, long double mean, long double sd)
 {
     return mean + sd * (u1 * std::sqrt(-2.0L * std::log(s) / s));
 }
 } // namespace
-
-bool PolarAccepts(uint32_t w1, uint32_t w2)
-{
-    return Inside(PolarS(PolarU(w1), PolarU(w2)));
-}
 
 long double PolarValue(uint32_t w1, uint32_t w2, long double mean, long double sd)
 {
@@ -103,6 +89,6 @@ long double RandomGauss(long double mean, long double sd)
     do {
         u1 = PolarU(RandomWord());
         s = PolarS(u1, PolarU(RandomWord()));
-    } while (!Inside(s));
+    } while (!PolarInside(s));
     return Transform(u1, s, mean, sd);
 }

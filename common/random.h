@@ -51,10 +51,30 @@ inline int32_t RandomBelow(int32_t n)
 // One normal value by the polar method, in extended precision; the companion value is dropped.
 long double RandomGauss(long double mean, long double sd);
 
+namespace randomsource {
+// The polar method's u = 2U - 1 and s = u1^2 + u2^2, in extended precision, and its test.
+inline long double PolarU(uint32_t w)
+{
+    return 2.0L * (static_cast<double>(w) * (1.0 / 4294967296.0)) - 1.0L;
+}
+inline long double PolarS(long double u1, long double u2)
+{
+    return u1 * u1 + u2 * u2;
+}
+inline bool PolarInside(long double s)
+{
+    return !(s >= 1.0L || s == 0.0L);
+}
+} // namespace randomsource
+
 // The polar method in its two halves, for callers that draw on one thread and compute on
 // others: whether the pair of words (w1 drawn first) is accepted, and the value an accepted
-// pair gives. RandomGauss is made of these, so the value has the same bits.
-bool PolarAccepts(uint32_t w1, uint32_t w2);
+// pair gives. RandomGauss is made of these, so the decision and the value are the same.
+inline bool PolarAccepts(uint32_t w1, uint32_t w2)
+{
+    using namespace randomsource;
+    return PolarInside(PolarS(PolarU(w1), PolarU(w2)));
+}
 long double PolarValue(uint32_t w1, uint32_t w2, long double mean, long double sd);
 
 // Test seam: while set, every draw takes its word from `source` instead of the generator.
