@@ -264,7 +264,8 @@ private slots:
                 RandomSetWordSource([&] {
                     lcg = lcg * 1664525u + 1013904223u;
                     ++words;
-                    // Every fifth word starts a pair whose u1 is 0, every seventh is 0.
+                    // Every fifth word is 2^31 (u = 0, a polar value of 0 where it comes first in
+                    // its pair), every seventh is 0.
                     return words % 5 == 0 ? 0x80000000u : words % 7 == 0 ? 0u : lcg;
                 });
             } else {
