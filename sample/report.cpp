@@ -15,7 +15,6 @@
 #include <cstring>
 #include <memory>
 #include <new>
-#include <sys/mman.h>
 #include <unistd.h>
 
 namespace {
@@ -141,18 +140,9 @@ bool Prepare(QByteArray& report, const QByteArray& head, int32_t size, std::size
         report = QByteArray();
         return false;
     }
-    char* const base = report.data();
-#ifdef MADV_HUGEPAGE
-    // Large reports touch tens of thousands of fresh pages; on huge pages the faults that map
-    // them cost far less. Only whole 2 MiB blocks inside the buffer are advised.
-    constexpr uintptr_t kHuge = uintptr_t(2) << 20;
-    const uintptr_t from = (reinterpret_cast<uintptr_t>(base) + kHuge - 1) & ~(kHuge - 1);
-    const uintptr_t to
-        = (reinterpret_cast<uintptr_t>(base) + static_cast<uintptr_t>(bound)) & ~(kHuge - 1);
-    if (to > from)
-        madvise(reinterpret_cast<void*>(from), to - from, MADV_HUGEPAGE);
-#endif
-    std::memcpy(base, head.constData(), static_cast<std::size_t>(head.size()));
+    // No huge-page advice: where memory is fragmented, the kernel compacts it for each huge
+    // page inside the fault, which cost several tenths of a second on a 10^7-value report.
+    std::memcpy(report.data(), head.constData(), static_cast<std::size_t>(head.size()));
     return true;
 }
 
@@ -194,13 +184,39 @@ ReportStatus Fill(QByteArray& report, const QByteArray& head, int32_t size, std:
     return Finish(report, out);
 }
 
-// A generator split for several threads: `draw` takes one element's words from the stream
-// (caller's thread only), `write` turns them into the element's text (any thread).
+// A generator split for several threads, with the loops over elements inside, so the hot
+// paths make no call per element through std::function.
 struct Split {
     int64_t words = 0; // per element
-    std::function<void(uint32_t*)> draw;
-    std::function<char*(const uint32_t*, char*)> write;
+    // Draws `count` elements' words, one element after the other (the calling thread only).
+    std::function<void(uint32_t* words, int64_t count)> draw;
+    // Writes the lines of `count` elements from their words (any thread); stops early when
+    // `stop` is set.
+    std::function<char*(
+        const uint32_t* words, int64_t count, char* out, const std::atomic<bool>& stop)>
+        write;
 };
+
+// A split from one element's draw and the real value its words give.
+template <typename DrawOne, typename Value>
+Split MakeSplit(int64_t words, DrawOne drawOne, Value value)
+{
+    Split split;
+    split.words = words;
+    split.draw = [words, drawOne](uint32_t* w, int64_t count) {
+        for (int64_t i = 0; i < count; ++i, w += words)
+            drawOne(w);
+    };
+    split.write = [words, value](
+                      const uint32_t* w, int64_t count, char* o, const std::atomic<bool>& stop) {
+        for (int64_t i = 0; i < count && !stop.load(std::memory_order_relaxed); ++i, w += words) {
+            o += FastRealToChars(static_cast<long double>(value(w)), o);
+            *o++ = '\n';
+        }
+        return o;
+    };
+    return split;
+}
 
 // One chunk of a report built on several threads: the words the calling thread drew for
 // `count` elements, and the text a worker writes from them.
@@ -240,14 +256,8 @@ public:
     }
     void run() override
     {
-        char* o = text_.data();
-        for (int64_t i = 0; i < count_; ++i) {
-            if (stop_->load(std::memory_order_relaxed))
-                break;
-            o = split_->write(Words(i), o);
-            *o++ = '\n';
-        }
-        bytes_ = static_cast<std::size_t>(o - text_.data());
+        char* const end = split_->write(words_.data(), count_, text_.data(), *stop_);
+        bytes_ = static_cast<std::size_t>(end - text_.data());
         written_.release();
     }
 
@@ -288,19 +298,25 @@ ReportStatus FillParallel(QByteArray& report, const QByteArray& head, int32_t si
     pool.setMaxThreadCount(threads);
     char* out = report.data() + head.size();
     int64_t done = 0;
+    int64_t look = std::min<int64_t>(size, stride); // the next count progress is told
     int64_t next = 0; // chunks handed out so far
     while (done < size) {
         Chunk& c = ring[static_cast<std::size_t>(next % ringSize)];
         if (c.Pending()) // the oldest chunk still out: its text comes next
             out = c.Collect(pool, out);
         const int64_t count = std::min<int64_t>(perChunk, size - done);
-        for (int64_t i = 0; i < count; ++i) {
-            split.draw(c.Words(i));
-            ++done;
-            if ((done % stride == 0 || done == size) && progress && !progress(done)) {
-                stop.store(true, std::memory_order_relaxed);
-                pool.waitForDone();
-                return Cancel(report);
+        for (int64_t i = 0; i < count;) {
+            const int64_t part = std::min(count - i, look - done);
+            split.draw(c.Words(i), part);
+            i += part;
+            done += part;
+            if (done == look) {
+                if (progress && !progress(done)) {
+                    stop.store(true, std::memory_order_relaxed);
+                    pool.waitForDone();
+                    return Cancel(report);
+                }
+                look = std::min<int64_t>(size, look + stride);
             }
         }
         c.Start(pool, count, stop);
@@ -319,48 +335,59 @@ ReportStatus FillParallel(QByteArray& report, const QByteArray& head, int32_t si
 Split SplitOf(const SampleParams& s)
 {
     constexpr int64_t kMaxWords = int64_t(1) << 18;
-    auto real = [](long double v, char* o) { return o + FastRealToChars(v, o); };
     const int32_t n = s.n, m = s.m;
-    Split result;
+    int64_t words = 0;
     switch (s.kind) {
     case Distribution::Uniform:
-        result = { 1, split::DrawUniform, [a = s.a, b = s.b, real](const uint32_t* w, char* o) {
-                      return real(split::UniformFromWords(w, a, b), o);
-                  } };
+        words = 1;
         break;
     case Distribution::Normal:
-        result = { 2, split::DrawNormal,
-            [mean = s.mean, sigma = s.sigma, real](const uint32_t* w, char* o) {
-                return real(split::NormalFromWords(w, mean, sigma), o);
-            } };
+        words = 2;
         break;
     case Distribution::Gamma:
-        result = { n, [n](uint32_t* w) { split::DrawGamma(n, w); },
-            [n, lambda = s.lambda, real](const uint32_t* w, char* o) {
-                return real(split::GammaFromWords(w, n, lambda), o);
-            } };
+        words = n;
         break;
     case Distribution::ChiSquare:
-        result = { 2 * int64_t(n), [n](uint32_t* w) { split::DrawChiSquare(n, w); },
-            [n, real](
-                const uint32_t* w, char* o) { return real(split::ChiSquareFromWords(w, n), o); } };
+        words = 2 * int64_t(n);
         break;
     case Distribution::Student:
-        result = { 2 * int64_t(n) + 2, [n](uint32_t* w) { split::DrawStudent(n, w); },
-            [n, real](
-                const uint32_t* w, char* o) { return real(split::StudentFromWords(w, n), o); } };
+        words = 2 * int64_t(n) + 2;
         break;
     case Distribution::Fisher:
-        result = { 2 * (int64_t(n) + m), [n, m](uint32_t* w) { split::DrawFisher(n, m, w); },
-            [n, m, real](
-                const uint32_t* w, char* o) { return real(split::FisherFromWords(w, n, m), o); } };
+        words = 2 * (int64_t(n) + m);
         break;
     default:
-        break;
+        return {};
     }
-    if (result.words > kMaxWords)
-        result = {};
-    return result;
+    if (words > kMaxWords)
+        return {};
+    switch (s.kind) {
+    case Distribution::Uniform:
+        return MakeSplit(words, split::DrawUniform,
+            [a = s.a, b = s.b](const uint32_t* w) { return split::UniformFromWords(w, a, b); });
+    case Distribution::Normal:
+        return MakeSplit(
+            words, split::DrawNormal, [mean = s.mean, sigma = s.sigma](const uint32_t* w) {
+                return split::NormalFromWords(w, mean, sigma);
+            });
+    case Distribution::Gamma:
+        return MakeSplit(
+            words, [n](uint32_t* w) { split::DrawGamma(n, w); },
+            [n, lambda = s.lambda](
+                const uint32_t* w) { return split::GammaFromWords(w, n, lambda); });
+    case Distribution::ChiSquare:
+        return MakeSplit(
+            words, [n](uint32_t* w) { split::DrawChiSquare(n, w); },
+            [n](const uint32_t* w) { return split::ChiSquareFromWords(w, n); });
+    case Distribution::Student:
+        return MakeSplit(
+            words, [n](uint32_t* w) { split::DrawStudent(n, w); },
+            [n](const uint32_t* w) { return split::StudentFromWords(w, n); });
+    default:
+        return MakeSplit(
+            words, [n, m](uint32_t* w) { split::DrawFisher(n, m, w); },
+            [n, m](const uint32_t* w) { return split::FisherFromWords(w, n, m); });
+    }
 }
 
 int DecimalDigits(int64_t v)
