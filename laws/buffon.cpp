@@ -46,10 +46,11 @@ void BuffonDemo::Open()
     DropCount = 0;
     CrossCount = 0;
     const DrawingSurface& s = Frame().Surface();
-    YSpan = 10;
-    XSpan = double(s.Width() - 65) * YSpan / double(s.Height() - 120);
-    XMin = 0;
-    YMin = 0;
+    WorldRect& w = Frame().World();
+    w.YSpan = 10;
+    w.XSpan = double(s.Width() - 65) * w.YSpan / double(s.Height() - 120);
+    w.XMin = 0;
+    w.YMin = 0;
 }
 
 void BuffonDemo::DrawOpeningPicture()
@@ -69,7 +70,7 @@ void BuffonDemo::DrawOpeningPicture()
 void BuffonDemo::DrawRuledLines()
 {
     PlotFrame& f = Frame();
-    const int left = f.PixelX(0), right = f.PixelX(XSpan);
+    const int left = f.PixelX(0), right = f.PixelX(f.World().XSpan);
     for (int l = 1; l <= 5; ++l) {
         const int row = f.PixelY(2 * l - 1);
         f.Surface().Line(left, row, right, row);
@@ -86,7 +87,7 @@ void BuffonDemo::RepairRuledLines(int left, int right, int top, int bottom)
     constexpr int Reach = 3;
     PlotFrame& f = Frame();
     const int from = std::max(f.PixelX(0), left - Reach);
-    const int to = std::min(f.PixelX(XSpan), right + Reach + 1);
+    const int to = std::min(f.PixelX(f.World().XSpan), right + Reach + 1);
     if (from >= to)
         return;
     for (int l = 1; l <= 5; ++l) {
@@ -131,8 +132,8 @@ void BuffonDemo::DropOne()
 
     // The draws in this order: strip, centre, offset, angle.
     StripIndex = RandomBelow(5);
-    NeedleCentreX
-        = static_cast<double>(0.5L + (static_cast<long double>(XSpan) - 1) * RandomUniform());
+    NeedleCentreX = static_cast<double>(
+        0.5L + (static_cast<long double>(f.World().XSpan) - 1) * RandomUniform());
     CentreOffset = static_cast<double>(2.0L * RandomUniform() - 1);
     NeedleAngle = static_cast<double>(Pi * RandomUniform());
 

@@ -70,11 +70,11 @@ QImage ReferencePicture(QSize size, uint32_t seed, int drops, int& crossings)
 {
     DrawingSurface s(size);
     s.SetDirectStrokes(false);
-    PlotFrame f(s, PlotFamily {});
-    XMin = 0;
-    YMin = 0;
-    YSpan = 10;
-    XSpan = (size.width() - 65) * 10.0 / (size.height() - 120);
+    WorldRect world;
+    world.YSpan = 10;
+    world.XSpan = (size.width() - 65) * 10.0 / (size.height() - 120);
+    PlotFrame f(s, PlotFamily {}, world);
+    const double XSpan = world.XSpan;
     auto pen = [&](int width, QColor colour) {
         s.SetPenWidth(width);
         s.SetPenStyle(Qt::SolidLine);
@@ -126,7 +126,7 @@ private slots:
     void dropTakesFourDrawsInOrder()
     {
         Scene scene;
-        const double span = XSpan;
+        const double span = SharedWorld.XSpan;
         QCOMPARE(span, 1301 * 10.0 / 648);
         Words source({ 0xFFFFFFFFu, 0x40000000u, OffsetHalf - 0x10000000u, Upright });
         scene.demo.DropOne();
@@ -291,21 +291,22 @@ private slots:
         scene.demo.DrawOpeningPicture();
         RandomSetSeed(7);
         scene.demo.Drop(50);
-        XSpan = XMin = YMin = YSpan = 123; // another window's world
+        SharedWorld = { 123, 123, 123, 123 }; // another window's world
         scene.demo.Open();
         QCOMPARE(scene.demo.DropCount, int64_t(0));
         QCOMPARE(scene.demo.CrossCount, int64_t(0));
         QCOMPARE(scene.demo.NeedleX1 + scene.demo.NeedleX2, 0.0);
         QCOMPARE(scene.demo.NeedleY1 + scene.demo.NeedleY2, 0.0);
-        QCOMPARE(XMin, 0.0);
-        QCOMPARE(YMin, 0.0);
-        QCOMPARE(YSpan, 10.0);
-        QCOMPARE(XSpan, (size.width() - 65) * 10.0 / (size.height() - 120));
+        const WorldRect& w = SharedWorld;
+        QCOMPARE(w.XMin, 0.0);
+        QCOMPARE(w.YMin, 0.0);
+        QCOMPARE(w.YSpan, 10.0);
+        QCOMPARE(w.XSpan, (size.width() - 65) * 10.0 / (size.height() - 120));
         scene.demo.DrawOpeningPicture();
         scene.surface.Flush();
 
         const QImage& image = scene.surface.Image();
-        const int left = scene.frame.PixelX(0), right = scene.frame.PixelX(XSpan);
+        const int left = scene.frame.PixelX(0), right = scene.frame.PixelX(w.XSpan);
         QCOMPARE(left, 20);
         QVERIFY(right >= size.width() - 46 && right <= size.width() - 45);
         QList<int> lineRows;
