@@ -128,7 +128,15 @@ LawWindow::LawWindow()
     QFont labels(QStringLiteral("MS Sans Serif"));
     labels.setPixelSize(11);
     surface_.SetFont(labels);
-    surface_.SetUpdateHook([this] { update(); });
+    // During a run the live view shows the picture at a bounded rate. A paint asked for by the
+    // drawing would be carried out at the run's next event point, so a run that lets events in
+    // at every step would paint the whole window at every step; it is asked for when the runs
+    // are over instead.
+    surface_.SetUpdateHook([this] {
+        if (!runs_.Running())
+            update();
+    });
+    runs_.SetAfterRuns([this] { update(); });
     SetLiveView(true);
 }
 
