@@ -23,7 +23,8 @@ std::vector<int64_t> CountByColumn(StatisticsSettings::Law law, int first, int l
     for (int64_t e = 0; e < K; ++e) {
         const double value = StatisticsSample(law);
         for (int i = first; i <= last; ++i) {
-            const double t = double(i - 20) * XSpan / double(width - 65) + XMin;
+            const double t
+                = double(i - 20) * SharedWorld.XSpan / double(width - 65) + SharedWorld.XMin;
             if (value < t)
                 ++counts[size_t(i - first)];
         }

@@ -156,7 +156,8 @@ void BelowCounter::AddTo(std::span<int64_t> counts) const
 
 double StatisticsDemo::Abscissa(int column) const
 {
-    return double(column - 20) * XSpan / double(plotWidth_) + XMin;
+    const WorldRect& w = frame_->World();
+    return double(column - 20) * w.XSpan / double(plotWidth_) + w.XMin;
 }
 
 std::vector<double> StatisticsDemo::Abscissae() const
@@ -185,26 +186,27 @@ void StatisticsDemo::DrawTheoreticalPoint(int column)
 void StatisticsDemo::SetDistributionRange()
 {
     using Law = StatisticsSettings::Law;
+    WorldRect& w = Frame().World();
     switch (Settings.law) {
     case Law::Binomial:
-        XMin = -0.5;
-        XSpan = 6;
+        w.XMin = -0.5;
+        w.XSpan = 6;
         for (int j = 1; j <= 5; ++j)
             Frame().DrawXTick(j);
         break;
     case Law::Uniform:
-        XMin = -0.5;
-        XSpan = 2;
+        w.XMin = -0.5;
+        w.XSpan = 2;
         Frame().DrawXTick(1);
         break;
     case Law::Exponential:
-        XMin = -0.5;
-        XSpan = 4.5;
+        w.XMin = -0.5;
+        w.XSpan = 4.5;
         Frame().DrawXTick(4);
         break;
     case Law::Cauchy:
-        XMin = -4;
-        XSpan = 8;
+        w.XMin = -4;
+        w.XSpan = 8;
         Frame().DrawXTick(-4);
         Frame().DrawXTick(4);
         break;
@@ -214,15 +216,16 @@ void StatisticsDemo::SetDistributionRange()
 void StatisticsDemo::Setup(const StatisticsSettings& settings)
 {
     Settings = settings;
-    YMin = 0;
-    YSpan = 1;
+    WorldRect& w = Frame().World();
+    w.YMin = 0;
+    w.YSpan = 1;
     SetDistributionRange();
     Frame().DrawXAxis();
     Frame().DrawYAxis();
     Frame().DrawYTick(1);
     SampleSize = 0;
-    firstColumn_ = Frame().PixelX(XMin);
-    const int last = Frame().PixelX(XMin + XSpan);
+    firstColumn_ = Frame().PixelX(w.XMin);
+    const int last = Frame().PixelX(w.XMin + w.XSpan);
     plotWidth_ = Frame().Surface().Width() - 65;
     const size_t columns = size_t(std::max(0, last - firstColumn_ + 1));
     belowCount_.assign(columns, 0);

@@ -74,24 +74,25 @@ public:
         , law_(law)
     {
         frame_.ClearPlot();
-        YMin = 0;
-        YSpan = 1;
+        WorldRect& w = frame_.World();
+        w.YMin = 0;
+        w.YSpan = 1;
         switch (law) {
         case Law::Binomial:
-            XMin = -0.5, XSpan = 6;
+            w.XMin = -0.5, w.XSpan = 6;
             for (int j = 1; j <= 5; ++j)
                 frame_.DrawXTick(j);
             break;
         case Law::Uniform:
-            XMin = -0.5, XSpan = 2;
+            w.XMin = -0.5, w.XSpan = 2;
             frame_.DrawXTick(1);
             break;
         case Law::Exponential:
-            XMin = -0.5, XSpan = 4.5;
+            w.XMin = -0.5, w.XSpan = 4.5;
             frame_.DrawXTick(4);
             break;
         case Law::Cauchy:
-            XMin = -4, XSpan = 8;
+            w.XMin = -4, w.XSpan = 8;
             frame_.DrawXTick(-4);
             frame_.DrawXTick(4);
             break;
@@ -99,7 +100,7 @@ public:
         frame_.DrawXAxis();
         frame_.DrawYAxis();
         frame_.DrawYTick(1);
-        for (int i = frame_.PixelX(XMin); i <= frame_.PixelX(XMin + XSpan); ++i) {
+        for (int i = frame_.PixelX(w.XMin); i <= frame_.PixelX(w.XMin + w.XSpan); ++i) {
             Theoretical(i);
             below_[i] = 0;
             shown_[i] = 0;
@@ -109,11 +110,12 @@ public:
     void Batch(int k)
     {
         n_ += k;
-        const int w = surface.Width();
+        const int width = surface.Width();
+        const WorldRect& w = frame_.World();
         for (int e = 1; e <= k; ++e) {
             const double value = StatisticsSample(law_);
-            for (int i = frame_.PixelX(XMin); i <= frame_.PixelX(XMin + XSpan); ++i) {
-                const double t = (i - 20) * XSpan / (w - 65) + XMin;
+            for (int i = frame_.PixelX(w.XMin); i <= frame_.PixelX(w.XMin + w.XSpan); ++i) {
+                const double t = (i - 20) * w.XSpan / (width - 65) + w.XMin;
                 if (value < t)
                     ++below_[i];
                 if (e != k)
@@ -146,7 +148,8 @@ private:
     }
     void Theoretical(int i)
     {
-        const double t = (i - 20) * XSpan / (surface.Width() - 65) + XMin;
+        const WorldRect& w = frame_.World();
+        const double t = (i - 20) * w.XSpan / (surface.Width() - 65) + w.XMin;
         Dot(i, frame_.PixelY(TrueDistribution(law_, t)), QColor(0, 0, 255));
     }
     PlotFrame frame_;
