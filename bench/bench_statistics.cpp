@@ -2,6 +2,8 @@
 // runs it (abscissae once per batch, binary search, difference array, prefix sums, then the red
 // curve) against counting one comparison per column per element, the abscissa evaluated for
 // every comparison. Both take the same elements from the same seed and must give the same counts.
+// A batch includes drawing its elements, which the two ways share; the last line times the
+// counting alone.
 #include "bench_util.h"
 #include "common/canvas.h"
 #include "common/plot_frame.h"
@@ -80,5 +82,43 @@ int main(int argc, char** argv)
         }
         Report(c.name, baseline, ours, 50, true);
     }
+
+    // The counting alone, on one million Cauchy elements drawn beforehand (scattered over the
+    // whole plot and beyond, so the search cannot be predicted): what the batch's sampling cost
+    // hides in the lines above.
+    RandomSetSeed(Seed);
+    std::vector<double> values(static_cast<size_t>(K));
+    for (double& v : values)
+        v = StatisticsSample(StatisticsSettings::Law::Cauchy);
+    frame.ClearPlot();
+    demo.Setup({ StatisticsSettings::Law::Cauchy });
+    const int first = demo.FirstColumn(), last = demo.LastColumn();
+    std::vector<int64_t> fast, rule;
+    const double ours = BestSeconds([&] {
+        const std::vector<double> abscissae = demo.Abscissae();
+        BelowCounter counter(abscissae);
+        for (double v : values)
+            counter.Add(v);
+        fast.assign(abscissae.size(), 0);
+        counter.AddTo(fast);
+    });
+    const double baseline = BestSeconds(
+        [&] {
+            rule.assign(size_t(last - first + 1), 0);
+            for (double v : values)
+                for (int i = first; i <= last; ++i) {
+                    const double t
+                        = double(i - 20) * SharedWorld.XSpan / double(screen.width() - 65)
+                        + SharedWorld.XMin;
+                    if (v < t)
+                        ++rule[size_t(i - first)];
+                }
+        },
+        2);
+    if (rule != fast) {
+        std::printf("counting: counts differ from the column-by-column rule\n");
+        allEqual = false;
+    }
+    Report("statistics_counting_1e6_cauchy", baseline, ours, 50, true);
     return allEqual ? EXIT_SUCCESS : EXIT_FAILURE;
 }

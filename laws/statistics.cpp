@@ -128,19 +128,38 @@ BelowCounter::BelowCounter(std::span<const double> abscissae)
 
 void BelowCounter::Add(double value)
 {
-    // The first column whose abscissa exceeds the value (past the end for +inf), by a binary
-    // search without branches: the halving steps do not depend on the data, so a sample of
-    // scattered values costs no mispredicted jumps.
-    const double* base = abscissae_.data();
-    size_t n = abscissae_.size();
+    const double* t = abscissae_.data();
+    const size_t n = abscissae_.size();
     if (n == 0)
         return;
-    while (n > 1) {
-        const size_t half = n / 2;
-        base = value < base[half] ? base : base + half;
-        n -= half;
+    // The first column whose abscissa exceeds the value: none for +inf (or anything at or past
+    // the last abscissa), the first for -inf.
+    if (!(value < t[n - 1])) {
+        ++starts_[n];
+        return;
     }
-    ++starts_[size_t(base - abscissae_.data()) + !(value < *base)];
+    if (value < t[0]) {
+        ++starts_[0];
+        return;
+    }
+    // Binary search over columns lo..hi, keeping t[lo - 1] <= value < t[hi]. The abscissae are
+    // evenly spaced up to rounding, so the first two probes, where interpolation puts the value,
+    // nearly always close the range at once.
+    size_t lo = 1, hi = n - 1;
+    const auto probe = [&](size_t m) {
+        m = std::clamp(m, lo, hi - 1);
+        if (value < t[m])
+            hi = m;
+        else
+            lo = m + 1;
+    };
+    const size_t guess = size_t((value - t[0]) / (t[n - 1] - t[0]) * double(n - 1));
+    probe(guess);
+    if (lo < hi)
+        probe(guess + 1);
+    while (lo < hi)
+        probe(lo + (hi - lo) / 2);
+    ++starts_[lo];
 }
 
 void BelowCounter::AddTo(std::span<int64_t> counts) const
