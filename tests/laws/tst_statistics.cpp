@@ -283,6 +283,9 @@ private slots:
         // Equal neighbouring abscissae and a one-column plot.
         QTest::newRow("ties") << QList<double> { -1, 0, 0, 0, 2, 2, 3 }
                               << QList<double> { -2, -1, 0, 0.5, 2, 3, 4, Inf, -Inf };
+        // Far from evenly spaced: the interpolated guess misses and the halving finds it.
+        QTest::newRow("uneven spacing") << QList<double> { 0, 0.001, 0.002, 1, 2, 3, 500,
+            1000 } << QList<double> { -1, 0, 0.0015, 0.5, 2.5, 499, 500, 999.9, 1000, 5000 };
         QTest::newRow("one column") << QList<double> { 0.5 } << QList<double> { 0, 0.5, 1, Inf };
     }
     void fastCountingEqualsRule()
