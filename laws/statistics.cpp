@@ -9,10 +9,6 @@
 #include <cmath>
 #include <numbers>
 
-#if defined(__x86_64__) && defined(__GNUC__)
-#include <immintrin.h>
-#endif
-
 namespace {
 constexpr QRgb White = qRgb(255, 255, 255);
 constexpr QRgb Black = qRgb(0, 0, 0);
@@ -22,24 +18,6 @@ constexpr QRgb Blue = qRgb(0, 0, 255);
 // Binomial order and success probability of the binomial row.
 constexpr int BinomialTrials = 5;
 constexpr double BinomialP = 0.4;
-
-// Drawing text through Qt can leave the upper halves of the AVX registers in use; every call of
-// the math library's AVX logarithm then pays a state transition, which makes an exponential
-// batch some twenty times slower. Clearing them before the elements are drawn avoids it.
-#if defined(__x86_64__) && defined(__GNUC__)
-__attribute__((target("avx"))) void ZeroUpperAvx()
-{
-    _mm256_zeroupper();
-}
-void ClearUpperVectorHalves()
-{
-    static const bool avx = __builtin_cpu_supports("avx");
-    if (avx)
-        ZeroUpperAvx();
-}
-#else
-void ClearUpperVectorHalves() { }
-#endif
 
 double BinomialDistribution(double x)
 {
@@ -260,7 +238,6 @@ int64_t StatisticsDemo::Batch(int64_t k, const std::function<bool()>& between)
     const std::vector<double> abscissae = Abscissae();
     BelowCounter counter(abscissae);
     int64_t taken = 0;
-    ClearUpperVectorHalves();
     while (taken < k) {
         SampleValue = StatisticsSample(Settings.law);
         counter.Add(SampleValue);
@@ -268,7 +245,6 @@ int64_t StatisticsDemo::Batch(int64_t k, const std::function<bool()>& between)
         if (taken < k && between) {
             if (!between())
                 break;
-            ClearUpperVectorHalves(); // the events may have drawn text
         }
     }
     counter.AddTo(belowCount_);

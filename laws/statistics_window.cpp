@@ -34,9 +34,6 @@ TForm16::TForm16()
     f.kMessage = "A k értéke pozitív egész!";
     BuildFrame(std::move(f));
     Demo.Attach(Plot());
-    // "Kilépés" during a batch stops it after the current element, so the program ends at once
-    // instead of after the remaining elements.
-    connect(Button7, &QPushButton::clicked, this, [this] { Runs().RequestStop(); });
 }
 
 void TForm16::Bind(TForm17& dialog)

@@ -1,7 +1,7 @@
 #!/bin/bash
 # The statistics window from the menu: a Cauchy setup, a batch of 2^31 - 1 elements stopped by
-# Escape with the red curve and the sample size on show, then "Kilépés" in the middle of another
-# huge batch ends the program at once.
+# Escape with the red curve and the sample size on show, then "Kilépés" in the middle of a batch
+# of twenty million ends the program when the batch is complete.
 . "$(dirname "$0")/lib.sh"
 program=$1
 export XDG_RUNTIME_DIR=$(mktemp -d)
@@ -34,7 +34,9 @@ sleep 1
 [ "$(count_colour 'rgb(255,0,0)' 1300x660+20+60)" -gt 1000 ] || e2e_fail "no red curve after Escape"
 [ "$(count_colour 'rgb(0,0,0)' 230x25+616+738)" -gt 100 ] || e2e_fail "no sample size shown"
 
-e2e_click "$law" 185 750 # another huge batch
+e2e_click "$law" 565 750
+xdotool key ctrl+a type 20000000
+e2e_click "$law" 185 750 # a batch of some seconds
 sleep 1
 e2e_click "$law" 428 750 # "Kilépés"
 e2e_wait_exit
