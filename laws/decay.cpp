@@ -50,19 +50,20 @@ void DecayDemo::DrawSurvivorDot(double t, double n)
 
 void DecayDemo::Setup(const DecaySettings& settings)
 {
+    WorldRect& world = Frame().World();
     DecayProbability = settings.p;
     threshold_ = DecayWordThreshold(settings.p);
-    YSpan = settings.n0;
+    world.YSpan = settings.n0;
     StepCount = DecayStepCount(settings.p, settings.n0);
     // K = 0 would give the x range no width; one step keeps the mapping defined.
     Steps = static_cast<int32_t>(std::max<int64_t>(StepCount, 1));
-    XSpan = Steps;
-    XMin = 0;
-    YMin = 0;
+    world.XSpan = Steps;
+    world.XMin = 0;
+    world.YMin = 0;
     Frame().DrawXAxis();
     Frame().DrawYAxis();
-    Frame().DrawXTick(XSpan);
-    Frame().DrawYTick(YSpan);
+    Frame().DrawXTick(world.XSpan);
+    Frame().DrawYTick(world.YSpan);
     Survivors = settings.n0;
     StepsDone = 0;
     DrawSurvivorDot(0, Survivors);
@@ -88,17 +89,20 @@ bool DecayDemo::Run(const std::function<bool()>& afterStep)
 
 void DecayDemo::DrawTheoreticalCurve()
 {
+    // N0 and K come back from the world, so the curve belongs to the last run.
+    const WorldRect& world = Frame().World();
     DrawingSurface& s = Frame().Surface();
     s.SetPenWidth(2);
     s.SetPenStyle(Qt::SolidLine);
     s.SetPenRgb(qRgb(0, 0, 255));
     const int plotWidth = s.Width() - 65;
     const long double base = 1.0L - DecayProbability;
-    s.MoveTo(Frame().PixelX(0), Frame().PixelY(YSpan));
-    const int last = Frame().PixelX(XSpan);
+    s.MoveTo(Frame().PixelX(0), Frame().PixelY(world.YSpan));
+    const int last = Frame().PixelX(world.XSpan);
     for (int i = Frame().PixelX(0); i <= last; ++i) {
-        const double t = (i - 20) * XSpan / plotWidth + XMin;
-        const double y = static_cast<double>(std::pow(base, static_cast<long double>(t)) * YSpan);
+        const double t = (i - 20) * world.XSpan / plotWidth + world.XMin;
+        const double y
+            = static_cast<double>(std::pow(base, static_cast<long double>(t)) * world.YSpan);
         s.LineTo(Frame().PixelX(t), Frame().PixelY(y));
     }
 }

@@ -134,17 +134,18 @@ MonteCarloDemo::SetupResult MonteCarloDemo::Setup(const MonteCarloSettings& sett
     UpperEnd = b;
     Function = settings.function;
     const McFunction f = Function;
+    WorldRect& world = Frame().World();
     const int w = Frame().Surface().Width(), h = Frame().Surface().Height();
     const int plotWidth = w - 65;
 
     // The scan maps with x = 0 at column 20, so the columns of a far-off interval are huge.
-    XSpan = b - a;
-    XMin = 0;
-    YMin = 0;
-    if (!std::isfinite(XSpan))
+    world.XSpan = b - a;
+    world.XMin = 0;
+    world.YMin = 0;
+    if (!std::isfinite(world.XSpan))
         return SetupResult::TooLong;
-    const double firstColumn = std::trunc(plotWidth * (a - XMin) / XSpan + 20);
-    const double lastColumn = std::trunc(plotWidth * (b - XMin) / XSpan + 20);
+    const double firstColumn = std::trunc(plotWidth * (a - world.XMin) / world.XSpan + 20);
+    const double lastColumn = std::trunc(plotWidth * (b - world.XMin) / world.XSpan + 20);
     constexpr double intMin = std::numeric_limits<int32_t>::min();
     constexpr double intMax = std::numeric_limits<int32_t>::max();
     if (!(firstColumn >= intMin && lastColumn <= intMax))
@@ -156,7 +157,7 @@ MonteCarloDemo::SetupResult MonteCarloDemo::Setup(const MonteCarloSettings& sett
     bool finite = std::isfinite(m);
     for (int64_t i = static_cast<int64_t>(firstColumn); i <= static_cast<int64_t>(lastColumn);
          ++i) {
-        const double x = static_cast<double>(i - 20) * XSpan / plotWidth + XMin;
+        const double x = static_cast<double>(i - 20) * world.XSpan / plotWidth + world.XMin;
         if (!Defined(f, x))
             return SetupResult::OutsideDomain;
         const double v = Integrand(f, x);
@@ -179,15 +180,15 @@ MonteCarloDemo::SetupResult MonteCarloDemo::Setup(const MonteCarloSettings& sett
     // Equal scales on both axes, the box centred in the plot area.
     const double r = static_cast<double>(plotWidth) / (h - 120);
     if ((b - a) / (M - m) > r) { // M = m gives +infinity
-        XSpan = b - a;
-        YSpan = XSpan / r;
-        XMin = a;
-        YMin = m - ((YSpan - M) + m) * 0.5;
+        world.XSpan = b - a;
+        world.YSpan = world.XSpan / r;
+        world.XMin = a;
+        world.YMin = m - ((world.YSpan - M) + m) * 0.5;
     } else {
-        YSpan = M - m;
-        XSpan = YSpan * r;
-        YMin = m;
-        XMin = a - ((XSpan - b) + a) * 0.5;
+        world.YSpan = M - m;
+        world.XSpan = world.YSpan * r;
+        world.YMin = m;
+        world.XMin = a - ((world.XSpan - b) + a) * 0.5;
     }
 
     DrawingSurface& s = Frame().Surface();
@@ -210,9 +211,10 @@ void MonteCarloDemo::DrawFunctionGraph()
     const double a = LowerEnd;
     const int plotWidth = s.Width() - 65;
     s.MoveTo(Frame().PixelX(a), Frame().PixelY(Integrand(Function, a)));
+    const WorldRect& world = Frame().World();
     const int last = Frame().PixelX(UpperEnd);
     for (int i = Frame().PixelX(a); i <= last; ++i) {
-        const double x = (i - 20) * XSpan / plotWidth + XMin;
+        const double x = (i - 20) * world.XSpan / plotWidth + world.XMin;
         // A column's abscissa can lie up to a column width below a, and there off the branch
         // the range scan checked; it is drawn with the value at a, the nearest known good one.
         const double v = OnBranch(x) ? Integrand(Function, x) : Integrand(Function, a);
@@ -248,7 +250,7 @@ int64_t MonteCarloDemo::ThrowPoints(int64_t k, const std::function<bool()>& afte
     // The tick at a is kept on top of the dots. Only a dot that touches its mark or the label
     // to its lower right can cover it, so it is drawn again after such a dot alone.
     const bool keepTick = LowerEnd != 0;
-    const int tickColumn = Frame().PixelX(LowerEnd), tickRow = Frame().PixelY(YMin);
+    const int tickColumn = Frame().PixelX(LowerEnd), tickRow = Frame().PixelY(Frame().World().YMin);
     int64_t thrown = 0;
     while (thrown < k) {
         const double x = static_cast<double>(a + width * RandomUniform());

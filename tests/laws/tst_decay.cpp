@@ -5,7 +5,7 @@
 #include "common/plot_frame.h"
 #include "common/random.h"
 #include "laws/decay.h"
-#include "tests/support/words.h"
+#include "support/words.h"
 
 #include <QTest>
 #include <cmath>
@@ -45,14 +45,14 @@ QImage ReferencePicture(double p, int32_t n0, uint32_t seed)
     f.ClearPlot();
     const long double ratio = std::log(static_cast<long double>(n0)) / -std::log(1.0L - p);
     const int32_t steps = std::max<int32_t>(static_cast<int32_t>(ratio), 1);
-    XMin = 0;
-    XSpan = steps;
-    YMin = 0;
-    YSpan = n0;
+    SharedWorld.XMin = 0;
+    SharedWorld.XSpan = steps;
+    SharedWorld.YMin = 0;
+    SharedWorld.YSpan = n0;
     f.DrawXAxis();
     f.DrawYAxis();
-    f.DrawXTick(XSpan);
-    f.DrawYTick(YSpan);
+    f.DrawXTick(SharedWorld.XSpan);
+    f.DrawYTick(SharedWorld.YSpan);
     auto square = [&](int32_t k, int32_t n) {
         s.SetPenColor(QColor(255, 0, 0));
         s.SetPenWidth(9);
@@ -161,8 +161,8 @@ private slots:
         Words source(words);
         scene.demo.Setup({ 0.5, 10 });
         QCOMPARE(scene.demo.Steps, 3);
-        QCOMPARE(XSpan, 3.0);
-        QCOMPARE(YSpan, 10.0);
+        QCOMPARE(SharedWorld.XSpan, 3.0);
+        QCOMPARE(SharedWorld.YSpan, 10.0);
         std::vector<int32_t> survivors;
         QVERIFY(scene.demo.Run([&] {
             survivors.push_back(scene.demo.Survivors);
@@ -210,7 +210,7 @@ private slots:
         Words source({}, 0xFFFFFFFFu);
         scene.demo.Setup({ 0.95, 10 });
         QCOMPARE(scene.demo.StepCount, qint64(0));
-        QCOMPARE(XSpan, 1.0);
+        QCOMPARE(SharedWorld.XSpan, 1.0);
         QCOMPARE(scene.frame.PixelX(0), 20);
         QCOMPARE(scene.frame.PixelX(1), Screen.width() - 45);
         QVERIFY(scene.demo.Run({}));
@@ -240,7 +240,7 @@ private slots:
         Scene scene;
         scene.demo.Setup({ p, n0 });
         scene.demo.DrawTheoreticalCurve();
-        const double k = XSpan;
+        const double k = SharedWorld.XSpan;
         for (double t : { 0.0, k / 2, k }) {
             const int x = std::min(scene.frame.PixelX(t), Screen.width() - 46);
             const int row = scene.frame.PixelY(n0 * std::pow(1 - p, t));

@@ -6,7 +6,7 @@
 #include "common/plot_frame.h"
 #include "common/random.h"
 #include "laws/monte_carlo.h"
-#include "tests/support/words.h"
+#include "support/words.h"
 
 #include <QTest>
 #include <cmath>
@@ -133,10 +133,12 @@ private slots:
         QTEST(scene.demo.FunctionMax, "M");
         // Equal scales, the box [a, b] x [m, M] centred.
         const double r = double(PlotWidth) / (Screen.height() - 120);
-        QVERIFY(std::fabs(XSpan / YSpan - r) < 1e-12 * r);
+        QVERIFY(std::fabs(SharedWorld.XSpan / SharedWorld.YSpan - r) < 1e-12 * r);
         const double m = scene.demo.FunctionMin, M = scene.demo.FunctionMax;
-        QVERIFY(std::fabs((XMin + XSpan / 2) - (a + b) / 2) < 1e-9 * XSpan);
-        QVERIFY(std::fabs((YMin + YSpan / 2) - (m + M) / 2) < 1e-9 * YSpan);
+        QVERIFY(std::fabs((SharedWorld.XMin + SharedWorld.XSpan / 2) - (a + b) / 2)
+            < 1e-9 * SharedWorld.XSpan);
+        QVERIFY(std::fabs((SharedWorld.YMin + SharedWorld.YSpan / 2) - (m + M) / 2)
+            < 1e-9 * SharedWorld.YSpan);
         // The blue frame's left edge halfway up, where a box wide enough leaves it to the frame.
         if (scene.frame.PixelX(b) - scene.frame.PixelX(a) > 10) {
             const int middle = (scene.frame.PixelY(M) + scene.frame.PixelY(m)) / 2;
@@ -168,7 +170,8 @@ private slots:
         QFETCH(double, a);
         Scene scene;
         QCOMPARE(scene.demo.Setup({ function, a, 1.0 }), Result::Drawn);
-        const double firstAbscissa = (scene.frame.PixelX(a) - 20) * XSpan / PlotWidth + XMin;
+        const double firstAbscissa
+            = (scene.frame.PixelX(a) - 20) * SharedWorld.XSpan / PlotWidth + SharedWorld.XMin;
         QVERIFY2(firstAbscissa <= 0, "the case needs a first column off the branch");
         const int bottom = scene.frame.PixelY(scene.demo.FunctionMin);
         const int top = scene.frame.PixelY(scene.demo.FunctionMax);
