@@ -27,12 +27,6 @@ bool DecayRunFits(double p, int32_t n0)
         && static_cast<double>(n0) / p <= MaxExpectedDraws;
 }
 
-QString DecayTooLongMessage()
-{
-    return QStringLiteral("A bomlás valószínűsége ennyi atommaghoz túl kicsi: "
-                          "a szimuláció túl sokáig tartana!");
-}
-
 uint64_t DecayWordThreshold(double p)
 {
     return static_cast<uint64_t>(std::ceil(p * 4294967296.0));

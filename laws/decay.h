@@ -2,7 +2,6 @@
 // step; the survivors after each step as red squares, and on request the curve N0 (1 - p)^t.
 #pragma once
 
-#include <QString>
 #include <cstdint>
 #include <functional>
 
@@ -22,7 +21,8 @@ int64_t DecayStepCount(double p, int32_t n0);
 // it takes at most about 10^10 draws (N0 / p bounds the expected total), a minute or so.
 bool DecayRunFits(double p, int32_t n0);
 // The message for settings that do not fit.
-QString DecayTooLongMessage();
+inline constexpr const char* DecayTooLongMessage
+    = "A bomlás valószínűsége ennyi atommaghoz túl kicsi: a szimuláció túl sokáig tartana!";
 
 // Threshold on the raw 32-bit word: a word k gives u = k * 2^-32, and u < p exactly when
 // k < ceil(p * 2^32), since p * 2^32 is exact for any p in (0, 1) above 2^-1000 or so.
