@@ -108,8 +108,9 @@ private slots:
         QTest::newRow("about 10^9 draws") << 0.0001 << 100000 << true;
         QTest::newRow("10^10 draws") << 0.00001 << 100000 << true;
         QTest::newRow("10^14 draws") << 1e-9 << 100000 << false;
-        // Only 10^10 draws, but K = 2,3 * 10^9 leaves 32 bits.
-        QTest::newRow("K beyond 32 bits") << 1e-9 << 10 << false;
+        // Fewer than 10^10 draws, but K = 2,19 * 10^9 leaves 32 bits.
+        QTest::newRow("K beyond 32 bits") << 1.05e-9 << 10 << false;
+        QTest::newRow("K just inside 32 bits") << 1.1e-9 << 10 << true;
         QTest::newRow("1 - p rounds to 1") << 1e-20 << 10 << false;
         QTest::newRow("p near 1") << 0.999999 << 100000 << true;
     }
