@@ -1,15 +1,15 @@
-// A decay run of N0 = 100000 nuclei with p = 0,0001 (about 10^9 draws, 115123 steps) against a
-// bare loop of the same draws and decisions (RandomUniform() < p, no drawing, no event point).
-// Runs alternate, so a change in the machine's load hits both alike; the best of each counts.
+// The decay window's longest run, N0 = 100000 nuclei with p = 0,0001 (about 10^9 draws, 115123
+// steps), as "Beállítás" runs it on a shown window (live repaint, events let in at a bounded
+// rate), against a bare loop of the same draws and decisions (RandomUniform() < p, no drawing,
+// no event point). Runs alternate, so a change in the machine's load hits both alike; the best
+// of each counts.
 #include "bench_util.h"
-#include "common/canvas.h"
-#include "common/plot_frame.h"
 #include "common/random.h"
 #include "laws/decay.h"
+#include "laws/decay_window.h"
 
-#include <QGuiApplication>
+#include <QApplication>
 #include <algorithm>
-#include <cmath>
 
 namespace {
 constexpr double P = 0.0001;
@@ -33,34 +33,33 @@ int32_t BareRun()
 
 int main(int argc, char** argv)
 {
-    QGuiApplication app(argc, argv);
-    DrawingSurface surface(QSize(1366, 768));
-    PlotFrame frame(
-        surface, { false, PlotFamily::Base::FixedZero, PlotFamily::Base::FixedZero, nullptr });
-    DecayDemo demo;
-    demo.Attach(frame);
+    if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM"))
+        qputenv("QT_QPA_PLATFORM", "offscreen");
+    QApplication app(argc, argv);
+    TForm8 window;
+    window.show();
+    QCoreApplication::processEvents();
 
     double bare = 1e300, ours = 1e300;
     int32_t bareLeft = 0, ourLeft = 0;
-    for (int r = 0; r < 3; ++r) {
+    for (int r = 0; r < 2; ++r) {
         bare = std::min(bare, BestSeconds([&] { bareLeft = BareRun(); }, 1));
         ours = std::min(ours,
             BestSeconds(
                 [&] {
                     RandomSetSeed(Seed);
-                    frame.ClearPlot();
-                    demo.Setup({ P, N0 });
-                    demo.Run([] { return true; });
-                    surface.Flush();
-                    ourLeft = demo.Survivors;
+                    window.Plot().ClearPlot();
+                    window.Simulate({ P, N0 });
+                    ourLeft = TForm8::State().Survivors;
                 },
                 1));
     }
-    if (bareLeft != ourLeft) {
+    if (bareLeft != ourLeft || TForm8::State().StepsDone == 0) {
         std::printf("decay run and bare loop disagree: %d and %d survivors\n", ourLeft, bareLeft);
         return 1;
     }
-    std::printf("bare loop %.2f s, decay run %.2f s, %d survivors\n", bare, ours, ourLeft);
+    std::printf("bare loop %.2f s, decay run %.2f s (%d steps, %d survivors)\n", bare, ours,
+        TForm8::State().StepsDone, ourLeft);
     Report("decay_run_vs_bare_draws", ours, bare, 1.1, false);
     return 0;
 }

@@ -1,39 +1,46 @@
-// One batch of 10^6 Monte Carlo points (exp on [0; 1], the dialog's defaults) against the same
-// draws, the same hit test and the same dots drawn with a bare QPainter on an image.
-// Runs alternate, so a change in the machine's load hits both alike; the best of each counts.
+// One batch of 10^6 Monte Carlo points (exp on [0; 1], the dialog's defaults) as "k darab
+// kísérlet" throws it on a shown window (k check, live repaint, events let in at a bounded rate,
+// labels), against the same draws, the same hit test and the same dots drawn with a bare
+// QPainter on an image. Runs alternate, so a change in the machine's load hits both alike; the
+// best of each counts.
 #include "bench_util.h"
-#include "common/canvas.h"
 #include "common/plot_frame.h"
 #include "common/random.h"
 #include "laws/monte_carlo.h"
+#include "laws/monte_carlo_window.h"
 
-#include <QGuiApplication>
+#include <QApplication>
 #include <QImage>
+#include <QLineEdit>
 #include <QPainter>
+#include <QPushButton>
 #include <algorithm>
 
 namespace {
 constexpr int64_t K = 1000000;
 constexpr uint32_t Seed = 777;
-const QSize Screen(1366, 768);
 } // namespace
 
 int main(int argc, char** argv)
 {
-    QGuiApplication app(argc, argv);
-    DrawingSurface surface(Screen);
-    PlotFrame frame(
-        surface, { false, PlotFamily::Base::FixedMin, PlotFamily::Base::ZeroOrMin, nullptr });
-    MonteCarloDemo demo;
-    demo.Attach(frame);
-    frame.ClearPlot();
+    if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM"))
+        qputenv("QT_QPA_PLATFORM", "offscreen");
+    QApplication app(argc, argv);
+    TForm10 window;
+    window.show();
+    QCoreApplication::processEvents();
     const MonteCarloSettings settings { McFunction::Exp, 0, 1 };
-    if (demo.Setup(settings) != MonteCarloDemo::SetupResult::Drawn)
+    window.Plot().ClearPlot();
+    window.Draw(settings);
+    window.Button2->setEnabled(true);
+    window.Edit1->setText(QString::number(K));
+    const MonteCarloDemo& demo = TForm10::State();
+    if (demo.FunctionMax <= demo.FunctionMin)
         return 1;
-    const QImage setupPicture = (surface.Flush(), surface.Image());
+    const QImage setupPicture = (window.Surface().Flush(), window.Surface().Image());
 
     QImage image = setupPicture;
-    const int w = Screen.width(), h = Screen.height();
+    const int w = image.width(), h = image.height();
     int64_t bareHits = 0;
     auto bare = [&] {
         RandomSetSeed(Seed);
@@ -57,18 +64,20 @@ int main(int argc, char** argv)
             p.drawLine(px, py - 1, px, py + 2);
         }
     };
+    int64_t hitsBefore = 0;
     auto ours = [&] {
         RandomSetSeed(Seed);
-        demo.Reset();
-        demo.ThrowPoints(K, [] { return true; });
-        surface.Flush();
+        hitsBefore = demo.HitCount;
+        window.Button2->click();
+        window.Surface().Flush();
     };
     double bareBest = 1e300, ourBest = 1e300;
     for (int r = 0; r < 5; ++r) {
         bareBest = std::min(bareBest, BestSeconds(bare, 1));
         ourBest = std::min(ourBest, BestSeconds(ours, 1));
     }
-    if (bareHits != demo.HitCount || image != surface.Image()) {
+    // The same seed each time: the window's picture is the setup and one batch's dots.
+    if (bareHits != demo.HitCount - hitsBefore || image != window.Surface().Image()) {
         std::printf("batch and bare loop disagree\n");
         return 1;
     }
