@@ -262,6 +262,20 @@ private slots:
         QCOMPARE(scene.demo.HitCount, 0);
     }
 
+    // The counters are 64-bit: past 2^31 - 1 points the count and the estimate stay right.
+    void countersPassThirtyTwoBits()
+    {
+        Scene scene;
+        QCOMPARE(scene.demo.Setup({ McFunction::Exp, 0, 1 }), Result::Drawn);
+        scene.demo.PointCount = 2147483647;
+        scene.demo.HitCount = 2147483647; // every point so far a hit
+        Words source({ 0x80000000u, 0u, 0x80000000u, 0u }); // two more hits at (0,5; 1)
+        QCOMPARE(scene.demo.ThrowPoints(2, {}), 2);
+        QCOMPARE(scene.demo.CountText(), QStringLiteral("Pontok száma = 2147483649"));
+        // All hits: q = M = e, cut to 2,7182.
+        QCOMPARE(scene.demo.EstimateText(), QStringLiteral("Integrálközelítő érték = 2,7182"));
+    }
+
     // For a fixed seed the batch's picture is the one the steps give, the tick at a included.
     void pictureMatchesTheSteps_data()
     {
