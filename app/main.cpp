@@ -1,6 +1,6 @@
 #include "app/main_menu.h"
-#include "app/platform.h"
 #include "app/windows.h"
+#include "frame/platform.h"
 
 #include <QApplication>
 #include <QFont>

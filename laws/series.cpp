@@ -77,17 +77,18 @@ void SeriesDemo::Reset()
 
 void SeriesDemo::Setup(double p, int32_t n)
 {
+    WorldRect& w = Frame().World();
     ++generation_;
     SuccessProbability = p;
     tally_.fill(0);
     trials_ = n;
     PlotFrame& f = Frame();
-    XSpan = RunViewWidth(n);
-    XMin = 0;
+    w.XSpan = RunViewWidth(n);
+    w.XMin = 0;
     switch (rules_.law) {
     case SeriesRules::Law::Frequency:
-        YSpan = n;
-        YMin = 0;
+        w.YSpan = n;
+        w.YMin = 0;
         f.DrawXAxis();
         f.DrawYAxis();
         f.DrawXLabel(n);
@@ -95,8 +96,8 @@ void SeriesDemo::Setup(double p, int32_t n)
         DrawBoundary(rules_.setupBoundaryWidth);
         break;
     case SeriesRules::Law::Walk:
-        YSpan = 2 * n;
-        YMin = -YSpan * 0.5;
+        w.YSpan = 2 * n;
+        w.YMin = -w.YSpan * 0.5;
         f.DrawXAxis();
         f.DrawYAxis();
         f.DrawYTick(n);
@@ -105,8 +106,8 @@ void SeriesDemo::Setup(double p, int32_t n)
         f.DrawXTick(n);
         break;
     case SeriesRules::Law::Standardised:
-        YSpan = 10;
-        YMin = -5;
+        w.YSpan = 10;
+        w.YMin = -5;
         f.DrawXAxis();
         f.DrawYAxis();
         f.DrawYTick(5);
@@ -120,10 +121,11 @@ void SeriesDemo::Setup(double p, int32_t n)
 // The green line at x = n over the whole run view: 0 … n, −n … n, or the band −5 … 5.
 void SeriesDemo::DrawBoundary(int width)
 {
+    WorldRect& w = Frame().World();
     DrawingSurface& s = Frame().Surface();
     SetPen(s, width, Green);
     const int x = Frame().PixelX(trials_);
-    s.Line(x, Frame().PixelY(YMin), x, Frame().PixelY(YMin + YSpan));
+    s.Line(x, Frame().PixelY(w.YMin), x, Frame().PixelY(w.YMin + w.YSpan));
 }
 
 void SeriesDemo::RedrawXAxisToN()
@@ -260,18 +262,19 @@ bool SeriesDemo::ShowDistribution()
 
 void SeriesDemo::ShowCountDistribution()
 {
+    WorldRect& w = Frame().World();
     PlotFrame& f = Frame();
     DrawingSurface& s = f.Surface();
     const int32_t n = trials_;
-    XSpan = MaxCount - MinCount;
-    if (XSpan == 0)
-        XSpan = 1;
-    YSpan = static_cast<double>(1.2L * MaxTally / SeriesCount);
-    XMin = MinCount;
-    YMin = 0;
+    w.XSpan = MaxCount - MinCount;
+    if (w.XSpan == 0)
+        w.XSpan = 1;
+    w.YSpan = static_cast<double>(1.2L * MaxTally / SeriesCount);
+    w.XMin = MinCount;
+    w.YMin = 0;
     f.DrawXAxis();
     // Along the left edge, with the pen the x axis left.
-    s.Line(f.PixelX(XMin), f.PixelY(YMin), f.PixelX(XMin), f.PixelY(YMin + YSpan));
+    s.Line(f.PixelX(w.XMin), f.PixelY(w.YMin), f.PixelX(w.XMin), f.PixelY(w.YMin + w.YSpan));
     if (rules_.law == SeriesRules::Law::Walk) {
         f.DrawXTick(MinCount);
         f.DrawXTick(MaxCount);
@@ -309,21 +312,22 @@ void SeriesDemo::DrawBinomialBar(int32_t i)
 
 void SeriesDemo::ShowStandardisedDistribution()
 {
+    WorldRect& w = Frame().World();
     PlotFrame& f = Frame();
     DrawingSurface& s = f.Surface();
     const int32_t n = trials_;
     const double p = SuccessProbability;
     const double zmax = Standardise(MaxCount, n, p);
     const double zmin = Standardise(MinCount, n, p);
-    XSpan = zmax - zmin;
-    if (XSpan == 0)
-        XSpan = 1;
+    w.XSpan = zmax - zmin;
+    if (w.XSpan == 0)
+        w.XSpan = 1;
     // The class width: the z range over the number of counts in it.
-    const double h = XSpan / static_cast<double>(MaxCount - MinCount + 1);
+    const double h = w.XSpan / static_cast<double>(MaxCount - MinCount + 1);
     const double perSeries = SeriesCount * h;
-    YSpan = static_cast<double>((1.2L * MaxTally) / perSeries);
-    XMin = zmin;
-    YMin = 0;
+    w.YSpan = static_cast<double>((1.2L * MaxTally) / perSeries);
+    w.XMin = zmin;
+    w.YMin = 0;
     f.DrawXAxis();
     f.DrawYAxis();
     f.DrawXTick(std::trunc(zmin * 1000) / 1000);
@@ -342,13 +346,14 @@ void SeriesDemo::ShowStandardisedDistribution()
 // One blue dot per pixel column over the histogram's range, no lines between them.
 void SeriesDemo::DrawNormalCurve()
 {
+    WorldRect& w = Frame().World();
     PlotFrame& f = Frame();
     const int32_t n = trials_;
     const int hi = f.PixelX(Standardise(MaxCount, n, SuccessProbability));
     const int lo = f.PixelX(Standardise(MinCount, n, SuccessProbability));
     const int width = f.Surface().Width() - 65;
     for (int col = lo; col <= hi; ++col) {
-        const double x = (col - 20) * XSpan / width + XMin;
+        const double x = (col - 20) * w.XSpan / width + w.XMin;
         DrawDot(x, NormalDensity(x), Blue);
     }
 }

@@ -133,11 +133,11 @@ struct Reference {
     void Setup(int n)
     {
         f.ClearPlot();
-        XMin = 0;
-        XSpan = n / 0.7L;
+        SharedWorld.XMin = 0;
+        SharedWorld.XSpan = n / 0.7L;
         if (law == Law::Frequency) {
-            YMin = 0;
-            YSpan = n;
+            SharedWorld.YMin = 0;
+            SharedWorld.YSpan = n;
             f.DrawXAxis();
             f.DrawYAxis();
             f.DrawXLabel(n);
@@ -145,8 +145,8 @@ struct Reference {
             Pen(3, QColor(0, 128, 0));
             Line(n, 0, n, n);
         } else if (law == Law::Walk) {
-            YMin = -n;
-            YSpan = 2 * n;
+            SharedWorld.YMin = -n;
+            SharedWorld.YSpan = 2 * n;
             f.DrawXAxis();
             f.DrawYAxis();
             f.DrawYTick(n);
@@ -155,8 +155,8 @@ struct Reference {
             Line(n, -n, n, n);
             f.DrawXTick(n);
         } else {
-            YMin = -5;
-            YSpan = 10;
+            SharedWorld.YMin = -5;
+            SharedWorld.YSpan = 10;
             f.DrawXAxis();
             f.DrawYAxis();
             f.DrawYTick(5);
@@ -390,10 +390,10 @@ private slots:
         ref.Setup(200);
         Rig rig(law);
         rig.Setup(0.5, 200);
-        QCOMPARE(XMin, 0.0);
-        QCOMPARE(XSpan, double(200 / 0.7L)); // 285,714…
-        QCOMPARE(YMin, yMin);
-        QCOMPARE(YSpan, ySpan);
+        QCOMPARE(SharedWorld.XMin, 0.0);
+        QCOMPARE(SharedWorld.XSpan, double(200 / 0.7L)); // 285,714…
+        QCOMPARE(SharedWorld.YMin, yMin);
+        QCOMPARE(SharedWorld.YSpan, ySpan);
         const QString diff = Difference(rig.Picture(), ref.Picture());
         QVERIFY2(diff.isEmpty(), qPrintable(diff));
     }
@@ -534,9 +534,9 @@ private slots:
         Rig rig(Law::Frequency);
         rig.Setup(0.5, 200);
         const QImage before = rig.Picture();
-        const double ySpan = YSpan;
+        const double ySpan = SharedWorld.YSpan;
         QVERIFY(!rig.demo.ShowDistribution());
-        QCOMPARE(YSpan, ySpan);
+        QCOMPARE(SharedWorld.YSpan, ySpan);
         QVERIFY(Difference(rig.Picture(), before).isEmpty());
     }
 
@@ -578,20 +578,21 @@ private slots:
         Words source(words);
         QVERIFY(rig.demo.RunSeries(int(successes.size()), {}));
         QVERIFY(rig.demo.ShowDistribution());
-        QCOMPARE(XMin, xMin);
-        QCOMPARE(XSpan, xSpan);
-        QVERIFY2(qFuzzyCompare(YSpan, ySpan), qPrintable(QString::number(YSpan, 'g', 17)));
-        QCOMPARE(YMin, 0.0);
+        QCOMPARE(SharedWorld.XMin, xMin);
+        QCOMPARE(SharedWorld.XSpan, xSpan);
+        QVERIFY2(qFuzzyCompare(SharedWorld.YSpan, ySpan),
+            qPrintable(QString::number(SharedWorld.YSpan, 'g', 17)));
+        QCOMPARE(SharedWorld.YMin, 0.0);
 
         Reference ref(law);
         ref.surface.SetPenCap(Qt::FlatCap); // as the run's dots left it
         ref.f.ClearPlot();
-        XMin = xMin;
-        XSpan = xSpan;
-        YMin = 0;
-        YSpan = rig.demo.MaxTally * 1.2L / rig.demo.SeriesCount;
+        SharedWorld.XMin = xMin;
+        SharedWorld.XSpan = xSpan;
+        SharedWorld.YMin = 0;
+        SharedWorld.YSpan = rig.demo.MaxTally * 1.2L / rig.demo.SeriesCount;
         ref.f.DrawXAxis();
-        ref.Line(xMin, 0, xMin, YSpan);
+        ref.Line(xMin, 0, xMin, SharedWorld.YSpan);
         const int lo = rig.demo.MinCount, hi = rig.demo.MaxCount;
         if (law == Law::Walk) {
             ref.f.DrawXTick(lo);
@@ -661,17 +662,17 @@ private slots:
         QVERIFY(rig.demo.ShowDistribution());
         const int lo = rig.demo.MinCount, hi = rig.demo.MaxCount;
         const double zmin = Reference::Z(lo, n, 0.5);
-        QCOMPARE(XMin, zmin);
-        QVERIFY(qFuzzyCompare(XSpan, lo == hi ? 1.0 : h * (hi - lo + 1)));
-        QVERIFY(qFuzzyCompare(YSpan, 1.2 * rig.demo.MaxTally / (successes.size() * h)));
+        QCOMPARE(SharedWorld.XMin, zmin);
+        QVERIFY(qFuzzyCompare(SharedWorld.XSpan, lo == hi ? 1.0 : h * (hi - lo + 1)));
+        QVERIFY(qFuzzyCompare(SharedWorld.YSpan, 1.2 * rig.demo.MaxTally / (successes.size() * h)));
 
         Reference ref(Law::Standardised);
         ref.surface.SetPenCap(Qt::FlatCap);
         ref.f.ClearPlot();
-        XMin = zmin;
-        XSpan = lo == hi ? 1.0 : Reference::Z(hi, n, 0.5) - zmin;
-        YMin = 0;
-        YSpan = (1.2L * rig.demo.MaxTally) / (successes.size() * h);
+        SharedWorld.XMin = zmin;
+        SharedWorld.XSpan = lo == hi ? 1.0 : Reference::Z(hi, n, 0.5) - zmin;
+        SharedWorld.YMin = 0;
+        SharedWorld.YSpan = (1.2L * rig.demo.MaxTally) / (successes.size() * h);
         ref.f.DrawXAxis();
         ref.f.DrawYAxis();
         ref.f.DrawXTick(leftTick);
@@ -686,7 +687,8 @@ private slots:
         QCOMPARE(first, 20);
         QCOMPARE(last, lo == hi ? 20 : Screen.width() - 45);
         for (int col = first; col <= last; ++col) {
-            const double x = (col - 20) * XSpan / (Screen.width() - 65) + XMin;
+            const double x
+                = (col - 20) * SharedWorld.XSpan / (Screen.width() - 65) + SharedWorld.XMin;
             const long double xl = x;
             const long double y
                 = std::exp(-xl * xl / 2) / std::sqrt(2 * std::numbers::pi_v<long double>);

@@ -1,6 +1,6 @@
 #include "settings_dialog.h"
 
-#include "app/platform.h"
+#include "frame/platform.h"
 
 #include <QCloseEvent>
 #include <QLabel>
