@@ -14,6 +14,7 @@
 
 namespace {
 std::function<int64_t()> g_memoryProbe;
+using Poll = std::function<bool()>;
 
 constexpr uint64_t kPow10[] = { 1ull, 10ull, 100ull, 1000ull, 10000ull, 100000ull, 1000000ull,
     10000000ull, 100000000ull, 1000000000ull, 10000000000ull, 100000000000ull, 1000000000000ull,
@@ -144,10 +145,17 @@ ReportStatus Fill(QByteArray& report, const QByteArray& head, int32_t size, std:
     std::memcpy(base, head.constData(), static_cast<std::size_t>(head.size()));
     char* out = base + head.size();
     int64_t done = 0;
+    // A generator whose single element can run long asks this from inside it; a writer that
+    // was stopped returns nullptr.
+    const Poll keepGoing = [&] { return !progress || progress(done); };
     while (done < size) {
         const int64_t end = std::min<int64_t>(size, done + stride);
         for (; done < end; ++done) {
-            out = write(out);
+            out = write(out, keepGoing);
+            if (!out) {
+                report = QByteArray();
+                return ReportStatus::Cancelled;
+            }
             *out++ = '\n';
         }
         if (progress && !progress(done)) {
@@ -298,14 +306,14 @@ ReportStatus BuildReport(QByteArray& report, const QByteArray& head, int32_t siz
     ReportStatus status = ReportStatus::Done;
     switch (params.kind) {
     case Distribution::Binomial:
-        status = fill([&](char* o) { return WriteInt(o, BinomialVariate(s.n, s.p)); });
+        status = fill([&](char* o, const Poll&) { return WriteInt(o, BinomialVariate(s.n, s.p)); });
         break;
     case Distribution::Poisson:
-        status = fill([&](char* o) { return WriteInt(o, PoissonVariate(s.lambda)); });
+        status = fill([&](char* o, const Poll&) { return WriteInt(o, PoissonVariate(s.lambda)); });
         break;
     case Distribution::DiscreteUniform: {
         const int32_t count = static_cast<int32_t>(s.values.size());
-        status = fill([&](char* o) {
+        status = fill([&](char* o, const Poll&) {
             const QByteArray& v = s.values[DiscreteUniformIndex(count)];
             std::memcpy(o, v.constData(), static_cast<std::size_t>(v.size()));
             return o + v.size();
@@ -313,37 +321,43 @@ ReportStatus BuildReport(QByteArray& report, const QByteArray& head, int32_t siz
         break;
     }
     case Distribution::Hypergeometric:
-        status = fill([&](char* o) { return WriteInt(o, HypergeometricVariate(s.N, s.M, s.n)); });
+        status = fill([&](char* o, const Poll&) {
+            return WriteInt(o, HypergeometricVariate(s.N, s.M, s.n));
+        });
         break;
     case Distribution::Geometric:
-        status = fill([&](char* o) { return WriteInt(o, GeometricVariate(s.p)); });
+        status = fill([&](char* o, const Poll& keepGoing) -> char* {
+            const int32_t k = GeometricVariate(s.p, keepGoing);
+            return k ? WriteInt(o, k) : nullptr;
+        });
         break;
     case Distribution::Uniform:
-        status = fill([&](char* o) {
+        status = fill([&](char* o, const Poll&) {
             return o + FastRealToChars(static_cast<long double>(UniformVariate(s.a, s.b)), o);
         });
         break;
     case Distribution::Normal:
-        status
-            = fill([&](char* o) { return o + FastRealToChars(NormalVariate(s.mean, s.sigma), o); });
+        status = fill([&](char* o, const Poll&) {
+            return o + FastRealToChars(NormalVariate(s.mean, s.sigma), o);
+        });
         break;
     case Distribution::Gamma:
-        status = fill([&](char* o) {
+        status = fill([&](char* o, const Poll&) {
             return o + FastRealToChars(static_cast<long double>(GammaVariate(s.n, s.lambda)), o);
         });
         break;
     case Distribution::ChiSquare:
-        status = fill([&](char* o) {
+        status = fill([&](char* o, const Poll&) {
             return o + FastRealToChars(static_cast<long double>(ChiSquareVariate(s.n)), o);
         });
         break;
     case Distribution::Student:
-        status = fill([&](char* o) {
+        status = fill([&](char* o, const Poll&) {
             return o + FastRealToChars(static_cast<long double>(StudentVariate(s.n)), o);
         });
         break;
     case Distribution::Fisher:
-        status = fill([&](char* o) {
+        status = fill([&](char* o, const Poll&) {
             return o + FastRealToChars(static_cast<long double>(FisherVariate(s.n, s.m)), o);
         });
         break;

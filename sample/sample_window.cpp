@@ -7,11 +7,14 @@
 #include "sample/variates.h"
 
 #include <QElapsedTimer>
+#include <QKeyEvent>
 #include <QLabel>
 #include <QLineEdit>
 #include <QPlainTextEdit>
 #include <QProgressDialog>
 #include <QPushButton>
+#include <QRegularExpression>
+#include <QTextDocument>
 #include <memory>
 
 namespace {
@@ -191,6 +194,16 @@ void TForm18::showEvent(QShowEvent* event)
     platform::CentreOnScreen(this);
 }
 
+void TForm18::keyPressEvent(QKeyEvent* event)
+{
+    // The window closes only with its close box; Escape would otherwise reject the dialog.
+    if (event->matches(QKeySequence::Cancel)) {
+        event->accept();
+        return;
+    }
+    QDialog::keyPressEvent(event);
+}
+
 void TForm18::Deliver(
     const QByteArray& head, int32_t size, const SampleParams& params, const char* confirmation)
 {
@@ -281,7 +294,10 @@ void TForm18::diszk_egyenletesClick()
     s.kind = Distribution::DiscreteUniform;
     c.Int(Edit12, size, Positive, kSizeMessage);
     // Every line is a value, an empty one too, except an empty last line after a final break.
-    QStringList lines = Memo2->toPlainText().split(QLatin1Char('\n'));
+    // The raw text keeps what was typed (toPlainText would turn a no-break space into a
+    // space); its lines end in paragraph separators, or in line separators (Shift+Enter).
+    QStringList lines = Memo2->document()->toRawText().split(
+        QRegularExpression(QStringLiteral("[\u2028\u2029]")));
     if (!lines.isEmpty() && lines.last().isEmpty())
         lines.removeLast();
     c.Result(!lines.isEmpty(), "Adja meg a lehetséges értékeket!");
@@ -303,12 +319,13 @@ void TForm18::hipergeomClick()
     SampleParams s;
     s.kind = Distribution::Hypergeometric;
     c.Int(Edit12, size, Positive, kSizeMessage);
-    // Without a valid N, M and n are only checked for being positive whole numbers.
-    const bool haveN = c.Int(Edit4, s.N, Positive, "Az N értéke pozitív egész!");
-    const int32_t N = haveN ? s.N : INT32_MAX;
-    c.Result(TextToInt(Edit5->text(), s.M) && s.M >= 1 && (s.M < N || !haveN),
+    // An N that converts is compared with, even when it is not positive itself; without
+    // one, M and n are only checked for being positive whole numbers.
+    const bool haveN = TextToInt(Edit4->text(), s.N);
+    c.Result(haveN && s.N >= 1, "Az N értéke pozitív egész!");
+    c.Result(TextToInt(Edit5->text(), s.M) && s.M >= 1 && (!haveN || s.M < s.N),
         "Az M értéke N-től kisebb pozitív egész!");
-    c.Result(TextToInt(Edit6->text(), s.n) && s.n >= 1 && (s.n < N || !haveN),
+    c.Result(TextToInt(Edit6->text(), s.n) && s.n >= 1 && (!haveN || s.n < s.N),
         "Az n értéke N-től kisebb pozitív egész!");
     if (!c.Valid())
         return;
@@ -324,7 +341,9 @@ void TForm18::geomClick()
     SampleParams s;
     s.kind = Distribution::Geometric;
     c.Int(Edit12, size, Positive, kSizeMessage);
-    c.Real(Edit7, s.p, Probability, "A p értéke 1-nél kisebb pozitív szám!");
+    if (c.Real(Edit7, s.p, Probability, "A p értéke 1-nél kisebb pozitív szám!"))
+        // Smaller p gives counts beyond the 32-bit integers of the report.
+        c.Result(s.p >= GeometricPMin, "A p értéke nem lehet kisebb 0,0000001-nél!");
     if (!c.Valid())
         return;
     Head head("Geometriai eloszlású minta elemszáma = ", size);

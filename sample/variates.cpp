@@ -117,9 +117,24 @@ int32_t HypergeometricVariate(int32_t N, int32_t M, int32_t n)
 
 int32_t GeometricVariate(double p)
 {
+    return GeometricVariate(p, {});
+}
+
+int32_t GeometricVariate(double p, const std::function<bool()>& keepGoing)
+{
     int32_t k = 1;
-    while (RandomUniform() > p)
+    while (RandomUniform() > p) {
+        if (k == INT32_MAX) {
+            // The count has no 32-bit value left. Trials are memoryless, so starting again
+            // gives the distribution conditioned on fitting, which for the accepted p differs
+            // from the true one by less than e^-214.
+            k = 1;
+            continue;
+        }
         ++k;
+        if (k % GeometricPollDraws == 0 && keepGoing && !keepGoing())
+            return 0;
+    }
     return k;
 }
 

@@ -4,6 +4,7 @@
 #pragma once
 
 #include <cstdint>
+#include <functional>
 
 // Largest mean for which PoissonVariate uses the multiplication method (see variates.cpp).
 constexpr double PoissonMultiplicationLimit = 500.0;
@@ -20,8 +21,16 @@ constexpr double PoissonLambdaMax = 1e9;
 int32_t DiscreteUniformIndex(int32_t count);
 // 1 <= M < N, 1 <= n < N. n uniform draws, sequential drawing without replacement.
 int32_t HypergeometricVariate(int32_t N, int32_t M, int32_t n);
-// 0 < p < 1. Trials counted from 1; a trial succeeds on U <= p.
+// 0 < p < 1. Trials counted from 1; a trial succeeds on U <= p. A count that would pass the
+// 32-bit range starts the element again, so every result is 1 .. 2^31 - 1.
 int32_t GeometricVariate(double p);
+// The same, asking `keepGoing` after every GeometricPollDraws failed trials; 0 when it says
+// stop, so a single long element can be cancelled.
+int32_t GeometricVariate(double p, const std::function<bool()>& keepGoing);
+constexpr int32_t GeometricPollDraws = 1 << 20;
+// Smallest p the window accepts: a value beyond 2^31 - 1 then has probability
+// (1 - p)^(2^31 - 1) < e^-214, and one element takes 10^7 draws on average.
+constexpr double GeometricPMin = 1e-7;
 // a < b. One uniform draw; from a (inclusive) towards b (exclusive).
 double UniformVariate(double a, double b);
 // sigma > 0. One RandomGauss call, returned at its full precision.

@@ -154,7 +154,16 @@ private slots:
         row("hypergeometric N wrong: M, n only positive", "hipergeom",
             { { "Edit4", "x" }, { "Edit5", "5" }, { "Edit6", "0" } },
             { "Az N értéke pozitív egész!", "Az n értéke N-től kisebb pozitív egész!" });
+        row("hypergeometric N 0 converts: M and n compared with it", "hipergeom",
+            { { "Edit4", "0" } },
+            { "Az N értéke pozitív egész!", "Az M értéke N-től kisebb pozitív egész!",
+                "Az n értéke N-től kisebb pozitív egész!" });
         row("geometric p 1", "geom", { { "Edit7", "1" } },
+            { "A p értéke 1-nél kisebb pozitív szám!" });
+        row("geometric p below the 32-bit bound, after the size", "geom",
+            { { "Edit12", "0" }, { "Edit7", "0,00000009" } },
+            { kSize, "A p értéke nem lehet kisebb 0,0000001-nél!" });
+        row("geometric p 0 gets only its own message", "geom", { { "Edit7", "0" } },
             { "A p értéke 1-nél kisebb pozitív szám!" });
         row("uniform a = b", "egyenletes", { { "Edit8", "1" }, { "Edit9", "1" } },
             { "A b értéke a-nál nagyobb szám!" });
@@ -215,6 +224,9 @@ private slots:
             10, "A hipergeometrikus eloszlású minta a vágólapon van!");
         row("geometric", "geom", {}, "", { "Geometriai eloszlású minta elemszáma = 10", "p = 0,5" },
             "[1-9][0-9]*", 10, "A geometriai eloszlású minta a vágólapon van!");
+        row("geometric at the smallest p", "geom", { { "Edit12", "2" }, { "Edit7", "1E-7" } }, "",
+            { "Geometriai eloszlású minta elemszáma = 2", "p = 1E-7" }, "[1-9][0-9]*", 2,
+            "A geometriai eloszlású minta a vágólapon van!");
         row("uniform", "egyenletes", { { "Edit8", "-1" }, { "Edit9", "1e1" } }, "",
             { "Egyenletes eloszlású minta elemszáma = 10", "a = -1", "b = 1e1" }, real, 10,
             "Az egyenletes eloszlású minta a vágólapon van!");
@@ -262,6 +274,40 @@ private slots:
         const QStringList values = lines.mid(8, 200);
         QVERIFY(values.count("") > 20 && values.count("x") > 100);
         QCOMPARE(values.count("") + values.count("x"), 200);
+    }
+
+    void discreteValuesKeepNoBreakSpaces()
+    {
+        // A no-break space is part of the value as typed, in the list and in the sample.
+        const QString value = QStringLiteral("1\u00A0000");
+        QCOMPARE(Press("diszk_egyenletes", { { "Edit12", "3" } }, value + QStringLiteral("\n")),
+            Utf8({ "A diszkrét egyenletes eloszlású minta a vágólapon van!" }));
+        const QByteArray bytes = value.toUtf8();
+        QCOMPARE(bytes,
+            QByteArray("1\xC2\xA0"
+                       "000"));
+        const QList<QByteArray> lines = Clipboard().chopped(1).split('\n');
+        QCOMPARE(lines.mid(1),
+            QList<QByteArray>(
+                { "Lehetséges értékek:", bytes, " ", "minta:", " ", bytes, bytes, bytes }));
+    }
+
+    void escapeDoesNotClose()
+    {
+        TForm18* w = Window();
+        QVERIFY(QTest::qWaitForWindowExposed(w));
+        ModalScript script;
+        QTest::keyClick(w, Qt::Key_Escape);
+        w->Edit7->setFocus();
+        QTest::keyClick(w->Edit7, Qt::Key_Escape);
+        QTest::keyClick(w->Memo2, Qt::Key_Escape);
+        QVERIFY(w->isVisible());
+        QVERIFY(script.Messages().isEmpty());
+        // The close box still closes it.
+        QVERIFY(w->close());
+        QVERIFY(!w->isVisible());
+        w->show();
+        QVERIFY(QTest::qWaitForWindowExposed(w));
     }
 
     void tooLargeForMemoryKeepsClipboard()

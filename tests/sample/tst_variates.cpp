@@ -183,6 +183,16 @@ private slots:
         QCOMPARE(int(used), 2);
     }
 
+    void geometricNeverPassesThe32BitRange()
+    {
+        // 2^31 - 1 failed trials leave no 32-bit count for the next: the element starts
+        // again, and the success after them is its first trial.
+        int64_t used = 0;
+        RandomSetWordSource([&] { return ++used <= INT32_MAX ? 0xFFFFFFFFu : 0u; });
+        QCOMPARE(GeometricVariate(0.5), 1);
+        QCOMPARE(used, int64_t(INT32_MAX) + 1);
+    }
+
     void normalKeepsExtendedPrecision()
     {
         std::vector<uint32_t> words = A;

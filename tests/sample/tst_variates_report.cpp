@@ -184,6 +184,25 @@ private slots:
             QVERIFY(report.isEmpty());
         }
     }
+
+    void geometricCancelReachesInsideAnElement()
+    {
+        // No trial ever succeeds, so the first element never ends; stopping it is the way out.
+        RandomSetWordSource([] { return 0xFFFFFFFFu; });
+        SampleParams params;
+        params.kind = Distribution::Geometric;
+        params.p = 0.5;
+        QList<int64_t> calls;
+        QByteArray report;
+        const ReportStatus status
+            = BuildReport(report, "h\n", 3, params, int64_t(1) << 30, [&](int64_t done) {
+                  calls << done;
+                  return calls.size() < 2;
+              });
+        QCOMPARE(status, ReportStatus::Cancelled);
+        QCOMPARE(calls, QList<int64_t>({ 0, 0 }));
+        QVERIFY(report.isEmpty());
+    }
 };
 
 QTEST_APPLESS_MAIN(TestReport)
