@@ -412,6 +412,9 @@ private slots:
         QTest::newRow("walk, p 0,7, n 41") << Law::Walk << 0.7 << 41 << 20;
         QTest::newRow("standardised") << Law::Standardised << 0.5 << 200 << 12;
         QTest::newRow("standardised, p 0,2, n 60") << Law::Standardised << 0.2 << 60 << 20;
+        // Columns under 3 pixels apart: erasing a column also takes the neighbours' dots.
+        QTest::newRow("walk, n 1000") << Law::Walk << 0.5 << 1000 << 4;
+        QTest::newRow("standardised, n 1000") << Law::Standardised << 0.5 << 1000 << 4;
     }
     void runPicture()
     {
@@ -447,6 +450,8 @@ private slots:
                 continue; // the x tick's opaque label, redrawn during the run, covers it
             QCOMPARE(RedRun(picture, barLeft, rig.frame.PixelY(row)), t + 2);
         }
+        if (rig.frame.PixelX(2) - rig.frame.PixelX(1) < 3)
+            return; // the dots overlap their neighbours' erased columns
         for (int j = 1; j <= n; ++j) {
             // Some row of the dot shows: the x axis redrawn by the next trial covers two rows
             // at most.
