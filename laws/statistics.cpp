@@ -4,6 +4,7 @@
 #include "common/numtext.h"
 #include "common/plot_frame.h"
 #include "common/random.h"
+#include "laws/law_samples.h"
 
 #include <algorithm>
 #include <cmath>
@@ -67,15 +68,8 @@ double StatisticsSample(StatisticsSettings::Law law)
         return RandomUniform();
     case Law::Exponential:
         return -std::log(RandomUniform()); // u = 0 gives +inf, below no column
-    case Law::Cauchy: {
-        // Two statements: the numerator's draws come first.
-        const long double numerator = RandomGauss(0, 1);
-        long double denominator;
-        do
-            denominator = RandomGauss(0, 1);
-        while (denominator == 0.0L);
-        return static_cast<double>(numerator / denominator);
-    }
+    case Law::Cauchy:
+        return static_cast<double>(CauchyQuotient());
     }
     return 0;
 }

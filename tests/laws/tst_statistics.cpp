@@ -5,6 +5,7 @@
 #include "common/plot_frame.h"
 #include "common/random.h"
 #include "laws/statistics.h"
+#include "support/words.h"
 
 #include <QTest>
 #include <cmath>
@@ -18,26 +19,6 @@ const QSize Screen(1366, 768);
 constexpr QRgb Red = 0xFF0000u;
 constexpr QRgb Black = 0x000000u;
 constexpr double Inf = std::numeric_limits<double>::infinity();
-
-// Feeds chosen words to the random source and counts the draws taken.
-struct Words {
-    explicit Words(std::deque<uint32_t> words = {})
-        : queue(std::move(words))
-    {
-        RandomSetWordSource([this] {
-            ++taken;
-            if (queue.empty())
-                return fallback;
-            const uint32_t w = queue.front();
-            queue.pop_front();
-            return w;
-        });
-    }
-    ~Words() { RandomSetWordSource({}); }
-    std::deque<uint32_t> queue;
-    uint32_t fallback = 0x40000000u;
-    int taken = 0;
-};
 
 // The polar method's value for u1 = 2u - 1 and u2 = 0 (second word 0x80000000).
 long double Gauss(long double u1)
