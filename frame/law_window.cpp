@@ -389,7 +389,9 @@ void LawWindow::resizeEvent(QResizeEvent* event)
 
 void LawWindow::closeEvent(QCloseEvent* event)
 {
-    // Closed by the desktop: the same way back to the menu as "Másik törvény".
+    // Closed by the desktop: the same way back to the menu as "Másik törvény", which a run keeps
+    // disabled; during a run the close is refused (Escape stops the run).
     event->ignore();
-    BackToMenu();
+    if (!runs_.Running())
+        BackToMenu();
 }

@@ -1,5 +1,7 @@
 #include "platform.h"
 
+#include "common/vector_state.h"
+
 #include "common/numtext.h"
 
 #include <QApplication>
@@ -29,11 +31,13 @@ void ShowModal(QDialog* window)
 void ProcessPendingEvents()
 {
     QCoreApplication::processEvents();
+    ClearUpperVectorState(); // the handlers and paints may have drawn text
 }
 
 void RepaintNow(QWidget* widget)
 {
     widget->repaint();
+    ClearUpperVectorState();
 }
 
 void SetClipboardUtf8(const QByteArray& text)

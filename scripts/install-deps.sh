@@ -4,7 +4,7 @@ set -euo pipefail
 packages=(cmake g++ make qt6-base-dev qt6-base-dev-tools libgl-dev fonts-liberation fonts-dejavu-core fontconfig)
 if [ "${1:-run}" = test ]; then
     # Headless and end-to-end tests, the fuzzer, the PDF text check and the clipboard peer.
-    packages+=(clang libclang-rt-14-dev xvfb xdotool xclip x11-utils poppler-utils python3 libx11-6)
+    packages+=(clang libclang-rt-14-dev xvfb xdotool xclip x11-utils poppler-utils python3 libx11-6 imagemagick)
 fi
 missing=()
 for p in "${packages[@]}"; do

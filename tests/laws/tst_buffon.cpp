@@ -4,6 +4,7 @@
 #include "common/plot_frame.h"
 #include "common/random.h"
 #include "laws/buffon.h"
+#include "support/words.h"
 
 #include <QTest>
 #include <cmath>
@@ -11,26 +12,6 @@
 #include <numbers>
 
 namespace {
-// Feeds chosen words to the random source and counts the draws taken.
-struct Words {
-    explicit Words(std::deque<uint32_t> words = {})
-        : queue(std::move(words))
-    {
-        RandomSetWordSource([this] {
-            ++taken;
-            if (queue.empty())
-                return fallback;
-            const uint32_t w = queue.front();
-            queue.pop_front();
-            return w;
-        });
-    }
-    ~Words() { RandomSetWordSource({}); }
-    std::deque<uint32_t> queue;
-    uint32_t fallback = 0;
-    int taken = 0;
-};
-
 // The smallest word that RandomBelow(5) maps to strip j.
 uint32_t StripWord(int j)
 {
@@ -130,7 +111,7 @@ private slots:
         QCOMPARE(span, 1301 * 10.0 / 648);
         Words source({ 0xFFFFFFFFu, 0x40000000u, OffsetHalf - 0x10000000u, Upright });
         scene.demo.DropOne();
-        QCOMPARE(source.taken, 4);
+        QCOMPARE(source.taken, int64_t(4));
         QCOMPARE(scene.demo.StripIndex, 4);
         QCOMPARE(scene.demo.NeedleCentreX, double(0.5L + (span - 1.0L) * 0.25L));
         QCOMPARE(scene.demo.CentreOffset, 0.375);
@@ -246,7 +227,7 @@ private slots:
         }
         Words source(words);
         QCOMPARE(scene.demo.Drop(10), int64_t(10));
-        QCOMPARE(source.taken, 40);
+        QCOMPARE(source.taken, int64_t(40));
         QCOMPARE(scene.demo.DropCount, int64_t(10));
         QCOMPARE(scene.demo.CrossCount, int64_t(3));
         QCOMPARE(scene.demo.RatioText(), QString("A kettő aránya = 3,3333"));
@@ -263,7 +244,7 @@ private slots:
         QCOMPARE(scene.demo.Drop(100, [&] { return ++calls <= 3; }), int64_t(3));
         QCOMPARE(calls, 4);
         QCOMPARE(scene.demo.DropCount, int64_t(3));
-        QCOMPARE(source.taken, 12);
+        QCOMPARE(source.taken, int64_t(12));
 
         calls = 0;
         const int64_t outer = scene.demo.Drop(4, [&] {
@@ -273,7 +254,7 @@ private slots:
         });
         QCOMPARE(outer, int64_t(4));
         QCOMPARE(scene.demo.DropCount, int64_t(3 + 4 + 5));
-        QCOMPARE(source.taken, 4 * 12);
+        QCOMPARE(source.taken, int64_t(4 * 12));
     }
 
     // Each opening starts from no drops, a needle at the origin and a white picture with the five

@@ -8,11 +8,11 @@
 #include "support/gui_test.h"
 #include "support/modal_script.h"
 #include "support/picture.h"
+#include "support/words.h"
 
 #include <QLabel>
 #include <QTimer>
 #include <deque>
-#include <random>
 
 namespace {
 using picture::At;
@@ -51,27 +51,6 @@ int Differences(const QImage& a, const QImage& b)
             n += At(a, x, y) != At(b, x, y);
     return n;
 }
-
-// Draws through the random source's seam: the chosen words first, then a standard stream;
-// counts every word taken.
-struct Words {
-    explicit Words(std::deque<uint32_t> words = {})
-        : queue(std::move(words))
-    {
-        RandomSetWordSource([this] {
-            ++taken;
-            if (queue.empty())
-                return uint32_t(stream());
-            const uint32_t w = queue.front();
-            queue.pop_front();
-            return w;
-        });
-    }
-    ~Words() { RandomSetWordSource({}); }
-    std::deque<uint32_t> queue;
-    std::mt19937 stream { 99 };
-    int taken = 0;
-};
 
 // A needle through the middle of strip 2, upright (crosses) or parallel to the lines (does not).
 constexpr uint32_t StripTwo = 0x80000000u;
@@ -190,7 +169,7 @@ private slots:
                 words.end(), (c ? Crossing : Missing).begin(), (c ? Crossing : Missing).end());
         Words source(words);
         Drop(QString::number(crossings.size()));
-        QCOMPARE(source.taken, 4 * int(crossings.size()));
+        QCOMPARE(source.taken, int64_t(4 * crossings.size()));
         QCOMPARE(Panels(), panels);
     }
 
@@ -249,7 +228,7 @@ private slots:
         QVERIFY(Click(Form12->Button1));
         QVERIFY(dropsWhenNested > 0 && dropsWhenNested < 3000);
         QCOMPARE(Form12->Demo().DropCount, int64_t(3007));
-        QCOMPARE(source.taken, 4 * 3007);
+        QCOMPARE(source.taken, int64_t(4 * 3007));
         QCOMPARE(Form12->Panel4->text(), QString("Leejtések száma = 3007"));
     }
 
@@ -276,7 +255,7 @@ private slots:
         QVERIFY(!Form12->Runs().Running());
         const int64_t drops = Form12->Demo().DropCount;
         QVERIFY(drops > 0 && drops < 100000000);
-        QCOMPARE(int64_t(source.taken), 4 * drops);
+        QCOMPARE(source.taken, 4 * drops);
         QCOMPARE(Form12->isVisible(), !back);
         if (back)
             return;
