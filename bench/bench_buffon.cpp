@@ -5,6 +5,7 @@
 #include "common/canvas.h"
 #include "common/plot_frame.h"
 #include "common/random.h"
+#include "common/vector_state.h"
 #include "laws/buffon.h"
 #include "laws/buffon_window.h"
 
@@ -30,12 +31,15 @@ int main(int argc, char** argv)
     // the same needles. Runs alternate, so a change in the machine's load hits both alike.
     double ours = 1e300, bare = 1e300;
     int64_t crossings = 0, bareCrossings = 0;
-    for (int r = 0; r < 3; ++r) {
+    for (int r = 0; r < 5; ++r) {
         window.hide();
         window.show();
         QCoreApplication::processEvents();
         window.Edit1->setText(QString::number(k));
         RandomSetSeed(seed);
+        // Both sides start with clean vector registers: what the other side's painting left
+        // there would slow down whichever runs next.
+        ClearUpperVectorState();
         ours = std::min(ours, BestSeconds([&] { window.Button1->click(); }, 1));
         crossings = window.Demo().CrossCount;
 
@@ -47,6 +51,7 @@ int main(int argc, char** argv)
         demo.Open();
         demo.DrawOpeningPicture();
         RandomSetSeed(seed);
+        ClearUpperVectorState();
         bare = std::min(bare,
             BestSeconds(
                 [&] {
