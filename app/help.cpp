@@ -1,7 +1,7 @@
 #include "help.h"
 
-#include "app/platform.h"
 #include "app/settings.h"
+#include "frame/platform.h"
 
 #include <QApplication>
 #include <QDir>

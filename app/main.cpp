@@ -1,11 +1,14 @@
 #include "app/main_menu.h"
-#include "app/platform.h"
 #include "app/windows.h"
+#include "frame/platform.h"
 
 #include <QApplication>
 #include <QCommandLineParser>
 #include <QFont>
+#include <QLibraryInfo>
+#include <QLocale>
 #include <QStringList>
+#include <QTranslator>
 
 #include <cstdio>
 
@@ -88,6 +91,11 @@ int main(int argc, char* argv[])
     QGuiApplication::setDesktopFileName(QStringLiteral("mirtova"));
     if (ReadCommandLine(QCoreApplication::arguments(), true) == CommandLine::Error)
         return 2;
+    // Qt's own texts (the file dialog of "Kép mentése…") in Hungarian too.
+    QTranslator qtTexts;
+    if (qtTexts.load(QLocale(QLocale::Hungarian, QLocale::Hungary), QStringLiteral("qtbase"),
+            QStringLiteral("_"), QLibraryInfo::path(QLibraryInfo::TranslationsPath)))
+        QCoreApplication::installTranslator(&qtTexts);
     // Debian has neither face; Liberation Sans has Arial's metrics.
     QFont::insertSubstitution(QStringLiteral("Arial"), QStringLiteral("Liberation Sans"));
     QFont::insertSubstitution(QStringLiteral("MS Sans Serif"), QStringLiteral("Liberation Sans"));

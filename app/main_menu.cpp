@@ -1,9 +1,9 @@
 #include "main_menu.h"
 
 #include "app/help.h"
-#include "app/platform.h"
 #include "app/windows.h"
 #include "common/random.h"
+#include "frame/platform.h"
 
 #include <QApplication>
 #include <QCloseEvent>

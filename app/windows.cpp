@@ -61,6 +61,23 @@ void CreateWindows()
     Form16 = new TForm16;
     Form17 = new TForm17;
     Form18 = new TForm18;
+
+    // Each law window gets its settings dialog, and "Kilépés" everywhere closes the main window.
+    Form2->Bind(*Form3);
+    Form4->Bind(*Form5);
+    Form6->Bind(*Form5);
+    Form7->Bind(*Form5);
+    Form8->Bind(*Form9);
+    Form10->Bind(*Form11);
+    Form13->Bind(*Form14);
+    Form16->Bind(*Form17);
+    for (LawWindow* law : LawWindows())
+        QObject::connect(law, &LawWindow::ExitRequested, Form1, &QWidget::close);
+}
+
+std::vector<LawWindow*> LawWindows()
+{
+    return { Form2, Form13, Form4, Form6, Form7, Form8, Form10, Form12, Form16 };
 }
 
 void DestroyWindows()

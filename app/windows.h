@@ -14,6 +14,8 @@
 #include "laws/weak_law_window.h"
 #include "sample/sample_window.h"
 
+#include <vector>
+
 extern TForm1* Form1;
 extern TForm2* Form2;
 extern TForm3* Form3;
@@ -32,7 +34,10 @@ extern TForm16* Form16;
 extern TForm17* Form17;
 extern TForm18* Form18;
 
-// Creates all windows in their fixed order, the main window first.
+// Creates all windows in their fixed order, the main window first, then gives each law window
+// its settings dialog and connects its way out to the main window.
 void CreateWindows();
+// The nine law windows, in the menu's order.
+std::vector<LawWindow*> LawWindows();
 // Destroys them again (tests that build the program's windows more than once).
 void DestroyWindows();

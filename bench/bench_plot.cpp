@@ -1,9 +1,9 @@
 // Cost of the law windows' dots: PlotPoint on the drawing surface against a bare QPainter
 // drawing the same strokes with its pen set once, and a million dots with the live repaint of a
 // shown window against the same dots without it. Prints ratios (lower is better).
-#include "app/law_window.h"
 #include "common/canvas.h"
 #include "common/plot_frame.h"
+#include "frame/law_window.h"
 
 #include <QApplication>
 #include <QElapsedTimer>
@@ -50,10 +50,10 @@ template <typename F> double BestOf(int runs, F&& f)
 int main(int argc, char** argv)
 {
     QApplication app(argc, argv);
-    XMin = 0;
-    XSpan = 1;
-    YMin = 0;
-    YSpan = 1;
+    SharedWorld.XMin = 0;
+    SharedWorld.XSpan = 1;
+    SharedWorld.YMin = 0;
+    SharedWorld.YSpan = 1;
     const int w = 1366, h = 768, n = 1000000;
     const Dots dots = MakeDots(n, w, h);
 
@@ -80,11 +80,16 @@ int main(int argc, char** argv)
     const double painterOnly = surfaceRun(false);
 
     // A shown window: the same dots with its repaint hook on and off.
-    LawFrameConfig config;
-    config.name = "Bench";
-    config.title = "Mérés";
-    config.titleDesignWidth = 300;
-    LawWindow window(config);
+    struct BenchWindow : LawWindow {
+        BenchWindow()
+        {
+            LawFrameConfig config;
+            config.name = "Bench";
+            config.title = "Mérés";
+            config.titleDesignWidth = 300;
+            BuildFrame(config);
+        }
+    } window;
     window.show();
     window.setGeometry(0, 0, w, h);
     QCoreApplication::processEvents();

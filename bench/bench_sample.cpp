@@ -1,8 +1,8 @@
 // One run of the sample report: N standard normal values built and put on the clipboard, as
 // the "normális" button does. Prints the seconds, the report's bytes and the peak resident
 // memory, for bench_sample.sh to set against NumPy doing the same in the same run.
-#include "app/platform.h"
 #include "common/random.h"
+#include "frame/platform.h"
 #include "sample/report.h"
 
 #include <QApplication>

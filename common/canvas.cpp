@@ -25,7 +25,8 @@ struct DrawingSurface::Impl {
 };
 
 namespace {
-// Widest coordinate passed on to QPainter: its rasteriser works in fixed point.
+// Widest coordinate passed on to QPainter for rectangles and text: its rasteriser works in
+// fixed point. Lines are clipped geometrically instead.
 constexpr int64_t CoordLimit = int64_t(1) << 22;
 } // namespace
 
@@ -174,6 +175,44 @@ static inline int Clamp(int v)
     return int(std::clamp<int64_t>(v, -CoordLimit, CoordLimit));
 }
 
+// A stroke with an end far outside the image is cut geometrically where it leaves a margin
+// around the image, so the visible part keeps the slope of the whole line; moving the far end
+// instead would tilt it. Strokes that lie inside are passed on unchanged.
+void DrawingSurface::DrawClipped(int x1, int y1, int x2, int y2)
+{
+    QPainter& painter = impl_->painter;
+    const double margin = penWidth_ + 2;
+    const double lo[2] = { -margin, -margin };
+    const double hi[2] = { width_ + margin, height_ + margin };
+    const double p[2] = { double(x1), double(y1) };
+    const double delta[2] = { double(x2) - x1, double(y2) - y1 };
+    auto inside
+        = [&](double a, double b) { return a >= lo[0] && a <= hi[0] && b >= lo[1] && b <= hi[1]; };
+    if (inside(x1, y1) && inside(x2, y2)) {
+        painter.drawLine(x1, y1, x2, y2);
+        return;
+    }
+    // Liang-Barsky: the part of the segment p + t * delta, 0 <= t <= 1, inside the margin box.
+    double t0 = 0, t1 = 1;
+    for (int axis = 0; axis < 2; ++axis) {
+        if (delta[axis] == 0) {
+            if (p[axis] < lo[axis] || p[axis] > hi[axis])
+                return;
+            continue;
+        }
+        double ta = (lo[axis] - p[axis]) / delta[axis];
+        double tb = (hi[axis] - p[axis]) / delta[axis];
+        if (ta > tb)
+            std::swap(ta, tb);
+        t0 = std::max(t0, ta);
+        t1 = std::min(t1, tb);
+        if (t0 > t1)
+            return;
+    }
+    painter.drawLine(QLineF(
+        p[0] + t0 * delta[0], p[1] + t0 * delta[1], p[0] + t1 * delta[0], p[1] + t1 * delta[1]));
+}
+
 void DrawingSurface::Line(int x1, int y1, int x2, int y2)
 {
     MoveTo(x1, y1);
@@ -195,7 +234,7 @@ void DrawingSurface::LineTo(int x, int y)
         && d.DirectStroke(image_, 0xff000000u | penRgb_, penWidth_, penX_, penY_, x, y);
     if (!direct) {
         ApplyPen();
-        d.painter.drawLine(Clamp(penX_), Clamp(penY_), Clamp(x), Clamp(y));
+        DrawClipped(penX_, penY_, x, y);
     }
     penX_ = x;
     penY_ = y;

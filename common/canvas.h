@@ -85,6 +85,7 @@ public:
 private:
     void ChangePenColor(const QColor& color);
     void ApplyPen(); // brings the painter's QPen up to date
+    void DrawClipped(int x1, int y1, int x2, int y2);
     QImage image_;
     int width_ = 0, height_ = 0;
     QColor penColor_ { Qt::black };

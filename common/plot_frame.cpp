@@ -6,12 +6,12 @@
 #include <algorithm>
 #include <cmath>
 
-double XMin = 0, XSpan = 0, YMin = 0, YSpan = 0;
+WorldRect SharedWorld;
 
 namespace {
-// Columns and rows far outside the window are cut to a range that every caller's integer
-// arithmetic (± a few pixels) and the painter can take; inside it the value is exact.
-constexpr double PixelLimit = 1 << 22;
+// Only values beyond any screen by far are held, at a bound that leaves room for the callers'
+// integer arithmetic (± a few pixels); everything within it is the exact truncated mapping.
+constexpr double PixelLimit = 1 << 30;
 
 int TruncToPixel(double v)
 {
@@ -26,33 +26,34 @@ QString Label(double v)
 }
 } // namespace
 
-int MapPixelX(int w, double x)
+int MapPixelX(int w, const WorldRect& world, double x)
 {
     const int width = w - 65;
-    return TruncToPixel(double(width) * (x - XMin) / XSpan + 20);
+    return TruncToPixel(double(width) * (x - world.XMin) / world.XSpan + 20);
 }
 
-int MapPixelY(int h, double y)
+int MapPixelY(int h, const WorldRect& world, double y)
 {
     const int bottom = h - 55;
     const int height = h - 120;
-    return TruncToPixel(double(bottom) - double(height) * (y - YMin) / YSpan);
+    return TruncToPixel(double(bottom) - double(height) * (y - world.YMin) / world.YSpan);
 }
 
-PlotFrame::PlotFrame(DrawingSurface& surface, PlotFamily family)
+PlotFrame::PlotFrame(DrawingSurface& surface, PlotFamily family, WorldRect& world)
     : surface_(surface)
     , family_(family)
+    , world_(world)
 {
 }
 
 int PlotFrame::PixelX(double x) const
 {
-    return MapPixelX(surface_.Width(), x);
+    return MapPixelX(surface_.Width(), world_, x);
 }
 
 int PlotFrame::PixelY(double y) const
 {
-    return MapPixelY(surface_.Height(), y);
+    return MapPixelY(surface_.Height(), world_, y);
 }
 
 void PlotFrame::ClearPlot()
@@ -91,26 +92,26 @@ static double BaseLevel(PlotFamily::Base base, double min, double span)
 double PlotFrame::XTickBase() const
 {
     if (family_.bandMode && *family_.bandMode)
-        return YMin;
-    return BaseLevel(family_.xTickBase, YMin, YSpan);
+        return world_.YMin;
+    return BaseLevel(family_.xTickBase, world_.YMin, world_.YSpan);
 }
 
 double PlotFrame::YTickBase() const
 {
-    return BaseLevel(family_.yTickBase, XMin, XSpan);
+    return BaseLevel(family_.yTickBase, world_.XMin, world_.XSpan);
 }
 
 void PlotFrame::DrawXAxis()
 {
     AxisPen(surface_);
-    surface_.Line(PixelX(XMin), PixelY(0), PixelX(XMin + XSpan), PixelY(0));
+    surface_.Line(PixelX(world_.XMin), PixelY(0), PixelX(world_.XMin + world_.XSpan), PixelY(0));
 }
 
 void PlotFrame::DrawYAxis()
 {
     AxisPen(surface_);
-    const double x0 = family_.yAxisAtXMin ? XMin : 0;
-    surface_.Line(PixelX(x0), PixelY(YMin), PixelX(x0), PixelY(YMin + YSpan));
+    const double x0 = family_.yAxisAtXMin ? world_.XMin : 0;
+    surface_.Line(PixelX(x0), PixelY(world_.YMin), PixelX(x0), PixelY(world_.YMin + world_.YSpan));
 }
 
 void PlotFrame::DrawXTick(double x)
@@ -140,7 +141,7 @@ void PlotFrame::PlotPoint(double x, double y)
     surface_.SetPenWidth(3);
     surface_.SetPenCap(Qt::FlatCap);
     surface_.SetPenRgb(qRgb(255, 0, 0));
-    if (YMin <= y && y <= YMin + YSpan) {
+    if (world_.YMin <= y && y <= world_.YMin + world_.YSpan) {
         // The mapping is a pure function of (x, size): each end's column and row once.
         const int px = PixelX(x), py = PixelY(y);
         surface_.Line(px, py - 1, px, py + 2);

@@ -7,7 +7,13 @@
 class DrawingSurface;
 
 // The visible world: x from XMin to XMin + XSpan, y from YMin to YMin + YSpan.
-extern double XMin, XSpan, YMin, YSpan;
+struct WorldRect {
+    double XMin = 0, XSpan = 0, YMin = 0, YSpan = 0;
+};
+
+// The one world all law windows share; each window's setup overwrites it before drawing, and
+// only one law window is open at a time.
+extern WorldRect SharedWorld;
 
 // How a window's copies of the shared drawing operations differ.
 struct PlotFamily {
@@ -20,9 +26,13 @@ struct PlotFamily {
 
 class PlotFrame {
 public:
-    PlotFrame(DrawingSurface& surface, PlotFamily family);
+    PlotFrame(DrawingSurface& surface, PlotFamily family, WorldRect& world = SharedWorld);
 
-    // World to pixel, truncating toward zero, from the surface's current size.
+    WorldRect& World() { return world_; }
+    const WorldRect& World() const { return world_; }
+
+    // World to pixel, truncating toward zero, from the surface's current size. Not clipped:
+    // a point outside the world maps outside the plot area (lines are clipped when drawn).
     int PixelX(double x) const;
     int PixelY(double y) const;
 
@@ -37,6 +47,7 @@ public:
 
     DrawingSurface& Surface() { return surface_; }
     const PlotFamily& Family() const { return family_; }
+    void SetFamily(const PlotFamily& family) { family_ = family; }
 
 private:
     double XTickBase() const;
@@ -44,8 +55,18 @@ private:
 
     DrawingSurface& surface_;
     PlotFamily family_;
+    WorldRect& world_;
 };
 
-// The mapping alone, for a window of width w and height h.
-int MapPixelX(int w, double x);
-int MapPixelY(int h, double y);
+// The mapping alone, for a window of width w and height h. Columns and rows beyond ±2^30 (far
+// outside any screen) are held there, so callers' integer arithmetic cannot overflow.
+int MapPixelX(int w, const WorldRect& world, double x);
+int MapPixelY(int h, const WorldRect& world, double y);
+inline int MapPixelX(int w, double x)
+{
+    return MapPixelX(w, SharedWorld, x);
+}
+inline int MapPixelY(int h, double y)
+{
+    return MapPixelY(h, SharedWorld, y);
+}

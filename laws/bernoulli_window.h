@@ -1,7 +1,7 @@
 // The Bernoulli law of large numbers: relative frequencies of successes approaching p.
 #pragma once
 
-#include "app/settings_dialog.h"
+#include "frame/settings_dialog.h"
 #include "laws/large_numbers.h"
 #include "laws/large_numbers_window.h"
 
@@ -9,12 +9,33 @@ class QLabel;
 class QLineEdit;
 class QPushButton;
 
+// What the dialog accepted: p, ε and the interval length n.
+struct BernoulliSettings {
+    double p = 0;
+    double epsilon = 0;
+    int32_t n = 0;
+};
+
+class TForm3 : public SettingsDialogOf<BernoulliSettings> {
+    Q_OBJECT
+public:
+    TForm3();
+
+    QLineEdit* Edit1; // p
+    QLineEdit* Edit2; // ε
+    QLineEdit* Edit3; // n, the interval length
+
+    std::optional<BernoulliSettings> Check() override;
+};
+
 class TForm2 : public LargeNumbersWindow {
     Q_OBJECT
 public:
     TForm2();
+    // The settings dialog behind "Beállítás".
+    void Bind(TForm3& dialog);
 
-    QLabel* Panel3; // the "k =" label
+    QLabel* Panel3 = nullptr; // the "k =" label
 
     // "Val. szint": draws the probability line, or erases it with white.
     void Button6Click();
@@ -25,18 +46,8 @@ public:
 protected:
     void ResetForSetup() override;
     void ReadSettingsAndDraw() override;
-    QLineEdit* EpsilonField() const override;
-};
+    double AcceptedEpsilon() const override;
 
-class TForm3 : public SettingsDialog {
-    Q_OBJECT
-public:
-    TForm3();
-
-    QLineEdit* Edit1; // p
-    QLineEdit* Edit2; // ε
-    QLineEdit* Edit3; // n, the interval length
-
-protected:
-    bool CheckFields() override;
+private:
+    TForm3* dialog_ = nullptr;
 };

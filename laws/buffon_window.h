@@ -1,7 +1,7 @@
 // Buffon's needle: needles dropped on ruled lines and the share that crosses a line.
 #pragma once
 
-#include "app/law_window.h"
+#include "frame/law_window.h"
 
 class QLabel;
 class QLineEdit;
@@ -12,13 +12,13 @@ class TForm12 : public LawWindow {
 public:
     TForm12();
 
-    QPushButton* Button1;
-    QPushButton* Button5;
-    QPushButton* Button6;
-    QLabel* Panel3;
-    QLabel* Panel4;
-    QLabel* Panel5;
-    QLabel* Panel6;
-    QLabel* Panel7;
-    QLineEdit* Edit1;
+    QPushButton* Button1 = nullptr;
+    QPushButton* Button5 = nullptr;
+    QPushButton* Button6 = nullptr;
+    QLabel* Panel3 = nullptr;
+    QLabel* Panel4 = nullptr;
+    QLabel* Panel5 = nullptr;
+    QLabel* Panel6 = nullptr;
+    QLabel* Panel7 = nullptr;
+    QLineEdit* Edit1 = nullptr;
 };

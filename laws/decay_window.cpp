@@ -1,43 +1,31 @@
 #include "decay_window.h"
 
-#include "app/windows.h"
-
 #include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
 
-namespace {
-LawFrameConfig Frame()
+TForm8::TForm8()
 {
+    using R = FrameRow;
     LawFrameConfig f;
     f.name = "Form8";
     f.title = "Atommagok bomlásának exponenciális törvénye";
     f.titleDesignWidth = 697;
-    f.bottomRow = {
-        { FrameControl::Button, "Button1", "Beállítás", 8 },
-        { FrameControl::Button, "Button2", "Elméleti görbe", 128 },
-        { FrameControl::Button, "Button5", "Másik törvény", 248 },
-        { FrameControl::Button, "Button6", "Kilépés", 368 },
-    };
-    f.setupButton = "Button1";
-    f.backButton = "Button5";
-    f.exitButton = "Button6";
-    f.settingsDialog = []() -> QDialog* { return Form9; };
-    f.openTexts = {};
-    f.openDisable = { "Button2" };
-    f.openEnable = { "Button1", "Button5", "Button6" };
+    f.bottomRow.push_back(
+        R::MakeButton(Button1, "Button1", "Beállítás", 8, SetupRole | OpenEnables));
+    f.bottomRow.push_back(R::MakeButton(Button2, "Button2", "Elméleti görbe", 128, OpenDisables));
+    f.bottomRow.push_back(
+        R::MakeButton(Button5, "Button5", "Másik törvény", 248, BackRole | OpenEnables));
+    f.bottomRow.push_back(
+        R::MakeButton(Button6, "Button6", "Kilépés", 368, ExitRole | OpenEnables));
     f.family = { false, PlotFamily::Base::FixedZero, PlotFamily::Base::FixedZero, nullptr };
-    return f;
+    BuildFrame(std::move(f));
 }
-} // namespace
 
-TForm8::TForm8()
-    : LawWindow(Frame())
+void TForm8::Bind(TForm9& dialog)
 {
-    Button1 = ButtonNamed("Button1");
-    Button2 = ButtonNamed("Button2");
-    Button5 = ButtonNamed("Button5");
-    Button6 = ButtonNamed("Button6");
+    dialog_ = &dialog;
+    UseSettingsDialog(dialog);
 }
 
 TForm9::TForm9()

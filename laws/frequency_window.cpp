@@ -1,58 +1,46 @@
 #include "frequency_window.h"
 
-#include "app/windows.h"
+#include "frame/settings_dialog.h"
 
 #include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
 
-namespace {
-LawFrameConfig SeriesFrame(const SeriesLayout& layout)
+SeriesWindow::SeriesWindow(const SeriesLayout& layout)
 {
+    using R = FrameRow;
+    const int* left = layout.buttonLefts;
     LawFrameConfig f;
     f.name = layout.name;
     f.title = layout.title;
     f.titleDesignWidth = layout.titleDesignWidth;
-    const int* left = layout.buttonLefts;
-    f.bottomRow = {
-        { FrameControl::Button, "Button1", "Beállítás", left[0] },
-        { FrameControl::Button, "Button2", "k darab sorozat", left[1] },
-        { FrameControl::Button, "Button3", "Eloszlás", left[2] },
-        { FrameControl::Button, "Button5", "Másik törvény", left[3] },
-        { FrameControl::Button, "Button6", "Kilépés", left[4] },
-        { FrameControl::KLabel, "Panel2", "k =", 616 },
-        { FrameControl::KField, "Edit1", "", 661 },
-        { FrameControl::Panel, "Panel3", "Kísérletsorozatok száma", layout.seriesPanelLeft, 240 },
-    };
+    f.bottomRow.push_back(
+        R::MakeButton(Button1, "Button1", "Beállítás", left[0], SetupRole | OpenEnables));
+    f.bottomRow.push_back(
+        R::MakeButton(Button2, "Button2", "k darab sorozat", left[1], RepeatRole | OpenDisables));
+    f.bottomRow.push_back(R::MakeButton(Button3, "Button3", "Eloszlás", left[2], OpenDisables));
+    f.bottomRow.push_back(
+        R::MakeButton(Button5, "Button5", "Másik törvény", left[3], BackRole | OpenEnables));
+    f.bottomRow.push_back(
+        R::MakeButton(Button6, "Button6", "Kilépés", left[4], ExitRole | OpenEnables));
+    f.bottomRow.push_back(R::MakeKLabel(Panel2, "Panel2", 616));
+    f.bottomRow.push_back(R::MakeKField(Edit1, "Edit1", 661));
+    f.bottomRow.push_back(
+        R::MakePanel(Panel3, "Panel3", "Kísérletsorozatok száma", layout.seriesPanelLeft, 240)
+            .OpenText("")
+            .BackText(""));
     f.kDefault = "1";
     f.kMin = 1;
     f.kMessage = "A k értéke pozitív egész!";
-    f.setupButton = "Button1";
-    f.repeatButton = "Button2";
-    f.backButton = "Button5";
-    f.exitButton = "Button6";
-    f.settingsDialog = []() -> QDialog* { return Form5; };
-    f.openTexts = { { "Panel3", "" } };
-    f.openDisable = { "Button2", "Button3" };
-    f.openEnable = { "Button1", "Button5", "Button6" };
-    f.backTexts = { { "Panel3", "" } };
     f.backRevealsK = true;
     f.family = layout.family;
-    return f;
+    BuildFrame(std::move(f));
 }
-} // namespace
 
-SeriesWindow::SeriesWindow(const SeriesLayout& layout)
-    : LawWindow(SeriesFrame(layout))
+void SeriesWindow::Bind(TForm5& dialog)
 {
-    Button1 = ButtonNamed("Button1");
-    Button2 = ButtonNamed("Button2");
-    Button3 = ButtonNamed("Button3");
-    Button5 = ButtonNamed("Button5");
-    Button6 = ButtonNamed("Button6");
-    Panel2 = PanelNamed("Panel2");
-    Panel3 = PanelNamed("Panel3");
-    Edit1 = KField();
+    dialog_ = &dialog;
+    UseSettingsDialog(dialog);
 }
 
 TForm4::TForm4()

@@ -2,8 +2,8 @@
 // trials.
 #pragma once
 
-#include "app/law_window.h"
-#include "app/settings_dialog.h"
+#include "frame/law_window.h"
+#include "frame/settings_dialog.h"
 
 class QLabel;
 class QLineEdit;
@@ -21,20 +21,27 @@ struct SeriesLayout {
 };
 
 // The frame of the windows that run k series of trials (Form4, Form6, Form7).
+class TForm5;
+
 class SeriesWindow : public LawWindow {
     Q_OBJECT
 public:
-    QPushButton* Button1;
-    QPushButton* Button2;
-    QPushButton* Button3;
-    QPushButton* Button5;
-    QPushButton* Button6;
-    QLabel* Panel2;
-    QLabel* Panel3;
-    QLineEdit* Edit1;
+    // The settings dialog behind "Beállítás", shared by the three windows.
+    void Bind(TForm5& dialog);
+
+    QPushButton* Button1 = nullptr;
+    QPushButton* Button2 = nullptr;
+    QPushButton* Button3 = nullptr;
+    QPushButton* Button5 = nullptr;
+    QPushButton* Button6 = nullptr;
+    QLabel* Panel2 = nullptr;
+    QLabel* Panel3 = nullptr;
+    QLineEdit* Edit1 = nullptr;
 
 protected:
     explicit SeriesWindow(const SeriesLayout& layout);
+
+    TForm5* dialog_ = nullptr;
 };
 
 class TForm4 : public SeriesWindow {
@@ -47,6 +54,12 @@ class TForm5 : public SettingsDialog {
     Q_OBJECT
 public:
     TForm5();
-    QLineEdit* Edit1;
-    QLineEdit* Edit2;
+
+protected:
+    // The law\'s field checks come with the law.
+    bool CheckFields() override { return true; }
+
+public:
+    QLineEdit* Edit1 = nullptr;
+    QLineEdit* Edit2 = nullptr;
 };

@@ -11,6 +11,11 @@ const QColor Blue(0, 0, 255);
 const QColor Green(0, 128, 0);
 } // namespace
 
+WorldRect& LargeNumbersDemo::World()
+{
+    return frame_->World();
+}
+
 LargeNumbersDemo::LargeNumbersDemo(int lineIndent)
     : lineIndent_(lineIndent)
 {
@@ -25,7 +30,8 @@ void LargeNumbersDemo::HorizontalLine(double y, int indent, QColor colour)
     s.SetPenStyle(Qt::SolidLine);
     s.SetPenColor(colour);
     const int row = Frame().PixelY(y);
-    s.Line(Frame().PixelX(XMin) + indent, row, Frame().PixelX(XMin + XSpan), row);
+    s.Line(Frame().PixelX(World().XMin) + indent, row, Frame().PixelX(World().XMin + World().XSpan),
+        row);
 }
 
 void LargeNumbersDemo::DrawCentreLine(QColor colour)
@@ -52,17 +58,17 @@ void LargeNumbersDemo::DrawBand()
 
 void LargeNumbersDemo::BeginFirstInterval(int32_t n)
 {
-    XSpan = n;
-    XMin = 0;
+    World().XSpan = n;
+    World().XMin = 0;
     Frame().DrawXAxis();
     Frame().DrawYAxis();
-    Frame().DrawXTick(XSpan);
+    Frame().DrawXTick(World().XSpan);
 }
 
 void LargeNumbersDemo::PlotMainInterval()
 {
-    const int64_t first = static_cast<int64_t>(XMin) + 1;
-    const int64_t last = static_cast<int64_t>(XMin + XSpan);
+    const int64_t first = static_cast<int64_t>(World().XMin) + 1;
+    const int64_t last = static_cast<int64_t>(World().XMin + World().XSpan);
     for (int64_t i = first; i <= last; ++i) {
         const double sum = AddToMain(NextValue());
         Frame().PlotPoint(static_cast<double>(i), sum / static_cast<double>(i));
@@ -72,11 +78,11 @@ void LargeNumbersDemo::PlotMainInterval()
 void LargeNumbersDemo::NextInterval()
 {
     TrajectoryCount = 1;
-    XMin = XMin + XSpan;
+    World().XMin = World().XMin + World().XSpan;
     Frame().ClearPlot();
     Frame().DrawXAxis();
-    Frame().DrawXTick(XMin);
-    Frame().DrawXTick(XMin + XSpan);
+    Frame().DrawXTick(World().XMin);
+    Frame().DrawXTick(World().XMin + World().XSpan);
     if (HasCentre())
         Frame().DrawYTick(Centre());
     if (CentreLineShown())
@@ -92,13 +98,13 @@ void LargeNumbersDemo::Zoom(double epsilon)
         return; // no band around a value that does not exist
     BandMode = true;
     Frame().ClearPlot();
-    XMin = XMin + XSpan;
+    World().XMin = World().XMin + World().XSpan;
     Epsilon = epsilon;
-    YSpan = 6 * Epsilon;
-    YMin = Centre() - 3 * Epsilon;
+    World().YSpan = 6 * Epsilon;
+    World().YMin = Centre() - 3 * Epsilon;
     // The band view stands the x ticks on the bottom edge; there are no axes.
-    Frame().DrawXTick(XMin);
-    Frame().DrawXTick(XMin + XSpan);
+    Frame().DrawXTick(World().XMin);
+    Frame().DrawXTick(World().XMin + World().XSpan);
     Frame().DrawYTick(Centre());
     DrawBand();
     PlotMainInterval();
@@ -110,8 +116,8 @@ int32_t LargeNumbersDemo::RunTrajectories(int32_t count, const std::function<boo
     while (added < count) {
         // Read at every trajectory: a run started from inside this one has not moved the view,
         // but the interval is what the window shows now.
-        const int64_t shownFrom = static_cast<int64_t>(XMin);
-        const int64_t last = static_cast<int64_t>(XMin + XSpan);
+        const int64_t shownFrom = static_cast<int64_t>(World().XMin);
+        const int64_t last = static_cast<int64_t>(World().XMin + World().XSpan);
         double s = 0;
         for (int64_t i = 1; i <= last; ++i) {
             s += NextValue();
@@ -150,8 +156,8 @@ void BernoulliDemo::Reset()
 void BernoulliDemo::Setup(double p, int32_t n)
 {
     SuccessProbability = p;
-    YSpan = 1;
-    YMin = 0;
+    World().YSpan = 1;
+    World().YMin = 0;
     BeginFirstInterval(n);
     Frame().DrawYTick(p);
     Frame().DrawYTick(1);
@@ -232,27 +238,27 @@ void WeakLawDemo::SetupDistributionView()
     switch (d.law) {
     case Law::Binomial:
         ExpectedValue = d.r * d.p;
-        YMin = 0;
-        YSpan = d.r;
+        World().YMin = 0;
+        World().YSpan = d.r;
         break;
     case Law::Uniform:
         ExpectedValue = (d.a + d.b) * 0.5;
-        YMin = d.a;
-        YSpan = d.b - d.a;
+        World().YMin = d.a;
+        World().YSpan = d.b - d.a;
         break;
     case Law::Exponential:
         ExpectedValue = 1 / d.lambda;
-        YMin = 0;
-        YSpan = 5 / d.lambda;
+        World().YMin = 0;
+        World().YSpan = 5 / d.lambda;
         break;
     case Law::Normal:
         ExpectedValue = d.m;
-        YMin = d.m - 4 * d.sigma;
-        YSpan = 8 * d.sigma;
+        World().YMin = d.m - 4 * d.sigma;
+        World().YSpan = 8 * d.sigma;
         break;
     case Law::Cauchy:
-        YMin = -d.h;
-        YSpan = 2 * d.h;
+        World().YMin = -d.h;
+        World().YSpan = 2 * d.h;
         break;
     }
 }
@@ -263,15 +269,15 @@ void WeakLawDemo::Setup(const WeakLawSettings& settings, int32_t n)
     SetupDistributionView();
     BeginFirstInterval(n);
     if (Settings.law == WeakLawSettings::Law::Normal) {
-        Frame().DrawYTick(YSpan * 0.5);
-        Frame().DrawYTick(-YSpan * 0.5);
+        Frame().DrawYTick(World().YSpan * 0.5);
+        Frame().DrawYTick(-World().YSpan * 0.5);
     }
     if (IsCauchy()) {
-        Frame().DrawYTick(YMin);
+        Frame().DrawYTick(World().YMin);
         Frame().DrawYTick(0);
-        Frame().DrawYTick(-YMin);
+        Frame().DrawYTick(-World().YMin);
     }
-    Frame().DrawYTick(YSpan);
+    Frame().DrawYTick(World().YSpan);
     if (!IsCauchy())
         Frame().DrawYTick(ExpectedValue);
     PlotMainInterval();

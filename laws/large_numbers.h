@@ -11,6 +11,7 @@
 #include <functional>
 
 class PlotFrame;
+struct WorldRect;
 
 class LargeNumbersDemo {
 public:
@@ -69,6 +70,7 @@ protected:
     void DrawShownCentreLine();
 
     PlotFrame& Frame() { return *frame_; }
+    WorldRect& World();
 
 private:
     PlotFrame* frame_ = nullptr;

@@ -1,66 +1,47 @@
 #include "monte_carlo_window.h"
 
-#include "app/windows.h"
-
 #include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
 #include <QRadioButton>
 
-namespace {
-LawFrameConfig Frame()
+TForm10::TForm10()
 {
+    using R = FrameRow;
     LawFrameConfig f;
     f.name = "Form10";
     f.title = "Integrálás Monte Carlo módszerrel";
     f.titleDesignWidth = 576;
-    f.bottomRow = {
-        { FrameControl::Button, "Button1", "Beállítás", 8 },
-        { FrameControl::Button, "Button2", "k darab kísérlet", 130 },
-        { FrameControl::Button, "Button5", "Másik törvény", 252 },
-        { FrameControl::Button, "Button6", "Kilépés", 374 },
-        { FrameControl::KLabel, "Panel3", "k =", 507 },
-        { FrameControl::KField, "Edit1", "", 552 },
-        { FrameControl::Panel, "Panel2", "függvény", 653, 216 },
-    };
-    f.topLeft = {
-        { FrameControl::Label, "Label1", "Kísérletek száma", 8, 0, 112, 25 },
-        { FrameControl::Label, "Label2", "Integrál", 8, 0, 135, 25 },
-        { FrameControl::Label, "Label3", "Hiba", 8, 0, 160, 25 },
-    };
+    f.bottomRow.push_back(
+        R::MakeButton(Button1, "Button1", "Beállítás", 8, SetupRole | OpenEnables));
+    f.bottomRow.push_back(
+        R::MakeButton(Button2, "Button2", "k darab kísérlet", 130, RepeatRole | OpenDisables));
+    f.bottomRow.push_back(
+        R::MakeButton(Button5, "Button5", "Másik törvény", 252, BackRole | OpenEnables));
+    f.bottomRow.push_back(
+        R::MakeButton(Button6, "Button6", "Kilépés", 374, ExitRole | OpenEnables));
+    f.bottomRow.push_back(R::MakeKLabel(Panel3, "Panel3", 507));
+    f.bottomRow.push_back(R::MakeKField(Edit1, "Edit1", 552).BackText("1"));
+    f.bottomRow.push_back(
+        R::MakePanel(Panel2, "Panel2", "függvény", 653, 216).OpenText(" ").BackText(" "));
+    f.topLeft.push_back(
+        R::MakeLabel(Label1, "Label1", "Kísérletek száma", 8, 112).OpenText(" ").BackText(" "));
+    f.topLeft.push_back(
+        R::MakeLabel(Label2, "Label2", "Integrál", 8, 135).OpenText(" ").BackText(" "));
+    f.topLeft.push_back(R::MakeLabel(Label3, "Label3", "Hiba", 8, 160).OpenText(" ").BackText(" "));
     f.stackTopLeft = true;
     f.stackGap = 5;
     f.kDefault = "1";
     f.kMin = 1;
     f.kMessage = "A k értéke pozitív egész!";
-    f.setupButton = "Button1";
-    f.repeatButton = "Button2";
-    f.backButton = "Button5";
-    f.exitButton = "Button6";
-    f.settingsDialog = []() -> QDialog* { return Form11; };
-    f.openTexts = { { "Label1", " " }, { "Label2", " " }, { "Label3", " " }, { "Panel2", " " } };
-    f.openDisable = { "Button2" };
-    f.openEnable = { "Button1", "Button5", "Button6" };
-    f.backTexts = { { "Label1", " " }, { "Label2", " " }, { "Label3", " " }, { "Panel2", " " },
-        { "Edit1", "1" } };
     f.family = { false, PlotFamily::Base::FixedMin, PlotFamily::Base::ZeroOrMin, nullptr };
-    return f;
+    BuildFrame(std::move(f));
 }
-} // namespace
 
-TForm10::TForm10()
-    : LawWindow(Frame())
+void TForm10::Bind(TForm11& dialog)
 {
-    Button1 = ButtonNamed("Button1");
-    Button2 = ButtonNamed("Button2");
-    Button5 = ButtonNamed("Button5");
-    Button6 = ButtonNamed("Button6");
-    Panel3 = PanelNamed("Panel3");
-    Panel2 = PanelNamed("Panel2");
-    Label1 = PanelNamed("Label1");
-    Label2 = PanelNamed("Label2");
-    Label3 = PanelNamed("Label3");
-    Edit1 = KField();
+    dialog_ = &dialog;
+    UseSettingsDialog(dialog);
 }
 
 TForm11::TForm11()

@@ -1,57 +1,37 @@
 #include "statistics_window.h"
 
-#include "app/windows.h"
-
 #include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
 #include <QRadioButton>
 
-namespace {
-LawFrameConfig Frame()
+TForm16::TForm16()
 {
+    using R = FrameRow;
     LawFrameConfig f;
     f.name = "Form16";
     f.title = "A matematikai statisztika alaptörvénye";
     f.titleDesignWidth = 528;
-    f.bottomRow = {
-        { FrameControl::Button, "Button2", "Beállítás", 8 },
-        { FrameControl::Button, "Button4", "k új mintaelem", 128 },
-        { FrameControl::Button, "Button1", "Másik törvény", 249 },
-        { FrameControl::Button, "Button7", "Kilépés", 371 },
-        { FrameControl::KLabel, "Panel3", "k =", 488 },
-        { FrameControl::KField, "Edit1", "", 533 },
-        { FrameControl::Panel, "Panel2", "Mintaelemek száma", 616, 232 },
-    };
-    f.topLeft = {
-        { FrameControl::Panel, "Panel4", "Eloszlás", 8, 344, 16, 41 },
-    };
+    f.bottomRow.push_back(R::MakeButton(Button2, "Button2", "Beállítás", 8, SetupRole));
+    f.bottomRow.push_back(
+        R::MakeButton(Button4, "Button4", "k új mintaelem", 128, RepeatRole | OpenDisables));
+    f.bottomRow.push_back(R::MakeButton(Button1, "Button1", "Másik törvény", 249, BackRole));
+    f.bottomRow.push_back(R::MakeButton(Button7, "Button7", "Kilépés", 371, ExitRole));
+    f.bottomRow.push_back(R::MakeKLabel(Panel3, "Panel3", 488));
+    f.bottomRow.push_back(R::MakeKField(Edit1, "Edit1", 533).OpenText("1").BackText("1"));
+    f.bottomRow.push_back(
+        R::MakePanel(Panel2, "Panel2", "Mintaelemek száma", 616, 232).OpenText(" ").BackText(" "));
+    f.topLeft.push_back(R::MakePanel(Panel4, "Panel4", "Eloszlás", 8, 344, 16, 41).OpenText(" "));
     f.kDefault = "1";
     f.kMin = 1;
     f.kMessage = "A k értéke pozitív egész!";
-    f.setupButton = "Button2";
-    f.repeatButton = "Button4";
-    f.backButton = "Button1";
-    f.exitButton = "Button7";
-    f.settingsDialog = []() -> QDialog* { return Form17; };
-    f.openTexts = { { "Edit1", "1" }, { "Panel2", " " }, { "Panel4", " " } };
-    f.openDisable = { "Button4" };
-    f.backTexts = { { "Panel2", " " }, { "Edit1", "1" } };
-    return f;
+    BuildFrame(std::move(f));
 }
-} // namespace
 
-TForm16::TForm16()
-    : LawWindow(Frame())
+void TForm16::Bind(TForm17& dialog)
 {
-    Button2 = ButtonNamed("Button2");
-    Button4 = ButtonNamed("Button4");
-    Button1 = ButtonNamed("Button1");
-    Button7 = ButtonNamed("Button7");
-    Panel3 = PanelNamed("Panel3");
-    Panel2 = PanelNamed("Panel2");
-    Panel4 = PanelNamed("Panel4");
-    Edit1 = KField();
+    dialog_ = &dialog;
+    UseSettingsDialog(dialog);
 }
 
 TForm17::TForm17()

@@ -2,8 +2,8 @@
 // approaching the true one.
 #pragma once
 
-#include "app/law_window.h"
-#include "app/settings_dialog.h"
+#include "frame/law_window.h"
+#include "frame/settings_dialog.h"
 
 class QRadioButton;
 
@@ -11,25 +11,38 @@ class QLabel;
 class QLineEdit;
 class QPushButton;
 
+class TForm17;
+
 class TForm16 : public LawWindow {
     Q_OBJECT
 public:
     TForm16();
+    // The settings dialog behind "Beállítás".
+    void Bind(TForm17& dialog);
 
-    QPushButton* Button2;
-    QPushButton* Button4;
-    QPushButton* Button1;
-    QPushButton* Button7;
-    QLabel* Panel3;
-    QLabel* Panel2;
-    QLabel* Panel4;
-    QLineEdit* Edit1;
+    QPushButton* Button2 = nullptr;
+    QPushButton* Button4 = nullptr;
+    QPushButton* Button1 = nullptr;
+    QPushButton* Button7 = nullptr;
+    QLabel* Panel3 = nullptr;
+    QLabel* Panel2 = nullptr;
+    QLabel* Panel4 = nullptr;
+    QLineEdit* Edit1 = nullptr;
+
+private:
+    TForm17* dialog_ = nullptr;
 };
 
 class TForm17 : public SettingsDialog {
     Q_OBJECT
 public:
     TForm17();
+
+protected:
+    // The law\'s field checks come with the law.
+    bool CheckFields() override { return true; }
+
+public:
     QRadioButton* RadioButton5;
     QRadioButton* RadioButton1;
     QRadioButton* RadioButton2;

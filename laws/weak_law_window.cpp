@@ -1,7 +1,7 @@
 #include "weak_law_window.h"
 
-#include "app/platform.h"
-#include "app/windows.h"
+#include "frame/field_checks.h"
+#include "frame/platform.h"
 
 #include <QLabel>
 #include <QLineEdit>
@@ -13,49 +13,16 @@ QString DistributionText;
 namespace {
 WeakLawDemo Demo;
 
-LawFrameConfig Frame()
-{
-    LawFrameConfig f;
-    f.name = "Form13";
-    f.title = "Nagy számok gyenge törvénye";
-    f.titleDesignWidth = 513;
-    f.bottomRow = {
-        { FrameControl::Button, "Button2", "Beállítás", 8 },
-        { FrameControl::Button, "Button4", "Következő int.", 128 },
-        { FrameControl::Button, "Button3", "Nagyítás", 248 },
-        { FrameControl::Button, "Button5", "k trajektória", 368 },
-        { FrameControl::Button, "Button6", "Várható érték", 488 },
-        { FrameControl::Button, "Button1", "Másik törvény", 608 },
-        { FrameControl::Button, "Button7", "Kilépés", 728 },
-        { FrameControl::KLabel, "Panel4", "k =", 857 },
-        { FrameControl::KField, "Edit1", "", 902 },
-        { FrameControl::Panel, "Panel2", "", 990, 208 },
-    };
-    f.topLeft = {
-        { FrameControl::Panel, "Panel3", "", 16, 384, 16, 41 },
-    };
-    f.kDefault = "10";
-    f.kMin = 2;
-    f.kMessage = "A k értéke 1-nél nagyobb egész!";
-    f.setupButton = "Button2";
-    f.repeatButton = "Button5";
-    f.backButton = "Button1";
-    f.exitButton = "Button7";
-    f.settingsDialog = []() -> QDialog* { return Form14; };
-    f.openTexts = { { "Panel2", "" }, { "Panel3", "" }, { "Edit1", "10" } };
-    f.openDisable = { "Button3", "Button4", "Button5", "Button6" };
-    f.setupEnable = { "Button3", "Button4", "Button5", "Button6" };
-    f.backTexts = { { "Panel2", "" } };
-    f.family.bandMode = &Demo.BandMode;
-    return f;
-}
 } // namespace
 
 TForm13::TForm13()
-    : LargeNumbersWindow(Frame(), Demo)
+    : LargeNumbersWindow(Demo)
 {
-    Panel4 = PanelNamed("Panel4");
-    Panel3 = PanelNamed("Panel3");
+    LawFrameConfig f = LargeNumbersFrame({ "Form13", "Nagy számok gyenge törvénye", 513, false,
+                                             "Várható érték", "Panel4", 990, 208, true, false },
+        Panel4);
+    f.topLeft.push_back(FrameRow::MakePanel(Panel3, "Panel3", "", 16, 384, 16, 41).OpenText(""));
+    BuildLargeNumbersFrame(std::move(f));
     connect(Button6, &QPushButton::clicked, this, &TForm13::Button6Click);
 }
 
@@ -72,20 +39,26 @@ void TForm13::ResetForSetup()
     Edit1->setText(QStringLiteral("10"));
 }
 
+void TForm13::Bind(TForm14& dialog)
+{
+    dialog_ = &dialog;
+    UseSettingsDialog(dialog);
+}
+
 void TForm13::ReadSettingsAndDraw()
 {
-    Panel3->setText(DistributionText);
-    const WeakLawSettings settings = Form14->Settings();
-    if (settings.law == WeakLawSettings::Law::Cauchy) {
+    const WeakLawDialogSettings& s = dialog_->Accepted();
+    Panel3->setText(s.description);
+    if (s.law.law == WeakLawSettings::Law::Cauchy) {
         Button3->setEnabled(false);
         Button6->setEnabled(false);
     }
-    Demo.Setup(settings, Form14->IntervalLength());
+    Demo.Setup(s.law, s.n);
 }
 
-QLineEdit* TForm13::EpsilonField() const
+double TForm13::AcceptedEpsilon() const
 {
-    return Form14->Edit2;
+    return dialog_->Accepted().epsilon;
 }
 
 bool TForm13::WithoutCentre() const
@@ -99,7 +72,7 @@ void TForm13::Button6Click()
 }
 
 TForm14::TForm14()
-    : SettingsDialog("Form14", "Nagy számok gyenge törvénye", QSize(487, 267), 186, 231)
+    : SettingsDialogOf("Form14", "Nagy számok gyenge törvénye", QSize(487, 267), 186, 231)
 {
     Edit2 = AddEdit("Edit2", "0,01", 8, 11);
     AddLabel("Label2", "epszilon", 81, 15);
@@ -136,91 +109,60 @@ QLineEdit* TForm14::Parameter(
     return AddEdit(name, text, left, top);
 }
 
-bool TForm14::CheckFields()
-{
-    bool ok = true;
-    auto refuse = [&ok](const char* message) {
-        platform::ShowMessage(QString::fromUtf8(message));
-        ok = false;
-    };
-    double epsilon = 0;
-    if (!TextToReal(Edit2->text(), epsilon) || !(epsilon > 0))
-        refuse("Az epszilon pozitív szám!");
-    int32_t n = 0;
-    if (!TextToInt(Edit3->text(), n) || n < 10 || n > 1000000)
-        refuse("Az intervallum hossza 10 és 1000000 közötti egész!");
-    // The description is built before the checks: it always tells the last attempt.
-    if (RadioButton1->isChecked()) {
-        DistributionText = QStringLiteral("Egyenletes eloszlás [") + Edit4->text()
-            + QStringLiteral("; ") + Edit5->text() + QStringLiteral("] intervallumon");
-        double a = 0, b = 0;
-        if (!TextToReal(Edit4->text(), a) || !TextToReal(Edit5->text(), b) || !(a < b))
-            refuse("Az a értéke kisebb mint b!");
-    }
-    if (RadioButton2->isChecked()) {
-        DistributionText = QStringLiteral("Exponenciális eloszlás (lambda=") + Edit6->text()
-            + QStringLiteral(")");
-        double lambda = 0;
-        if (!TextToReal(Edit6->text(), lambda) || !(lambda > 0))
-            refuse("A lambda pozitív szám!");
-    }
-    if (RadioButton3->isChecked()) {
-        DistributionText = QStringLiteral("Normális eloszlás (m=") + Edit7->text()
-            + QStringLiteral("; szigma=") + Edit8->text() + QStringLiteral(")");
-        double m = 0, sigma = 0;
-        if (!TextToReal(Edit8->text(), sigma) || !(sigma > 0))
-            refuse("A szigma pozitív szám!");
-        if (!TextToReal(Edit7->text(), m))
-            refuse("Az m tetszőleges szám!");
-    }
-    if (RadioButton5->isChecked()) {
-        DistributionText = QStringLiteral("Binomiális eloszlás (r rend=") + Edit1->text()
-            + QStringLiteral("; p paraméter=") + Edit9->text() + QStringLiteral(")");
-        double p = 0;
-        int32_t r = 0;
-        if (!TextToReal(Edit9->text(), p) || !(p > 0 && p < 1))
-            refuse("A p értéke 1-nél kisebb pozitív szám!");
-        if (!TextToInt(Edit1->text(), r) || r < 2 || r > 10)
-            refuse("Az r értéke 2 és 10 közötti egész!");
-    }
-    if (RadioButton4->isChecked()) {
-        DistributionText = QStringLiteral("Standard Cauchy eloszlás");
-        double h = 0;
-        if (!TextToReal(Edit10->text(), h) || !(h > 0))
-            refuse("A h értéke pozitív szám!");
-    }
-    return ok;
-}
-
-WeakLawSettings TForm14::Settings() const
+std::optional<WeakLawDialogSettings> TForm14::Check()
 {
     using Law = WeakLawSettings::Law;
-    WeakLawSettings s;
+    Checks c;
+    WeakLawDialogSettings s;
+    c.Real(
+        Edit2, s.epsilon, [](double e) { return e > 0; }, "Az epszilon pozitív szám!");
+    c.Int(
+        Edit3, s.n, [](int32_t n) { return n >= 10 && n <= 1000000; },
+        "Az intervallum hossza 10 és 1000000 közötti egész!");
+    // The description is built before the checks: it always tells the last attempt.
+    WeakLawSettings& d = s.law;
     if (RadioButton1->isChecked()) {
-        s.law = Law::Uniform;
-        TextToReal(Edit4->text(), s.a);
-        TextToReal(Edit5->text(), s.b);
-    } else if (RadioButton2->isChecked()) {
-        s.law = Law::Exponential;
-        TextToReal(Edit6->text(), s.lambda);
-    } else if (RadioButton3->isChecked()) {
-        s.law = Law::Normal;
-        TextToReal(Edit7->text(), s.m);
-        TextToReal(Edit8->text(), s.sigma);
-    } else if (RadioButton4->isChecked()) {
-        s.law = Law::Cauchy;
-        TextToReal(Edit10->text(), s.h);
-    } else {
-        s.law = Law::Binomial;
-        TextToInt(Edit1->text(), s.r);
-        TextToReal(Edit9->text(), s.p);
+        d.law = Law::Uniform;
+        DistributionText = QStringLiteral("Egyenletes eloszlás [") + Edit4->text()
+            + QStringLiteral("; ") + Edit5->text() + QStringLiteral("] intervallumon");
+        const bool read = Checks::ReadReal(Edit4, d.a) && Checks::ReadReal(Edit5, d.b);
+        c.Result(read && d.a < d.b, "Az a értéke kisebb mint b!");
     }
+    if (RadioButton2->isChecked()) {
+        d.law = Law::Exponential;
+        DistributionText = QStringLiteral("Exponenciális eloszlás (lambda=") + Edit6->text()
+            + QStringLiteral(")");
+        c.Real(
+            Edit6, d.lambda, [](double l) { return l > 0; }, "A lambda pozitív szám!");
+    }
+    if (RadioButton3->isChecked()) {
+        d.law = Law::Normal;
+        DistributionText = QStringLiteral("Normális eloszlás (m=") + Edit7->text()
+            + QStringLiteral("; szigma=") + Edit8->text() + QStringLiteral(")");
+        c.Real(
+            Edit8, d.sigma, [](double v) { return v > 0; }, "A szigma pozitív szám!");
+        c.Real(
+            Edit7, d.m, [](double) { return true; }, "Az m tetszőleges szám!");
+    }
+    if (RadioButton5->isChecked()) {
+        d.law = Law::Binomial;
+        DistributionText = QStringLiteral("Binomiális eloszlás (r rend=") + Edit1->text()
+            + QStringLiteral("; p paraméter=") + Edit9->text() + QStringLiteral(")");
+        c.Real(
+            Edit9, d.p, [](double p) { return p > 0 && p < 1; },
+            "A p értéke 1-nél kisebb pozitív szám!");
+        c.Int(
+            Edit1, d.r, [](int32_t r) { return r >= 2 && r <= 10; },
+            "Az r értéke 2 és 10 közötti egész!");
+    }
+    if (RadioButton4->isChecked()) {
+        d.law = Law::Cauchy;
+        DistributionText = QStringLiteral("Standard Cauchy eloszlás");
+        c.Real(
+            Edit10, d.h, [](double h) { return h > 0; }, "A h értéke pozitív szám!");
+    }
+    if (!c.Valid())
+        return std::nullopt;
+    s.description = DistributionText;
     return s;
-}
-
-int32_t TForm14::IntervalLength() const
-{
-    int32_t n = 0;
-    TextToInt(Edit3->text(), n);
-    return n;
 }

@@ -2,7 +2,7 @@
 // expected value (and, for the Cauchy distribution, which has none, not settling).
 #pragma once
 
-#include "app/settings_dialog.h"
+#include "frame/settings_dialog.h"
 #include "laws/large_numbers.h"
 #include "laws/large_numbers_window.h"
 
@@ -13,13 +13,26 @@ class QLineEdit;
 class QPushButton;
 class QRadioButton;
 
+// What the dialog accepted: the distribution with its parameters, ε, the interval length and
+// the distribution's description.
+struct WeakLawDialogSettings {
+    WeakLawSettings law;
+    double epsilon = 0;
+    int32_t n = 0;
+    QString description;
+};
+
+class TForm14;
+
 class TForm13 : public LargeNumbersWindow {
     Q_OBJECT
 public:
     TForm13();
+    // The settings dialog behind "Beállítás".
+    void Bind(TForm14& dialog);
 
-    QLabel* Panel4;
-    QLabel* Panel3;
+    QLabel* Panel4 = nullptr; // the "k =" label
+    QLabel* Panel3 = nullptr; // the distribution panel
 
     // "Várható érték": the expected value's line (drawn again on every press).
     void Button6Click();
@@ -30,14 +43,17 @@ public:
 protected:
     void ResetForSetup() override;
     void ReadSettingsAndDraw() override;
-    QLineEdit* EpsilonField() const override;
+    double AcceptedEpsilon() const override;
     bool WithoutCentre() const override;
+
+private:
+    TForm14* dialog_ = nullptr;
 };
 
 // The description of the chosen distribution, built by the dialog at every "Ábrázolás".
 extern QString DistributionText;
 
-class TForm14 : public SettingsDialog {
+class TForm14 : public SettingsDialogOf<WeakLawDialogSettings> {
     Q_OBJECT
 public:
     TForm14();
@@ -58,15 +74,9 @@ public:
     QRadioButton* RadioButton3; // normal
     QRadioButton* RadioButton4; // Cauchy
 
-    // The chosen distribution and its parameters; only for fields the checks accepted.
-    WeakLawSettings Settings() const;
-    // The interval length; only after the checks accepted it.
-    int32_t IntervalLength() const;
-
     void RadioButton4Change() { }
 
-protected:
-    bool CheckFields() override;
+    std::optional<WeakLawDialogSettings> Check() override;
 
 private:
     QLineEdit* Parameter(

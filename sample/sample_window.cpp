@@ -1,7 +1,8 @@
 #include "sample_window.h"
 
-#include "app/platform.h"
 #include "common/numtext.h"
+#include "frame/field_checks.h"
+#include "frame/platform.h"
 #include "sample/report.h"
 #include "sample/variates.h"
 
@@ -14,35 +15,6 @@
 #include <memory>
 
 namespace {
-// One button's checks: each failing check shows its message at once and marks the input
-// invalid, and all of them run.
-class Checks {
-public:
-    bool Valid() const { return valid_; }
-
-    bool Int(const QLineEdit* edit, int32_t& value, bool (*ok)(int32_t), const char* message)
-    {
-        const bool good = TextToInt(edit->text(), value) && ok(value);
-        return Result(good, message);
-    }
-    bool Real(const QLineEdit* edit, double& value, bool (*ok)(double), const char* message)
-    {
-        const bool good = TextToReal(edit->text(), value) && ok(value);
-        return Result(good, message);
-    }
-    bool Result(bool good, const char* message)
-    {
-        if (!good) {
-            platform::ShowMessage(QString::fromUtf8(message));
-            valid_ = false;
-        }
-        return good;
-    }
-
-private:
-    bool valid_ = true;
-};
-
 bool Positive(int32_t v)
 {
     return v >= 1;

@@ -1,5 +1,7 @@
 #include "gui_test.h"
 
+#include "modal_script.h"
+
 #include "app/windows.h"
 #include "common/random.h"
 
@@ -62,6 +64,7 @@ bool WaitHidden(QWidget* window, int ms)
 bool WithModal(QWidget* window, const std::function<void()>& open, std::function<void()> steps)
 {
     bool ran = false;
+    window->setProperty(DrivenByTest, true);
     QTimer poll;
     poll.setInterval(5);
     QObject::connect(&poll, &QTimer::timeout, [&] {

@@ -34,10 +34,8 @@ void ModalScript::Poll()
     }
     if (running_ == modal)
         return; // its action is still running (it may itself show message boxes)
-    // The law windows and the sample window are modal too; the test drives them itself.
-    static const QStringList drivenByTest { "Form1", "Form2", "Form4", "Form6", "Form7", "Form8",
-        "Form10", "Form12", "Form13", "Form16", "Form18" };
-    if (drivenByTest.contains(modal->objectName()) || modal->property("drivenByTest").toBool())
+    // A window the test opened with WithModal is driven by the test itself.
+    if (modal->property(DrivenByTest).toBool())
         return;
     if (actions_.empty()) {
         unexpected_ << modal->objectName();

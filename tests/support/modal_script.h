@@ -1,7 +1,7 @@
 // Drives code that shows modal windows: every message box is recorded and closed with OK,
-// every other modal window gets the next scripted action (except the program's own law and
-// sample windows, and any window with the property "drivenByTest" set). Used by the headless
-// window tests.
+// every other modal window gets the next scripted action (except the windows the test drives
+// itself, which WithModal marks with the property DrivenByTest). Used by the headless window
+// tests.
 #pragma once
 
 #include <QObject>
@@ -12,6 +12,9 @@
 #include <functional>
 
 class QWidget;
+
+// The property that marks a modal window as driven by the test, not by the script.
+inline constexpr const char* DrivenByTest = "drivenByTest";
 
 class ModalScript : public QObject {
     Q_OBJECT

@@ -6,27 +6,19 @@
 #include "laws/bernoulli_window.h"
 #include "support/gui_test.h"
 #include "support/modal_script.h"
+#include "support/picture.h"
 
 #include <QLabel>
 #include <QTimer>
 
 namespace {
+using namespace picture;
 constexpr uint32_t Seed = 4242;
-const QRgb Red = qRgb(255, 0, 0);
-const QRgb Blue = qRgb(0, 0, 255);
-const QRgb Green = qRgb(0, 128, 0);
-const QRgb Black = qRgb(0, 0, 0);
-const QRgb White = qRgb(255, 255, 255);
 
 QImage Picture()
 {
     Form2->Surface().Flush();
     return Form2->Surface().Image();
-}
-
-QRgb At(const QImage& image, int x, int y)
-{
-    return (image.pixel(x, y) & 0xFFFFFFu) | 0xFF000000u;
 }
 
 // The red pixels of the 3 x 3 dots the main trajectory leaves over trials first..last, recomputed
@@ -40,7 +32,7 @@ QImage ExpectedDots(QSize size, uint32_t seed, double p, int first, int last)
     for (int i = 1; i <= last; ++i) {
         successes += RandomUniform() < p;
         const double y = double(successes) / i;
-        if (i < first || y < YMin || y > YMin + YSpan)
+        if (i < first || y < SharedWorld.YMin || y > SharedWorld.YMin + SharedWorld.YSpan)
             continue;
         const int px = MapPixelX(size.width(), i), py = MapPixelY(size.height(), y);
         for (int dx = -1; dx <= 1; ++dx)
@@ -88,29 +80,6 @@ QString CompareDots(const QImage& picture, const QImage& expected)
         .arg(first.y());
 }
 
-// A y tick's mark: 10 pixels left and right of its base column, rows y-1 and y.
-bool YTickAt(const QImage& image, double y)
-{
-    const int row = MapPixelY(image.height(), y);
-    return At(image, 16, row) == Black && At(image, 16, row - 1) == Black;
-}
-
-// A horizontal 2-pixel line of `colour` from column `from` to the right edge of the plot, where
-// only red dots (drawn later) may cover it.
-int LinePixels(const QImage& image, double y, QRgb colour, int from)
-{
-    const int row = MapPixelY(image.height(), y);
-    const int to = MapPixelX(image.width(), XMin + XSpan);
-    int count = 0;
-    for (int x = from; x < to; ++x)
-        for (int r : { row - 1, row }) {
-            const QRgb c = At(image, x, r);
-            if (c != colour && c != Red)
-                return -1;
-            count += c == colour;
-        }
-    return count;
-}
 } // namespace
 
 class TestBernoulliWindow : public QObject {
@@ -158,10 +127,10 @@ private slots:
         SetUp();
         const QImage image = Picture();
         QCOMPARE(image.size(), QSize(1366, 768));
-        QCOMPARE(XMin, 0.0);
-        QCOMPARE(XSpan, 500.0);
-        QCOMPARE(YMin, 0.0);
-        QCOMPARE(YSpan, 1.0);
+        QCOMPARE(SharedWorld.XMin, 0.0);
+        QCOMPARE(SharedWorld.XSpan, 500.0);
+        QCOMPARE(SharedWorld.YMin, 0.0);
+        QCOMPARE(SharedWorld.YSpan, 1.0);
         // The x tick at 500 on the axis (row 713), the y ticks at 0,1667 and 1.
         QCOMPARE(At(image, 1321, 709), Black);
         QCOMPARE(At(image, 1321, 716), Black);
@@ -197,10 +166,10 @@ private slots:
         SetUp();
         QVERIFY(Click(Form2->Button3));
         const QImage image = Picture();
-        QCOMPARE(XMin, 500.0);
-        QCOMPARE(XSpan, 500.0);
-        QVERIFY(qAbs(YMin - 0.1367) < 1e-12);
-        QVERIFY(qAbs(YSpan - 0.06) < 1e-12);
+        QCOMPARE(SharedWorld.XMin, 500.0);
+        QCOMPARE(SharedWorld.XSpan, 500.0);
+        QVERIFY(qAbs(SharedWorld.YMin - 0.1367) < 1e-12);
+        QVERIFY(qAbs(SharedWorld.YSpan - 0.06) < 1e-12);
         QVERIFY(TForm2::State().BandMode);
         QVERIFY(!Form2->Button3->isEnabled());
         QVERIFY(!Form2->Button6->isEnabled());
@@ -375,7 +344,7 @@ private slots:
         QCOMPARE(stayedOpen, !messages.isEmpty());
         QVERIFY(!Form3->isVisible());
         // The window drew from the accepted fields.
-        QCOMPARE(XSpan, messages.isEmpty() ? n.toDouble() : 10.0);
+        QCOMPARE(SharedWorld.XSpan, messages.isEmpty() ? n.toDouble() : 10.0);
     }
 
     // Escape during a run with a k too large to wait for: the run ends after the trajectory in
@@ -414,9 +383,9 @@ private slots:
     void intervalOfTen()
     {
         SetUp({ { "Edit3", "10" } });
-        QCOMPARE(XSpan, 10.0);
+        QCOMPARE(SharedWorld.XSpan, 10.0);
         QVERIFY(Click(Form2->Button4));
-        QCOMPARE(XMin, 10.0);
+        QCOMPARE(SharedWorld.XMin, 10.0);
         const QImage image = Picture();
         QCOMPARE(CompareDots(image, ExpectedDots(image.size(), Seed, 0.1667, 11, 20)), QString());
     }

@@ -5,6 +5,7 @@
 #pragma once
 
 #include <QDialog>
+#include <optional>
 
 class QLineEdit;
 class QPushButton;
@@ -26,7 +27,7 @@ public:
 
 protected:
     // Every field's check, each failing field's message shown in turn; true when all pass.
-    virtual bool CheckFields() { return true; }
+    virtual bool CheckFields() = 0;
 
     // Builders for the dialogs' controls.
     QLineEdit* AddEdit(const char* name, const char* text, int left, int top);
@@ -37,4 +38,30 @@ protected:
 
     void showEvent(QShowEvent* event) override;
     void closeEvent(QCloseEvent* event) override;
+};
+
+// A settings dialog whose one check function returns the law's typed settings. The law window
+// reads Accepted() after the dialog closed; it never reads the dialog's fields itself.
+template <typename S> class SettingsDialogOf : public SettingsDialog {
+public:
+    using Settings = S;
+    using SettingsDialog::SettingsDialog;
+
+    // Every check in order, each failing field's message shown in turn (Checks); the settings
+    // when all pass.
+    virtual std::optional<S> Check() = 0;
+    // The settings of the last "Ábrázolás" that passed every check.
+    const S& Accepted() const { return accepted_; }
+
+protected:
+    bool CheckFields() final
+    {
+        std::optional<S> settings = Check();
+        if (settings)
+            accepted_ = *settings;
+        return settings.has_value();
+    }
+
+private:
+    S accepted_ {};
 };

@@ -1,30 +1,20 @@
 // The world-to-pixel mapping, the shared axes, ticks and dots, and the drawing surface under them.
 #include "common/canvas.h"
 #include "common/plot_frame.h"
+#include "support/picture.h"
 
 #include <QTest>
 #include <cmath>
 
 namespace {
-const QRgb White = qRgb(255, 255, 255);
-const QRgb Black = qRgb(0, 0, 0);
-const QRgb Red = qRgb(255, 0, 0);
+using namespace picture;
 
 void SetWorld(double xMin, double xSpan, double yMin, double ySpan)
 {
-    XMin = xMin;
-    XSpan = xSpan;
-    YMin = yMin;
-    YSpan = ySpan;
-}
-
-int CountColour(const QImage& image, QRgb colour)
-{
-    int n = 0;
-    for (int y = 0; y < image.height(); ++y)
-        for (int x = 0; x < image.width(); ++x)
-            n += (image.pixel(x, y) & 0xffffff) == (colour & 0xffffff);
-    return n;
+    SharedWorld.XMin = xMin;
+    SharedWorld.XSpan = xSpan;
+    SharedWorld.YMin = yMin;
+    SharedWorld.YSpan = ySpan;
 }
 
 QRgb At(DrawingSurface& s, int x, int y)
@@ -68,6 +58,50 @@ private slots:
             << 1366 << 768 << 0.0 << 100.0 << 0.1367 << 0.06 << false << 0.0 << 2189;
         QTest::newRow("other window size read")
             << 800 << 600 << 0.0 << 1.0 << 0.0 << 1.0 << true << 1.0 << 755;
+        QTest::newRow("far right beyond 2^22 is exact")
+            << 1065 << 768 << 0.0 << 1.0 << 0.0 << 1.0 << true << 10000.0 << 10000020;
+        QTest::newRow("far below beyond 2^22 is exact")
+            << 1366 << 768 << 0.0 << 1.0 << 0.0 << 1.0 << false << -10000.0 << 6480713;
+    }
+
+    // A slanted line whose far end lies millions of pixels off the window keeps the slope the
+    // mapping gives it: on screen it covers the pixels of the whole line.
+    void farLineKeepsItsSlope_data()
+    {
+        QTest::addColumn<int>("width");
+        QTest::addColumn<int>("farX");
+        QTest::addColumn<int>("farY");
+        QTest::newRow("thin, far right") << 1 << 8000000 << 100 + 4000000;
+        QTest::newRow("wide, far right") << 2 << 8000000 << 100 + 4000000;
+        QTest::newRow("thin, far down") << 1 << 1000 + 60000000 << 100 + 50000000;
+        QTest::newRow("wide, far up-left") << 3 << -6000000 << 100 - 3000000;
+    }
+    void farLineKeepsItsSlope()
+    {
+        QFETCH(int, width);
+        QFETCH(int, farX);
+        QFETCH(int, farY);
+        DrawingSurface surface(QSize(1366, 768));
+        surface.SetPenColor(Qt::black);
+        surface.SetPenWidth(width);
+        surface.SetPenCap(Qt::FlatCap);
+        surface.Line(1000, 100, farX, farY);
+        const QImage image = Of(surface);
+        // Along the line's own main axis, every drawn pixel lies within the pen's reach of the
+        // exact line through both ends.
+        const double dx = double(farX) - 1000, dy = double(farY) - 100;
+        const double length = std::hypot(dx, dy);
+        int drawn = 0;
+        for (int y = 0; y < image.height(); ++y)
+            for (int x = 0; x < image.width(); ++x) {
+                if (At(image, x, y) != Black)
+                    continue;
+                ++drawn;
+                const double distance = std::abs(dy * (x - 1000) - dx * (y - 100)) / length;
+                QVERIFY2(distance <= width / 2.0 + 1.5,
+                    qPrintable(QStringLiteral("(%1, %2) is %3 px off").arg(x).arg(y).arg(distance)));
+            }
+        QVERIFY(drawn >= 100);
     }
     void mapping()
     {
@@ -110,8 +144,9 @@ private slots:
         QTest::newRow("band view 0,1367") << 0.1367 << 0.06 << true << zeroOrMin << 713;
         QTest::newRow("0 not visible, no band") << 0.1367 << 0.06 << false << zeroOrMin << 713;
         QTest::newRow("0 visible") << -0.5 << 1.0 << false << zeroOrMin << 389;
-        QTest::newRow("0 visible, band view on YMin") << -0.5 << 1.0 << true << zeroOrMin << 713;
-        QTest::newRow("fixed YMin")
+        QTest::newRow("0 visible, band view on SharedWorld.YMin")
+            << -0.5 << 1.0 << true << zeroOrMin << 713;
+        QTest::newRow("fixed SharedWorld.YMin")
             << -0.5 << 1.0 << false << int(PlotFamily::Base::FixedMin) << 713;
         QTest::newRow("fixed zero off screen")
             << 1.0 << 1.0 << false << int(PlotFamily::Base::FixedZero) << 1361;
@@ -162,7 +197,7 @@ private slots:
         frame.ClearPlot();
         frame.DrawYTick(0.5);
         const int y = frame.PixelY(0.5);
-        QCOMPARE(frame.PixelX(XMin), 20);
+        QCOMPARE(frame.PixelX(SharedWorld.XMin), 20);
         // Mark from column 15 to 24 (flat ends), rows y-1 and y.
         for (int x = 15; x < 25; ++x) {
             QCOMPARE(At(surface, x, y), Black);

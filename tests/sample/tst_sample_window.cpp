@@ -1,7 +1,7 @@
 // The sample window as a student meets it: its layout, the checks of each button with their
 // messages in order, the report on the clipboard, and the clipboard kept on refusal or cancel.
-#include "app/platform.h"
 #include "app/windows.h"
+#include "frame/platform.h"
 #include "sample/report.h"
 #include "sample/sample_window.h"
 #include "support/gui_test.h"

@@ -1,7 +1,7 @@
 // "Kilépés" ends the program from every law window, also in the middle of a long run.
-#include "app/law_window.h"
-#include "app/platform.h"
 #include "app/windows.h"
+#include "frame/law_window.h"
+#include "frame/platform.h"
 #include "support/gui_test.h"
 
 #include <QRadioButton>

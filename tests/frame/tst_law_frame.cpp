@@ -1,15 +1,17 @@
 // The frame of the nine law windows: what each opening looks like, the k field, the way back
 // to the menu, the setup skeleton, and the settings dialogs that cannot be left unchecked.
-#include "app/law_window.h"
-#include "app/platform.h"
 #include "app/windows.h"
+#include "frame/law_window.h"
+#include "frame/platform.h"
 #include "support/gui_test.h"
 #include "support/modal_script.h"
+#include "support/picture.h"
 
 #include <QLabel>
 #include <QRadioButton>
 
 namespace {
+using picture::AllWhite;
 LawWindow* LawNamed(const QString& name)
 {
     for (QWidget* w : QApplication::topLevelWidgets())
@@ -36,40 +38,27 @@ QPushButton* ButtonCaptioned(QWidget* window, const QString& caption)
     return nullptr;
 }
 
-bool AllWhite(const QImage& image)
-{
-    for (int y = 0; y < image.height(); ++y)
-        for (int x = 0; x < image.width(); ++x)
-            if ((image.pixel(x, y) & 0xffffff) != 0xffffff)
-                return false;
-    return true;
-}
-
 // A law window with hooks that record what the frame calls, and when.
-QDialog* ProbeDialog = nullptr;
+SettingsDialog* ProbeDialog = nullptr;
 class ProbeWindow : public LawWindow {
 public:
-    static LawFrameConfig Config()
+    ProbeWindow()
     {
+        using R = FrameRow;
         LawFrameConfig f;
         f.name = "Probe";
         f.title = "Próba";
         f.titleDesignWidth = 300;
-        f.bottomRow = { { FrameControl::Button, "Button1", "Beállítás", 8 },
-            { FrameControl::Button, "Button2", "Tovább", 128 },
-            { FrameControl::Button, "Button5", "Másik törvény", 248 } };
-        f.setupButton = "Button1";
-        f.backButton = "Button5";
-        f.settingsDialog = []() { return ProbeDialog; };
-        f.openDisable = { "Button2" };
-        f.setupEnable = { "Button2" };
-        return f;
+        f.bottomRow.push_back(R::MakeButton(Button1, "Button1", "Beállítás", 8, SetupRole));
+        f.bottomRow.push_back(
+            R::MakeButton(Button2, "Button2", "Tovább", 128, OpenDisables | SetupEnables));
+        f.bottomRow.push_back(R::MakeButton(Button5, "Button5", "Másik törvény", 248, BackRole));
+        BuildFrame(f);
+        UseSettingsDialog(*ProbeDialog);
     }
-    ProbeWindow()
-        : LawWindow(Config())
-    {
-        setProperty("drivenByTest", true);
-    }
+    QPushButton* Button1 = nullptr;
+    QPushButton* Button2 = nullptr;
+    QPushButton* Button5 = nullptr;
     QStringList log;
     int openings = 0;
 
@@ -236,6 +225,7 @@ private slots:
         QFETCH(int, k);
         LawWindow* law = LawNamed(window);
         ModalScript script;
+        const QString before = law->KField()->text();
         law->KField()->setText(text);
         int32_t read = -99;
         const bool ok = law->CheckK(read);
@@ -248,7 +238,7 @@ private slots:
                 QStringList { window == "Form2" ? "A k értéke 1-nél nagyobb egész!"
                                                 : "A k értéke pozitív egész!" });
         }
-        law->KField()->setText(QString::fromUtf8(law->Config().kDefault));
+        law->KField()->setText(before);
     }
 
     // The repeat button starts with the k check: a refused k shows the message, nothing else.
@@ -342,7 +332,7 @@ private slots:
             probe.log << shown->objectName();
             probe.Surface().Flush();
             clearedBeforeDialog = AllWhite(probe.Surface().Image());
-            enabledBeforeDialog = probe.ButtonNamed("Button2")->isEnabled();
+            enabledBeforeDialog = probe.Button2->isEnabled();
             QTest::keyClick(shown, Qt::Key_Escape); // refused
             QVERIFY(shown->isVisible());
             QTest::keyClick(shown, Qt::Key_Return); // "Ábrázolás" is the default button
@@ -351,20 +341,20 @@ private slots:
             &probe, [&] { probe.exec(); },
             [&] {
                 QCOMPARE(probe.openings, 1);
-                QVERIFY(!probe.ButtonNamed("Button2")->isEnabled());
+                QVERIFY(!probe.Button2->isEnabled());
                 probe.Surface().Line(0, 0, 500, 500);
-                QVERIFY(Click(probe.ButtonNamed("Button1")));
+                QVERIFY(Click(probe.Button1));
                 QCOMPARE(probe.log, (QStringList { "reset", "Form17", "read" }));
                 QVERIFY(clearedBeforeDialog);
                 QVERIFY(enabledBeforeDialog);
                 probe.activateWindow();
                 QCOMPARE(probe.openings, 1); // the dialog's closing is not a new opening
-                QVERIFY(probe.ButtonNamed("Button2")->isEnabled());
+                QVERIFY(probe.Button2->isEnabled());
                 // What was drawn survives a repaint by the desktop.
                 const QImage shown = probe.grab().toImage();
                 QCOMPARE(shown.pixel(200, 100) | 0xff000000u, qRgb(0, 0, 0));
                 QCOMPARE(shown.pixel(200, 103) | 0xff000000u, qRgb(255, 255, 255));
-                QVERIFY(Click(probe.ButtonNamed("Button5")));
+                QVERIFY(Click(probe.Button5));
             });
         QVERIFY(ran);
         QCOMPARE(script.PendingActions(), 0);

@@ -1,8 +1,8 @@
 // The main menu as a person meets it: the start-up state, the dispatch of "Demonstrálás",
 // the sample window, and the end of the program.
 #include "app/main_menu.h"
-#include "app/platform.h"
 #include "app/windows.h"
+#include "frame/platform.h"
 #include "support/gui_test.h"
 #include "support/modal_script.h"
 

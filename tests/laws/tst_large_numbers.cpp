@@ -148,7 +148,7 @@ private slots:
         QCOMPARE(demo.SuccessCount, 10);
         demo.NextInterval();
         QCOMPARE(source.taken, 20);
-        QCOMPARE(XMin, 10.0);
+        QCOMPARE(SharedWorld.XMin, 10.0);
         QCOMPARE(demo.SuccessCount, 20);
         const int added = demo.RunTrajectories(demo.TrajectoriesToAdd(3), {});
         QCOMPARE(added, 2);

@@ -6,16 +6,14 @@
 #include "laws/weak_law_window.h"
 #include "support/gui_test.h"
 #include "support/modal_script.h"
+#include "support/picture.h"
 
 #include <QLabel>
 #include <QRadioButton>
 #include <QTimer>
 
 namespace {
-const QRgb Blue = qRgb(0, 0, 255);
-const QRgb Green = qRgb(0, 128, 0);
-const QRgb Black = qRgb(0, 0, 0);
-const QRgb Red = qRgb(255, 0, 0);
+using namespace picture;
 
 using Fields = std::vector<std::pair<const char*, QString>>;
 } // namespace
@@ -31,36 +29,6 @@ QImage Picture()
 {
     Form13->Surface().Flush();
     return Form13->Surface().Image();
-}
-
-QRgb At(const QImage& image, int x, int y)
-{
-    return (image.pixel(x, y) & 0xFFFFFFu) | 0xFF000000u;
-}
-
-// A y tick's mark while the y axis stands at column 20: columns 15..24, rows y-1 and y.
-bool YTickAt(const QImage& image, double y)
-{
-    const int row = MapPixelY(image.height(), y);
-    return row > 0 && row < image.height() && At(image, 16, row) == Black
-        && At(image, 16, row - 1) == Black;
-}
-
-// A 2-pixel line of `colour` from column `from` to the plot's right edge, under red dots only;
-// its pixel count, or -1 when anything else is on it.
-int LinePixels(const QImage& image, double y, QRgb colour, int from)
-{
-    const int row = MapPixelY(image.height(), y);
-    const int to = MapPixelX(image.width(), XMin + XSpan);
-    int count = 0;
-    for (int x = from; x < to; ++x)
-        for (int r : { row - 1, row }) {
-            const QRgb c = At(image, x, r);
-            if (c != colour && c != Red)
-                return -1;
-            count += c == colour;
-        }
-    return count;
 }
 
 void Fill(QWidget* dialog, const char* radio, const Fields& fields)
@@ -147,10 +115,10 @@ private slots:
         QFETCH(QString, description);
         TForm13::State().ExpectedValue = 123;
         SetUp(qPrintable(radio), fields);
-        QCOMPARE(YMin, yMin);
-        QCOMPARE(YSpan, ySpan);
-        QCOMPARE(XMin, 0.0);
-        QCOMPARE(XSpan, 500.0);
+        QCOMPARE(SharedWorld.YMin, yMin);
+        QCOMPARE(SharedWorld.YSpan, ySpan);
+        QCOMPARE(SharedWorld.XMin, 0.0);
+        QCOMPARE(SharedWorld.XSpan, 500.0);
         QCOMPARE(TForm13::State().ExpectedValue, qIsNaN(expected) ? 123.0 : expected);
         QCOMPARE(Form13->Panel3->text(), description);
         const QImage image = Picture();
@@ -175,7 +143,7 @@ private slots:
         Form13->Button3Click();
         Form13->Button6Click();
         QCOMPARE(Picture(), before);
-        QCOMPARE(XMin, 0.0);
+        QCOMPARE(SharedWorld.XMin, 0.0);
         QVERIFY(!TForm13::State().BandMode);
         QVERIFY(!TForm13::State().ExpectedLineShown);
         TypeInto(Form13->Edit1, "3");
@@ -185,7 +153,7 @@ private slots:
         QVERIFY(!Form13->Button6->isEnabled());
         QVERIFY(Form13->Button4->isEnabled());
         QVERIFY(Click(Form13->Button4));
-        QCOMPARE(XMin, 20.0);
+        QCOMPARE(SharedWorld.XMin, 20.0);
     }
 
     // The band around 0,5 after the default setup; the weak law's band lines leave the tick
@@ -194,9 +162,9 @@ private slots:
     {
         SetUp();
         QVERIFY(Click(Form13->Button3));
-        QCOMPARE(XMin, 500.0);
-        QVERIFY(qAbs(YMin - 0.47) < 1e-12);
-        QVERIFY(qAbs(YSpan - 0.06) < 1e-12);
+        QCOMPARE(SharedWorld.XMin, 500.0);
+        QVERIFY(qAbs(SharedWorld.YMin - 0.47) < 1e-12);
+        QVERIFY(qAbs(SharedWorld.YSpan - 0.06) < 1e-12);
         QVERIFY(!Form13->Button3->isEnabled());
         QVERIFY(!Form13->Button6->isEnabled());
         const QImage image = Picture();
@@ -309,7 +277,7 @@ private slots:
         QVERIFY(stayedOpen);
         QCOMPARE(refusedText, description);
         QVERIFY(!Form14->isVisible());
-        QCOMPARE(XSpan, 10.0);
+        QCOMPARE(SharedWorld.XSpan, 10.0);
     }
 };
 

@@ -182,8 +182,19 @@ private slots:
                 PressF1(Form18);
                 Form18->close();
             }));
+        // In a law window and in its settings dialog, shown over it.
+        Form2->show();
+        QVERIFY(QTest::qWaitForWindowExposed(Form2));
+        PressF1(Form2);
+        script.OnModal([](QWidget* dialog) {
+            PressF1(dialog);
+            FillAndPress(dialog, {});
+        });
+        Form2->Setup();
+        QCOMPARE(script.PendingActions(), 0);
+        Form2->BackToMenu();
         // Each press asks once, with the same address; the menu stays as it was.
-        QCOMPARE(catcher.urls, QList<QUrl>({ expected, expected, expected, expected }));
+        QCOMPARE(catcher.urls, QList<QUrl>(6, expected));
         QVERIFY(script.Messages().isEmpty());
         QVERIFY(Form1->isVisible());
         QVERIFY(QApplication::activeModalWidget() == nullptr);

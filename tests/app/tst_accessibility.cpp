@@ -34,7 +34,9 @@ private slots:
     void everyControlHasAName_data()
     {
         QTest::addColumn<QString>("window");
-        for (const char* w : { "Form1", "Form18" })
+        for (const char* w :
+            { "Form1", "Form2", "Form3", "Form4", "Form5", "Form6", "Form7", "Form8", "Form9",
+                "Form10", "Form11", "Form12", "Form13", "Form14", "Form16", "Form17", "Form18" })
             QTest::newRow(w) << QString::fromLatin1(w);
     }
 
@@ -43,6 +45,9 @@ private slots:
         QFETCH(QString, window);
         QWidget* w = WindowNamed(window);
         QVERIFY(w);
+        // As a screen reader meets it: shown.
+        w->show();
+        QVERIFY(QTest::qWaitForWindowExposed(w));
         int controls = 0;
         for (QWidget* c : w->findChildren<QWidget*>()) {
             if (!qobject_cast<QAbstractButton*>(c) && !qobject_cast<QLineEdit*>(c)
@@ -55,6 +60,7 @@ private slots:
                 QCOMPARE(name, b->text().remove(QLatin1Char('&')));
         }
         QVERIFY(controls > 0);
+        w->hide();
     }
 
     void namesAreTheCaptions_data()
@@ -87,6 +93,26 @@ private slots:
                                          << "Memo2"
                                          << "lehetséges értékek (mindegyik új sorba)"
                                          << "diszkrét egyenletes";
+        QTest::newRow("law k field") << "Form4"
+                                     << "Edit1"
+                                     << "k"
+                                     << "";
+        QTest::newRow("law button") << "Form13"
+                                    << "Button4"
+                                    << "Következő int."
+                                    << "";
+        QTest::newRow("dialog field, label after it") << "Form3"
+                                                      << "Edit1"
+                                                      << "valószínűség"
+                                                      << "";
+        QTest::newRow("dialog field beside another") << "Form14"
+                                                     << "Edit3"
+                                                     << "intervallum hossza"
+                                                     << "";
+        QTest::newRow("dialog field, panel caption") << "Form9"
+                                                     << "Edit2"
+                                                     << "atommagok száma"
+                                                     << "";
         QTest::newRow("sample button") << "Form18"
                                        << "diszk_egyenletes"
                                        << "diszkrét egyenletes"
@@ -99,11 +125,15 @@ private slots:
         QFETCH(QString, control);
         QFETCH(QString, name);
         QFETCH(QString, description);
-        QWidget* c = Child(WindowNamed(window), control.toLatin1().constData());
+        QWidget* w = WindowNamed(window);
+        QVERIFY(w);
+        w->show();
+        QWidget* c = Child(w, control.toLatin1().constData());
         QVERIFY(c);
         QCOMPARE(Spoken(c), name);
         if (!description.isEmpty())
             QCOMPARE(Spoken(c, QAccessible::Description), description);
+        w->hide();
     }
 };
 

@@ -1,0 +1,24 @@
+#include "field_checks.h"
+
+#include "frame/platform.h"
+
+#include <QLineEdit>
+
+bool Checks::Result(bool good, const char* message)
+{
+    if (!good) {
+        platform::ShowMessage(QString::fromUtf8(message));
+        valid_ = false;
+    }
+    return good;
+}
+
+bool Checks::ReadInt(const QLineEdit* edit, int32_t& value)
+{
+    return TextToInt(edit->text(), value);
+}
+
+bool Checks::ReadReal(const QLineEdit* edit, double& value)
+{
+    return TextToReal(edit->text(), value);
+}

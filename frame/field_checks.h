@@ -1,0 +1,38 @@
+// The field checks of a settings dialog or the sample window: each check reads one field, and
+// a failing one shows its message at once, so one press shows every failing field's message in
+// the order the checks run.
+#pragma once
+
+#include <QString>
+#include <cstdint>
+
+class QLineEdit;
+
+class Checks {
+public:
+    // Whether every check so far passed.
+    bool Valid() const { return valid_; }
+
+    // A whole number that `ok` accepts.
+    template <typename Ok>
+    bool Int(const QLineEdit* edit, int32_t& value, Ok ok, const char* message)
+    {
+        const bool converted = ReadInt(edit, value);
+        return Result(converted && ok(value), message);
+    }
+    // A real that `ok` accepts.
+    template <typename Ok>
+    bool Real(const QLineEdit* edit, double& value, Ok ok, const char* message)
+    {
+        const bool converted = ReadReal(edit, value);
+        return Result(converted && ok(value), message);
+    }
+    // Records a check's outcome; a failure shows `message`.
+    bool Result(bool good, const char* message);
+
+    static bool ReadInt(const QLineEdit* edit, int32_t& value);
+    static bool ReadReal(const QLineEdit* edit, double& value);
+
+private:
+    bool valid_ = true;
+};

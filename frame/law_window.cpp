@@ -1,0 +1,519 @@
+#include "law_window.h"
+
+#include "frame/platform.h"
+#include "frame/settings_dialog.h"
+
+#include <QAction>
+#include <QCloseEvent>
+#include <QContextMenuEvent>
+#include <QDateTime>
+#include <QDir>
+#include <QFileInfo>
+#include <QKeyEvent>
+#include <QLabel>
+#include <QLineEdit>
+#include <QMenu>
+#include <QPainter>
+#include <QPushButton>
+#include <QStandardPaths>
+#include <algorithm>
+
+namespace {
+// The k field keeps its text unselected when focus arrives, so a teacher tabbing through the
+// row does not overwrite k with the first key pressed.
+class KEdit : public QLineEdit {
+public:
+    using QLineEdit::QLineEdit;
+
+protected:
+    void focusInEvent(QFocusEvent* event) override
+    {
+        QLineEdit::focusInEvent(event);
+        deselect();
+    }
+    // Ctrl+C copies the field's text only when some is selected; otherwise the window's
+    // picture, as everywhere else in the window.
+    bool event(QEvent* event) override
+    {
+        if (event->type() == QEvent::ShortcutOverride
+            && static_cast<QKeyEvent*>(event)->matches(QKeySequence::Copy) && !hasSelectedText())
+            return false;
+        return QLineEdit::event(event);
+    }
+};
+
+// Where the next picture is saved: the folder of the last save, else the pictures folder.
+QString& SaveFolder()
+{
+    static QString folder;
+    if (folder.isEmpty()) {
+        const QString pictures = QStandardPaths::writableLocation(QStandardPaths::PicturesLocation);
+        folder = QFileInfo(pictures).isDir() ? pictures : QDir::homePath();
+    }
+    return folder;
+}
+} // namespace
+
+namespace {
+using platform::ArialFont;
+
+// A panel of the frame: white, no bevel, one line of text.
+QLabel* MakePanel(QWidget* parent, Qt::Alignment align)
+{
+    auto* panel = new QLabel(parent);
+    panel->setAutoFillBackground(true);
+    panel->setAlignment(align | Qt::AlignVCenter);
+    return panel;
+}
+} // namespace
+
+FrameRow FrameRow::MakeButton(
+    QPushButton*& member, const char* name, const char* caption, int left, unsigned roles)
+{
+    FrameRow r;
+    r.kind = Button;
+    r.bind = [&member](QWidget* w) { member = static_cast<QPushButton*>(w); };
+    r.name = name;
+    r.caption = caption;
+    r.left = left;
+    r.roles = roles;
+    return r;
+}
+
+FrameRow FrameRow::MakeKLabel(QLabel*& member, const char* name, int left)
+{
+    FrameRow r;
+    r.kind = KLabel;
+    r.bind = [&member](QWidget* w) { member = static_cast<QLabel*>(w); };
+    r.name = name;
+    r.caption = "k =";
+    r.left = left;
+    return r;
+}
+
+FrameRow FrameRow::MakeKField(QLineEdit*& member, const char* name, int left)
+{
+    FrameRow r;
+    r.kind = KField;
+    r.bind = [&member](QWidget* w) { member = static_cast<QLineEdit*>(w); };
+    r.name = name;
+    r.left = left;
+    return r;
+}
+
+FrameRow FrameRow::MakePanel(QLabel*& member, const char* name, const char* caption, int left,
+    int width, int top, int height)
+{
+    FrameRow r;
+    r.kind = Panel;
+    r.bind = [&member](QWidget* w) { member = static_cast<QLabel*>(w); };
+    r.name = name;
+    r.caption = caption;
+    r.left = left;
+    r.width = width;
+    r.top = top;
+    r.height = height;
+    return r;
+}
+
+FrameRow FrameRow::MakeLabel(
+    QLabel*& member, const char* name, const char* caption, int left, int top)
+{
+    FrameRow r;
+    r.kind = Label;
+    r.bind = [&member](QWidget* w) { member = static_cast<QLabel*>(w); };
+    r.name = name;
+    r.caption = caption;
+    r.left = left;
+    r.top = top;
+    return r;
+}
+
+FrameRow FrameRow::OpenText(const char* text) &&
+{
+    openText = text;
+    return std::move(*this);
+}
+
+FrameRow FrameRow::BackText(const char* text) &&
+{
+    backText = text;
+    return std::move(*this);
+}
+
+LawWindow::LawWindow()
+    : QDialog(nullptr, Qt::Dialog | Qt::FramelessWindowHint)
+    , plot_(surface_, PlotFamily {})
+{
+    QPalette pal = palette();
+    pal.setColor(QPalette::Window, Qt::white);
+    pal.setColor(QPalette::WindowText, Qt::black);
+    setPalette(pal);
+    setFont(ArialFont(13));
+    // The picture covers the whole window; nothing needs erasing before it is shown.
+    setAttribute(Qt::WA_OpaquePaintEvent);
+
+    QFont labels(QStringLiteral("MS Sans Serif"));
+    labels.setPixelSize(11);
+    surface_.SetFont(labels);
+    surface_.SetUpdateHook([this] { update(); });
+    SetLiveView(true);
+
+    // The picture commands: the same two actions for the keys and the right-click menu.
+    copyAction_ = new QAction(QStringLiteral("Kép másolása"), this);
+    copyAction_->setShortcut(QKeySequence::Copy);
+    connect(copyAction_, &QAction::triggered, this, &LawWindow::CopyPicture);
+    saveAction_ = new QAction(QStringLiteral("Kép mentése…"), this);
+    saveAction_->setShortcut(QKeySequence::Save);
+    connect(saveAction_, &QAction::triggered, this, &LawWindow::SavePicture);
+    addAction(copyAction_);
+    addAction(saveAction_);
+}
+
+LawWindow::~LawWindow() = default;
+
+void LawWindow::BuildFrame(LawFrameConfig config)
+{
+    config_ = std::move(config);
+    if (config_.stayOnTop)
+        setWindowFlag(Qt::WindowStaysOnTopHint);
+    setObjectName(QString::fromLatin1(config_.name));
+    setWindowTitle(QString::fromUtf8(config_.title));
+    plot_.SetFamily(config_.family);
+
+    title_ = MakePanel(this, Qt::AlignHCenter);
+    title_->setObjectName(QStringLiteral("Panel1"));
+    title_->setText(QString::fromUtf8(config_.title));
+    title_->setFont(ArialFont(21, true));
+    title_->setGeometry(8, 16, config_.titleDesignWidth, 41);
+    // Below the information panels, so where they meet at a narrow screen the panel stays
+    // readable; the layout moves the title clear of them.
+    title_->lower();
+
+    for (const FrameRow& row : config_.bottomRow) {
+        QWidget* w = Build(row);
+        w->move(row.left, 72);
+        bottom_.push_back({ row, w });
+    }
+    for (const FrameRow& row : config_.topLeft) {
+        QWidget* w = Build(row);
+        w->move(row.left, row.top);
+        topLeft_.push_back({ row, w });
+    }
+
+    const std::pair<FrameRole, void (LawWindow::*)()> handlers[] = {
+        { SetupRole, &LawWindow::Setup },
+        { RepeatRole, &LawWindow::RepeatAction },
+        { BackRole, &LawWindow::BackToMenu },
+        { ExitRole, &LawWindow::ExitProgram },
+    };
+    for (const auto& [role, handler] : handlers)
+        for (QPushButton* b : ButtonsWith(role))
+            connect(b, &QPushButton::clicked, this, handler);
+}
+
+QWidget* LawWindow::Build(const FrameRow& row)
+{
+    const QString caption = QString::fromUtf8(row.caption);
+    QWidget* w = nullptr;
+    switch (row.kind) {
+    case FrameRow::Button: {
+        auto* b = new QPushButton(caption, this);
+        // Enter in the k field must not press a button of the row.
+        b->setAutoDefault(false);
+        b->resize(115, 25);
+        w = b;
+        break;
+    }
+    case FrameRow::KLabel:
+        kLabel_ = MakePanel(this, Qt::AlignRight);
+        kLabel_->setText(caption);
+        kLabel_->resize(40, 25);
+        w = kLabel_;
+        break;
+    case FrameRow::KField:
+        kField_ = new KEdit(QString::fromUtf8(config_.kDefault), this);
+        kField_->resize(65, 25);
+        w = kField_;
+        break;
+    case FrameRow::Panel:
+        w = MakePanel(this, Qt::AlignLeft);
+        static_cast<QLabel*>(w)->setText(caption);
+        w->resize(row.width, row.height);
+        break;
+    case FrameRow::Label:
+        w = new QLabel(caption, this);
+        static_cast<QLabel*>(w)->adjustSize();
+        break;
+    }
+    w->setObjectName(QString::fromLatin1(row.name));
+    // What a screen reader says: the caption, "k" for the k field.
+    w->setAccessibleName(row.kind == FrameRow::KField ? QStringLiteral("k") : caption);
+    row.bind(w);
+    return w;
+}
+
+std::vector<QPushButton*> LawWindow::ButtonsWith(FrameRole role) const
+{
+    std::vector<QPushButton*> buttons;
+    for (const Built& b : bottom_)
+        if (b.row.kind == FrameRow::Button && (b.row.roles & role))
+            buttons.push_back(static_cast<QPushButton*>(b.widget));
+    return buttons;
+}
+
+void LawWindow::SetText(QWidget* control, const char* text)
+{
+    const QString value = QString::fromUtf8(text);
+    if (auto* label = qobject_cast<QLabel*>(control))
+        label->setText(value);
+    else if (auto* edit = qobject_cast<QLineEdit*>(control))
+        edit->setText(value);
+}
+
+void LawWindow::SetEnabled(FrameRole role, bool enabled)
+{
+    for (QPushButton* b : ButtonsWith(role))
+        b->setEnabled(enabled);
+}
+
+void LawWindow::kezdet()
+{
+    const int h = height();
+    for (const Built& b : bottom_)
+        b.widget->move(b.row.left, h - 30);
+    if (config_.stackTopLeft) {
+        int top = 5;
+        for (const Built& b : topLeft_) {
+            b.widget->move(b.widget->x(), top);
+            top += b.widget->height() + config_.stackGap;
+        }
+    }
+    PlaceTitle();
+    for (const std::vector<Built>* group : { &bottom_, &topLeft_ })
+        for (const Built& b : *group)
+            if (b.row.openText)
+                SetText(b.widget, b.row.openText);
+    SetEnabled(OpenDisables, false);
+    SetEnabled(OpenEnables, true);
+    AfterOpeningReset();
+}
+
+void LawWindow::PlaceTitle()
+{
+    // Centred, 1.2 times its design width. On a narrow screen (a 1024-pixel projector) the
+    // centred title can run into an information panel of the top-left corner: then the title
+    // is centred in the room right of the panels, so both stay whole and readable.
+    const int w = width();
+    const int titleWidth = int(1.2 * config_.titleDesignWidth);
+    QRect box(int((w - titleWidth) * 0.5), 16, titleWidth, 41);
+    const int textWidth = title_->fontMetrics().horizontalAdvance(title_->text());
+    const auto textSpan = [&](const QRect& r) {
+        const int left = r.left() + (r.width() - textWidth) / 2;
+        return QRect(left, r.top(), textWidth, r.height());
+    };
+    int clear = 0; // right edge of the panels the title text would meet
+    for (const Built& b : topLeft_)
+        if (b.widget->geometry().intersects(textSpan(box).adjusted(-8, 0, 8, 0)))
+            clear = std::max(clear, b.widget->geometry().right() + 1);
+    if (clear > 0) {
+        const int room = w - clear;
+        box = QRect(
+            clear + std::max(0, (room - titleWidth) / 2), 16, std::min(titleWidth, room), 41);
+    }
+    title_->setGeometry(box);
+}
+
+void LawWindow::BackToMenu()
+{
+    for (const std::vector<Built>* group : { &bottom_, &topLeft_ })
+        for (const Built& b : *group)
+            if (b.row.backText)
+                SetText(b.widget, b.row.backText);
+    if (config_.backRevealsK) {
+        if (kLabel_) {
+            kLabel_->setText(QStringLiteral("k ="));
+            kLabel_->setVisible(true);
+        }
+        if (kField_) {
+            kField_->setText(QString::fromUtf8(config_.kDefault));
+            kField_->setVisible(true);
+        }
+    }
+    done(QDialog::Accepted);
+}
+
+void LawWindow::ExitProgram()
+{
+    // The application closes the main window, which ends every event loop; a run in progress
+    // finishes first.
+    emit ExitRequested();
+}
+
+void LawWindow::Setup()
+{
+    ResetForSetup();
+    SetEnabled(SetupEnables, true);
+    plot_.ClearPlot();
+    if (dialog_) {
+        platform::ShowModal(dialog_);
+        // The keys (Escape, Ctrl+C, Ctrl+S) go to the law window again at once, even where no
+        // window manager hands the focus back.
+        activateWindow();
+    }
+    // The area the dialog covered is painted now, before the law draws over it.
+    platform::RepaintNow(this);
+    ReadSettingsAndDraw();
+}
+
+bool LawWindow::CheckK(int32_t& k)
+{
+    if (kField_ && TextToInt(kField_->text(), k) && k >= config_.kMin)
+        return true;
+    platform::ShowMessage(QString::fromUtf8(config_.kMessage));
+    return false;
+}
+
+void LawWindow::RepeatAction()
+{
+    int32_t k = 0;
+    if (CheckK(k))
+        Repeat(k);
+}
+
+void LawWindow::keyPressEvent(QKeyEvent* event)
+{
+    if (event->key() == Qt::Key_Escape) {
+        // Escape stops every run in progress, nested ones included; otherwise it does nothing.
+        runs_.RequestStop();
+        event->accept();
+        return;
+    }
+    QDialog::keyPressEvent(event);
+}
+
+void LawWindow::contextMenuEvent(QContextMenuEvent* event)
+{
+    // On the picture only: the bottom row's controls are not part of it.
+    if (event->pos().y() >= height() - 30)
+        return;
+    QMenu menu(this);
+    menu.setObjectName(QStringLiteral("PictureMenu"));
+    menu.addAction(copyAction_);
+    menu.addAction(saveAction_);
+    menu.exec(event->globalPos());
+}
+
+QImage LawWindow::Picture()
+{
+    // Rendered as the window paints itself, in the window's pixels whatever the screen's
+    // density: the image, the title and the panels, down to the bottom row.
+    const int rows = std::max(1, height() - 30);
+    QImage picture(width(), rows, QImage::Format_RGB32);
+    picture.setDevicePixelRatio(1);
+    picture.fill(Qt::white);
+    render(&picture, QPoint(), QRegion(0, 0, width(), rows));
+    return picture;
+}
+
+void LawWindow::CopyPicture()
+{
+    platform::SetClipboardImage(Picture());
+}
+
+QString LawWindow::PictureFileName(const QString& title, const QDateTime& when)
+{
+    QString name = title + when.toString(QStringLiteral(" yyyy-MM-dd HH-mm-ss")) + ".png";
+    // Characters that some file systems (a teacher's USB stick) refuse.
+    for (QChar c : QStringLiteral("/\\:*?\"<>|"))
+        name.replace(c, QLatin1Char('-'));
+    return name;
+}
+
+void LawWindow::SavePicture()
+{
+    // The picture is taken when asked, so it is the one the teacher sees now, even if the
+    // dialog stays open a while.
+    const QImage picture = Picture();
+    const QString proposed = QDir(SaveFolder())
+                                 .filePath(PictureFileName(QString::fromUtf8(config_.title),
+                                     QDateTime::currentDateTime()));
+    const QString path = platform::AskSavePath(this, proposed);
+    if (path.isEmpty())
+        return;
+    QString error;
+    if (!platform::SavePng(picture, path, error)) {
+        platform::ShowMessage(QStringLiteral("A kép mentése nem sikerült:\n%1\n%2")
+                                  .arg(QDir::toNativeSeparators(path), error));
+        return;
+    }
+    SaveFolder() = QFileInfo(path).absolutePath();
+}
+
+void LawWindow::reject() { }
+
+void LawWindow::setVisible(bool visible)
+{
+    // Maximised is not honoured without a window manager: take the screen's geometry.
+    if (visible && !isVisible())
+        platform::FillScreen(this);
+    QDialog::setVisible(visible);
+}
+
+void LawWindow::showEvent(QShowEvent* event)
+{
+    QDialog::showEvent(event);
+    if (opened_)
+        return;
+    opened_ = true;
+    surface_.Resize(size()); // every opening starts white
+    kezdet();
+}
+
+void LawWindow::hideEvent(QHideEvent* event)
+{
+    QDialog::hideEvent(event);
+    if (!event->spontaneous()) // minimised is still the same opening
+        opened_ = false;
+}
+
+void LawWindow::SetLiveView(bool on)
+{
+    // During a long run the picture grows on the screen. repaint() only paints, it handles no
+    // input; it covers the band between the title and the bottom row, where the run draws, so
+    // the buttons are not drawn again every time. The window is brought fully up to date when
+    // the run returns to the event loop.
+    if (on)
+        surface_.SetRepaintHook([this] {
+            const int top = title_->geometry().bottom() + 1;
+            repaint(0, top, width(), height() - 30 - top);
+        });
+    else
+        surface_.SetRepaintHook({});
+}
+
+void LawWindow::paintEvent(QPaintEvent* event)
+{
+    // The surface's painter may stay open: it writes straight into the image's memory, which
+    // is only read here. What is drawn from now on asks for another paint.
+    surface_.Shown();
+    QPainter painter(this);
+    // On a high-density screen each picture pixel becomes a block of device pixels: sharp, not
+    // smoothed.
+    painter.setRenderHint(QPainter::SmoothPixmapTransform, false);
+    painter.drawImage(event->rect(), surface_.Image(), event->rect());
+}
+
+void LawWindow::resizeEvent(QResizeEvent* event)
+{
+    QDialog::resizeEvent(event);
+    if (surface_.Width() != width() || surface_.Height() != height())
+        surface_.Resize(size());
+}
+
+void LawWindow::closeEvent(QCloseEvent* event)
+{
+    // Closed by the desktop: the same way back to the menu as "Másik törvény".
+    event->ignore();
+    BackToMenu();
+}

@@ -1,0 +1,198 @@
+// The frame shared by the nine law windows: a borderless white window filling the screen with
+// the law's title, a bottom row of controls, the picture between them, the way back to the menu,
+// the way out, the setup skeleton behind "Beállítás" and the "k =" field.
+//
+// A law window is a LawWindow whose constructor describes its frame in a LawFrameConfig and
+// hands it to BuildFrame. Every row names the member it fills and what the control is for, so
+// nothing is found again by its name. The law fills the hooks:
+//   ResetForSetup()        step 1 of "Beállítás": the law's counters, flags and texts
+//   ReadSettingsAndDraw()  step 5: read the dialog's accepted settings, set the world, draw
+//   Repeat(k)              the repeat action, after the k field has passed CheckK
+//   AfterOpeningReset()    extra work of the opening (Form12: counters, world, ruled lines)
+#pragma once
+
+#include "common/canvas.h"
+#include "common/plot_frame.h"
+#include "frame/run_controller.h"
+
+#include <QDialog>
+#include <cstdint>
+#include <functional>
+#include <vector>
+
+class QAction;
+class QDateTime;
+class QLabel;
+class QLineEdit;
+class QPushButton;
+class SettingsDialog;
+
+// What a control of the frame is for. A button may have several roles.
+enum FrameRole : unsigned {
+    NoRole = 0,
+    SetupRole = 1u << 0, // "Beállítás": the setup skeleton
+    RepeatRole = 1u << 1, // the repeat action that reads k
+    BackRole = 1u << 2, // "Másik törvény"
+    ExitRole = 1u << 3, // "Kilépés"
+    OpenDisables = 1u << 4, // disabled by the opening reset
+    OpenEnables = 1u << 5, // enabled by the opening reset
+    SetupEnables = 1u << 6, // enabled at step 2 of "Beállítás"
+    RunDisables = 1u << 7, // disabled while a long run goes on
+};
+
+// One control of the bottom row or of the information group in the top-left corner, bound to
+// the window's member that points at it.
+struct FrameRow {
+    enum Kind { Button, KLabel, KField, Panel, Label };
+
+    static FrameRow MakeButton(QPushButton*& member, const char* name, const char* caption,
+        int left, unsigned roles = NoRole);
+    // The "k =" label: a white panel, 40 x 25, caption right-aligned.
+    static FrameRow MakeKLabel(QLabel*& member, const char* name, int left);
+    // The k field, 65 x 25, holding `kDefault` when the window is created.
+    static FrameRow MakeKField(QLineEdit*& member, const char* name, int left);
+    // An information panel: white, no bevel, caption left-aligned.
+    static FrameRow MakePanel(QLabel*& member, const char* name, const char* caption, int left,
+        int width, int top = 0, int height = 25);
+    // A plain label sized to its caption.
+    static FrameRow MakeLabel(
+        QLabel*& member, const char* name, const char* caption, int left, int top = 0);
+
+    // The text the opening reset and "Másik törvény" write into the control (null: untouched).
+    FrameRow OpenText(const char* text) &&;
+    FrameRow BackText(const char* text) &&;
+
+    Kind kind = Button;
+    std::function<void(QWidget*)> bind; // stores the built control in the window's member
+    const char* name = "";
+    const char* caption = "";
+    int left = 0;
+    int width = 0;
+    int top = 0; // the top-left group only (the bottom row's top comes from the layout)
+    int height = 25;
+    unsigned roles = NoRole;
+    const char* openText = nullptr;
+    const char* backText = nullptr;
+};
+
+struct LawFrameConfig {
+    const char* name = ""; // object name, "Form2"
+    const char* title = ""; // caption of the title panel Panel1 and the window title
+    int titleDesignWidth = 0;
+    bool stayOnTop = false;
+    std::vector<FrameRow> bottomRow;
+    // Controls near the top-left corner; with a stack they are placed one under the other from
+    // the top 5, `stackGap` pixels apart.
+    std::vector<FrameRow> topLeft;
+    bool stackTopLeft = false;
+    int stackGap = 0;
+
+    // The k field's default text, smallest accepted value and message.
+    const char* kDefault = nullptr;
+    int32_t kMin = 1;
+    const char* kMessage = nullptr;
+    // "Másik törvény" shows the k label (with "k =") and the k field again, with kDefault.
+    bool backRevealsK = false;
+
+    PlotFamily family;
+};
+
+class LawWindow : public QDialog {
+    Q_OBJECT
+public:
+    LawWindow();
+    ~LawWindow() override;
+
+    // The activation handler: frame layout and opening reset. Runs once per opening, on its
+    // first show (not again when the settings dialog closes or the window is activated again).
+    void kezdet();
+    // "Másik törvény": the window's resets, then the window closes and the menu returns.
+    void BackToMenu();
+    // "Kilépés": asks the program to end (ExitRequested).
+    void ExitProgram();
+    // "Beállítás": reset, enable, clear, the dialog modally, the covered area repainted at
+    // once, then the law reads the dialog and draws.
+    void Setup();
+    // Reads the k field; on a failed conversion or a k below the smallest value shows the
+    // window's message and returns false.
+    bool CheckK(int32_t& k);
+    // The repeat action's button: the k check, then Repeat(k).
+    void RepeatAction();
+
+    // The picture a teacher keeps: the window's off-screen image with the title and the
+    // information panels above the bottom row, without that row; in the window's own pixels
+    // (on a high-density screen too), so it is exactly what is drawn.
+    QImage Picture();
+    // Ctrl+C and "Kép másolása": the picture onto the clipboard.
+    void CopyPicture();
+    // Ctrl+S and "Kép mentése…": the picture as a PNG file, asked for with a proposed name.
+    void SavePicture();
+    // The proposed file name: the law's title and the date and time.
+    static QString PictureFileName(const QString& title, const QDateTime& when);
+    QAction* CopyAction() const { return copyAction_; }
+    QAction* SaveAction() const { return saveAction_; }
+
+    DrawingSurface& Surface() { return surface_; }
+    PlotFrame& Plot() { return plot_; }
+    RunController& Runs() { return runs_; }
+    // Whether long runs repaint the picture as it grows (on from the start).
+    void SetLiveView(bool on);
+
+    QLineEdit* KField() const { return kField_; }
+    QLabel* TitlePanel() const { return title_; }
+
+    void reject() override; // Escape does not leave a law window
+
+signals:
+    // "Kilépés": the program is to end. The application connects it to closing the main window;
+    // a run in progress completes first.
+    void ExitRequested();
+
+protected:
+    // Builds the controls the config describes and binds them to their members; called once by
+    // the window's constructor.
+    void BuildFrame(LawFrameConfig config);
+    // The dialog "Beállítás" shows; set when the windows are created.
+    void UseSettingsDialog(SettingsDialog& dialog) { dialog_ = &dialog; }
+    // The buttons with a role, in the row's order.
+    std::vector<QPushButton*> ButtonsWith(FrameRole role) const;
+    // Starts a long run with the buttons the frame marks as disabled during runs.
+    RunController::Run StartRun() { return RunController::Run(runs_, ButtonsWith(RunDisables)); }
+
+    virtual void ResetForSetup() { }
+    virtual void ReadSettingsAndDraw() { }
+    virtual void Repeat(int32_t k) { (void)k; }
+    virtual void AfterOpeningReset() { }
+
+    void setVisible(bool visible) override;
+    void showEvent(QShowEvent* event) override;
+    void hideEvent(QHideEvent* event) override;
+    void paintEvent(QPaintEvent* event) override;
+    void resizeEvent(QResizeEvent* event) override;
+    void closeEvent(QCloseEvent* event) override;
+    void keyPressEvent(QKeyEvent* event) override;
+    void contextMenuEvent(QContextMenuEvent* event) override;
+
+private:
+    struct Built {
+        FrameRow row;
+        QWidget* widget;
+    };
+    QWidget* Build(const FrameRow& row);
+    static void SetText(QWidget* control, const char* text);
+    void SetEnabled(FrameRole role, bool enabled);
+    void PlaceTitle();
+
+    LawFrameConfig config_;
+    std::vector<Built> bottom_, topLeft_;
+    DrawingSurface surface_;
+    PlotFrame plot_;
+    RunController runs_;
+    SettingsDialog* dialog_ = nullptr;
+    QLabel* title_ = nullptr;
+    QLabel* kLabel_ = nullptr;
+    QLineEdit* kField_ = nullptr;
+    QAction* copyAction_ = nullptr;
+    QAction* saveAction_ = nullptr;
+    bool opened_ = false; // kezdet has run for the current opening
+};

@@ -1,0 +1,74 @@
+#include "run_controller.h"
+
+#include "frame/platform.h"
+
+#include <QPushButton>
+
+namespace {
+// How often a bounded-rate run lets input in, and the spread of the clock readings around it.
+constexpr int64_t EventIntervalMs = 40;
+constexpr uint32_t MaxCheckEvery = 1u << 16;
+} // namespace
+
+RunController::Run::Run(RunController& controller, std::vector<QPushButton*> disable)
+    : controller_(&controller)
+    , disabled_(std::move(disable))
+{
+    if (controller_->depth_++ == 0)
+        controller_->stopRequested_ = false;
+    for (QPushButton* b : disabled_)
+        b->setEnabled(false);
+    sinceEvents_.start();
+}
+
+RunController::Run::Run(Run&& other) noexcept
+    : controller_(other.controller_)
+    , disabled_(std::move(other.disabled_))
+    , calls_(other.calls_)
+    , checkEvery_(other.checkEvery_)
+    , sinceEvents_(other.sinceEvents_)
+    , lastCheckMs_(other.lastCheckMs_)
+{
+    other.controller_ = nullptr;
+}
+
+RunController::Run::~Run()
+{
+    if (!controller_)
+        return;
+    --controller_->depth_;
+    for (QPushButton* b : disabled_)
+        b->setEnabled(true);
+}
+
+bool RunController::Run::Between()
+{
+    platform::ProcessPendingEvents();
+    return !controller_->stopRequested_;
+}
+
+bool RunController::Run::PollSlow()
+{
+    // Steps may take nanoseconds or seconds: the number of steps between clock readings adapts
+    // so the clock is read roughly every millisecond.
+    calls_ = 0;
+    const int64_t now = sinceEvents_.elapsed();
+    const int64_t sinceCheck = now - lastCheckMs_;
+    lastCheckMs_ = now;
+    if (sinceCheck < 1 && checkEvery_ < MaxCheckEvery)
+        checkEvery_ *= 2;
+    else if (sinceCheck > 4 && checkEvery_ > 1)
+        checkEvery_ /= 2;
+    if (now >= EventIntervalMs) {
+        platform::ProcessPendingEvents();
+        sinceEvents_.restart();
+        lastCheckMs_ = 0;
+    }
+    return !controller_->stopRequested_;
+}
+
+void RunController::RequestStop()
+{
+    if (depth_ > 0)
+        stopRequested_ = true;
+}

@@ -1,0 +1,61 @@
+// Every long run of a law window ("k trajektória", "k darab sorozat", the decay run, ...) goes
+// through one RunController: it disables the buttons the law names while the run goes on,
+// counts nested runs (a click let in between two steps may start another run), processes
+// pending events at the points the law names, and lets Escape stop every run in progress after
+// its current step.
+#pragma once
+
+#include <QElapsedTimer>
+#include <cstdint>
+#include <vector>
+
+class QPushButton;
+
+class RunController {
+public:
+    // One run, from construction to destruction; disables `disable` for its duration and
+    // enables them again at its end (the law adjusts the states afterwards where it must).
+    class Run {
+    public:
+        Run(RunController& controller, std::vector<QPushButton*> disable);
+        ~Run();
+        Run(Run&& other) noexcept;
+        Run(const Run&) = delete;
+        Run& operator=(const Run&) = delete;
+        Run& operator=(Run&&) = delete;
+
+        // The law's event point: processes pending window events once (a click may run its
+        // handler nested here). False when the run is to stop.
+        bool Between();
+        // The same for laws that must not let input in at every step: events are processed at
+        // a bounded rate (about every 40 ms), the clock being read only now and then. False when
+        // the run is to stop.
+        bool Poll()
+        {
+            if (++calls_ < checkEvery_)
+                return !controller_->stopRequested_;
+            return PollSlow();
+        }
+        // Whether Escape asked the run to stop.
+        bool Stopping() const { return controller_->stopRequested_; }
+
+    private:
+        bool PollSlow();
+        RunController* controller_;
+        std::vector<QPushButton*> disabled_;
+        uint32_t calls_ = 0;
+        uint32_t checkEvery_ = 1;
+        QElapsedTimer sinceEvents_;
+        int64_t lastCheckMs_ = 0;
+    };
+
+    bool Running() const { return depth_ > 0; }
+    // Escape: every run in progress (nested ones included) stops after its current step.
+    void RequestStop();
+    // The number of runs in progress.
+    int Depth() const { return depth_; }
+
+private:
+    int depth_ = 0;
+    bool stopRequested_ = false;
+};
