@@ -3,13 +3,99 @@
 #include "frame/platform.h"
 
 #include <QApplication>
+#include <QCommandLineParser>
 #include <QFont>
+#include <QLibraryInfo>
+#include <QLocale>
+#include <QStringList>
+#include <QTranslator>
+
+#include <cstdio>
+
+namespace {
+const char* const kSummary = "Mirtova: a valószínűségszámítás klasszikus törvényeinek "
+                             "szemléltetése élő szimulációval, és véletlen minták előállítása.";
+
+void Print(std::FILE* stream, const QString& text)
+{
+    std::fputs(text.toUtf8().constData(), stream);
+    std::fflush(stream);
+}
+
+QString HelpText()
+{
+    return QStringLiteral("Használat: mirtova [kapcsolók]\n\n%1\n\n"
+                          "Kapcsolók:\n"
+                          "  -h, --help       Kiírja ezt a súgót, és kilép.\n"
+                          "  -v, --version    Kiírja a program változatát, és kilép.\n\n"
+                          "A program ablakai a képernyőn jelennek meg; a leírást az F1 billentyű "
+                          "vagy a „Leírás” gomb nyitja meg.\n")
+        .arg(QString::fromUtf8(kSummary));
+}
+
+enum class CommandLine { Run, Done, Error };
+
+// The program's own options. Qt's options (-platform, -style ...) are taken by QApplication
+// before these are read; the parser knows only ours, in long form after one dash or two, so
+// "-reverse" is never read as "-r -e -v ...".
+CommandLine ReadCommandLine(const QStringList& arguments, bool final)
+{
+    QCommandLineParser parser;
+    parser.setSingleDashWordOptionMode(QCommandLineParser::ParseAsLongOptions);
+    const QCommandLineOption help(QStringList { QStringLiteral("h"), QStringLiteral("help") });
+    const QCommandLineOption version(
+        QStringList { QStringLiteral("v"), QStringLiteral("version") });
+    parser.addOption(help);
+    parser.addOption(version);
+    const bool parsed = parser.parse(arguments);
+    if (parser.isSet(help)) {
+        Print(stdout, HelpText());
+        return CommandLine::Done;
+    }
+    if (parser.isSet(version)) {
+        Print(stdout, QStringLiteral("Mirtova %1\n").arg(QStringLiteral(MIRTOVA_VERSION)));
+        return CommandLine::Done;
+    }
+    if (!final)
+        return CommandLine::Run;
+    QStringList wrong;
+    for (const QString& name : parser.unknownOptionNames())
+        wrong << (name.size() == 1 ? QStringLiteral("-") : QStringLiteral("--")) + name;
+    wrong << parser.positionalArguments();
+    if (!parsed || !wrong.isEmpty()) {
+        Print(stderr,
+            QStringLiteral("mirtova: ismeretlen kapcsoló vagy fölösleges argumentum: %1\n"
+                           "A kapcsolók listája: mirtova --help\n")
+                .arg(wrong.isEmpty() ? arguments.mid(1).join(QLatin1Char(' '))
+                                     : wrong.join(QStringLiteral(", "))));
+        return CommandLine::Error;
+    }
+    return CommandLine::Run;
+}
+} // namespace
 
 int main(int argc, char* argv[])
 {
+    // Help and version answer on a terminal without a display, before any window exists.
+    QStringList raw;
+    for (int i = 0; i < argc; ++i)
+        raw << QString::fromLocal8Bit(argv[i]);
+    if (ReadCommandLine(raw, false) == CommandLine::Done)
+        return 0;
+
     QApplication app(argc, argv);
     QApplication::setApplicationName(QStringLiteral("Mirtova"));
     QApplication::setApplicationDisplayName(QStringLiteral("Mirtova"));
+    QApplication::setApplicationVersion(QStringLiteral(MIRTOVA_VERSION));
+    // The menu entry's name, so the desktop pairs the windows with the entry and its icon.
+    QGuiApplication::setDesktopFileName(QStringLiteral("mirtova"));
+    if (ReadCommandLine(QCoreApplication::arguments(), true) == CommandLine::Error)
+        return 2;
+    // Qt's own texts (the file dialog of "Kép mentése…") in Hungarian too.
+    QTranslator qtTexts;
+    if (qtTexts.load(QLocale(QLocale::Hungarian, QLocale::Hungary), QStringLiteral("qtbase"),
+            QStringLiteral("_"), QLibraryInfo::path(QLibraryInfo::TranslationsPath)))
+        QCoreApplication::installTranslator(&qtTexts);
     // Debian has neither face; Liberation Sans has Arial's metrics.
     QFont::insertSubstitution(QStringLiteral("Arial"), QStringLiteral("Liberation Sans"));
     QFont::insertSubstitution(QStringLiteral("MS Sans Serif"), QStringLiteral("Liberation Sans"));

@@ -1,6 +1,6 @@
 #include "main_menu.h"
 
-#include "app/settings.h"
+#include "app/help.h"
 #include "app/windows.h"
 #include "common/random.h"
 #include "frame/platform.h"
@@ -8,44 +8,20 @@
 #include <QApplication>
 #include <QCloseEvent>
 #include <QDialog>
+#include <QIcon>
 #include <QLocale>
-#include <QPainter>
-#include <QPainterPath>
 #include <QPushButton>
 #include <QRadioButton>
 #include <algorithm>
 
-namespace {
-// An original icon: a bell curve over a few histogram bars.
-QIcon MenuIcon()
+QIcon ProgramIcon()
 {
+    // The PNG sizes rendered from the scalable icon at build time, the menu entry's picture.
     QIcon icon;
-    for (int size : { 16, 32, 48, 64 }) {
-        QPixmap pixmap(size, size);
-        pixmap.fill(Qt::transparent);
-        QPainter p(&pixmap);
-        p.setRenderHint(QPainter::Antialiasing);
-        const double s = size / 64.0;
-        p.setBrush(QColor(232, 232, 231));
-        p.setPen(QPen(Qt::black, 2 * s));
-        p.drawRoundedRect(QRectF(2 * s, 2 * s, 60 * s, 60 * s), 8 * s, 8 * s);
-        const int heights[] = { 6, 16, 30, 38, 30, 16, 6 };
-        p.setPen(Qt::NoPen);
-        p.setBrush(QColor(255, 0, 0));
-        for (int i = 0; i < 7; ++i)
-            p.drawRect(QRectF((8 + i * 7) * s, (54 - heights[i]) * s, 6 * s, heights[i] * s));
-        QPainterPath curve;
-        curve.moveTo(6 * s, 53 * s);
-        curve.cubicTo(22 * s, 52 * s, 24 * s, 10 * s, 32 * s, 10 * s);
-        curve.cubicTo(40 * s, 10 * s, 42 * s, 52 * s, 58 * s, 53 * s);
-        p.setBrush(Qt::NoBrush);
-        p.setPen(QPen(QColor(0, 0, 255), 3 * s));
-        p.drawPath(curve);
-        icon.addPixmap(pixmap);
-    }
+    for (int size : { 16, 22, 24, 32, 48, 64, 128, 256 })
+        icon.addFile(QStringLiteral(":/icons/%1x%1/apps/mirtova.png").arg(size), QSize(size, size));
     return icon;
 }
-} // namespace
 
 TForm1::TForm1()
     : QWidget(nullptr,
@@ -53,7 +29,7 @@ TForm1::TForm1()
 {
     setObjectName(QStringLiteral("Form1"));
     setWindowTitle(QStringLiteral("Mirtova"));
-    setWindowIcon(MenuIcon());
+    setWindowIcon(ProgramIcon());
     setFixedSize(385, 334);
     platform::ApplyDialogLook(this);
 
@@ -81,6 +57,7 @@ TForm1::TForm1()
     for (const Radio& r : radios) {
         r.control = new QRadioButton(QString::fromUtf8(r.caption), this);
         r.control->setObjectName(QString::fromLatin1(r.name));
+        r.control->setAccessibleName(r.control->text());
         // The design widths fit the captions in the original face; this style's indicator is
         // wider, so a caption that would be cut off gets the width it needs.
         r.control->setGeometry(16, r.top, std::max(r.width, r.control->sizeHint().width()), 20);
@@ -102,6 +79,7 @@ TForm1::TForm1()
     for (const Button& b : buttons) {
         b.control = new QPushButton(QString::fromUtf8(b.caption), this);
         b.control->setObjectName(QString::fromLatin1(b.name));
+        b.control->setAccessibleName(b.control->text());
         b.control->setGeometry(b.left, 296, 115, 25);
         connect(b.control, &QPushButton::clicked, this, b.handler);
     }
@@ -146,7 +124,7 @@ void TForm1::Button5Click()
 
 void TForm1::Button2Click()
 {
-    platform::OpenAddress(DescriptionAddress());
+    OpenDescription();
 }
 
 void TForm1::closeEvent(QCloseEvent* event)

@@ -1,10 +1,14 @@
 // The main menu: pick a law and demonstrate it, generate a sample, or open the description.
 #pragma once
 
+#include <QIcon>
 #include <QWidget>
 
 class QPushButton;
 class QRadioButton;
+
+// The program's icon: the menu entry's picture, shown by every window.
+QIcon ProgramIcon();
 
 class TForm1 : public QWidget {
     Q_OBJECT

@@ -1,5 +1,7 @@
 #include "windows.h"
 
+#include "app/help.h"
+
 #include "app/main_menu.h"
 #include "laws/bernoulli_window.h"
 #include "laws/buffon_window.h"
@@ -11,6 +13,8 @@
 #include "laws/statistics_window.h"
 #include "laws/weak_law_window.h"
 #include "sample/sample_window.h"
+
+#include <QApplication>
 
 TForm1* Form1 = nullptr;
 TForm2* Form2 = nullptr;
@@ -30,8 +34,16 @@ TForm16* Form16 = nullptr;
 TForm17* Form17 = nullptr;
 TForm18* Form18 = nullptr;
 
+namespace {
+QObject* helpKey = nullptr;
+}
+
 void CreateWindows()
 {
+    // Every window, dialogs and message boxes included, shows the program's icon.
+    QApplication::setWindowIcon(ProgramIcon());
+    if (!helpKey)
+        helpKey = InstallHelpKey();
     Form1 = new TForm1;
     Form2 = new TForm2;
     Form3 = new TForm3;
@@ -74,6 +86,8 @@ void DestroyWindows()
         Form7, Form6, Form5, Form4, Form3, Form2, Form1 };
     for (QWidget* w : all)
         delete w;
+    delete helpKey;
+    helpKey = nullptr;
     Form1 = nullptr;
     Form2 = nullptr;
     Form3 = nullptr;

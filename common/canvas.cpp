@@ -1,5 +1,7 @@
 #include "canvas.h"
 
+#include "vector_state.h"
+
 #include <algorithm>
 #include <cstdint>
 
@@ -133,6 +135,7 @@ inline void DrawingSurface::Impl::AfterDrawing()
     }
     if (repaintHook && (++calls & 255u) == 0 && clock.elapsed() >= intervalMs) {
         repaintHook();
+        ClearUpperVectorState();
         clock.restart();
     }
 }
@@ -271,6 +274,7 @@ void DrawingSurface::TextOut(int x, int y, const QString& text)
     d.painter.setBackground(brushColor_);
     d.painter.drawText(QPoint(Clamp(x), Clamp(y) + d.painter.fontMetrics().ascent()), text);
     d.painter.setBackgroundMode(Qt::TransparentMode);
+    ClearUpperVectorState();
     d.AfterDrawing();
 }
 

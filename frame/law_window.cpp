@@ -3,12 +3,20 @@
 #include "frame/platform.h"
 #include "frame/settings_dialog.h"
 
+#include <QAction>
 #include <QCloseEvent>
+#include <QContextMenuEvent>
+#include <QDateTime>
+#include <QDir>
+#include <QFileInfo>
 #include <QKeyEvent>
 #include <QLabel>
 #include <QLineEdit>
+#include <QMenu>
 #include <QPainter>
 #include <QPushButton>
+#include <QStandardPaths>
+#include <algorithm>
 
 namespace {
 // The k field keeps its text unselected when focus arrives, so a teacher tabbing through the
@@ -23,7 +31,27 @@ protected:
         QLineEdit::focusInEvent(event);
         deselect();
     }
+    // Ctrl+C copies the field's text only when some is selected; otherwise the window's
+    // picture, as everywhere else in the window.
+    bool event(QEvent* event) override
+    {
+        if (event->type() == QEvent::ShortcutOverride
+            && static_cast<QKeyEvent*>(event)->matches(QKeySequence::Copy) && !hasSelectedText())
+            return false;
+        return QLineEdit::event(event);
+    }
 };
+
+// Where the next picture is saved: the folder of the last save, else the pictures folder.
+QString& SaveFolder()
+{
+    static QString folder;
+    if (folder.isEmpty()) {
+        const QString pictures = QStandardPaths::writableLocation(QStandardPaths::PicturesLocation);
+        folder = QFileInfo(pictures).isDir() ? pictures : QDir::homePath();
+    }
+    return folder;
+}
 } // namespace
 
 namespace {
@@ -128,8 +156,26 @@ LawWindow::LawWindow()
     QFont labels(QStringLiteral("MS Sans Serif"));
     labels.setPixelSize(11);
     surface_.SetFont(labels);
-    surface_.SetUpdateHook([this] { update(); });
+    // During a run the live view shows the picture at a bounded rate. A paint asked for by the
+    // drawing would be carried out at the run's next event point, so a run that lets events in
+    // at every step would paint the whole window at every step; it is asked for when the runs
+    // are over instead.
+    surface_.SetUpdateHook([this] {
+        if (!runs_.Running())
+            update();
+    });
+    runs_.SetAfterRuns([this] { update(); });
     SetLiveView(true);
+
+    // The picture commands: the same two actions for the keys and the right-click menu.
+    copyAction_ = new QAction(QStringLiteral("Kép másolása"), this);
+    copyAction_->setShortcut(QKeySequence::Copy);
+    connect(copyAction_, &QAction::triggered, this, &LawWindow::CopyPicture);
+    saveAction_ = new QAction(QStringLiteral("Kép mentése…"), this);
+    saveAction_->setShortcut(QKeySequence::Save);
+    connect(saveAction_, &QAction::triggered, this, &LawWindow::SavePicture);
+    addAction(copyAction_);
+    addAction(saveAction_);
 }
 
 LawWindow::~LawWindow() = default;
@@ -148,6 +194,9 @@ void LawWindow::BuildFrame(LawFrameConfig config)
     title_->setText(QString::fromUtf8(config_.title));
     title_->setFont(ArialFont(21, true));
     title_->setGeometry(8, 16, config_.titleDesignWidth, 41);
+    // Below the information panels, so where they meet at a narrow screen the panel stays
+    // readable; the layout moves the title clear of them.
+    title_->lower();
 
     for (const FrameRow& row : config_.bottomRow) {
         QWidget* w = Build(row);
@@ -206,6 +255,8 @@ QWidget* LawWindow::Build(const FrameRow& row)
         break;
     }
     w->setObjectName(QString::fromLatin1(row.name));
+    // What a screen reader says: the caption, "k" for the k field.
+    w->setAccessibleName(row.kind == FrameRow::KField ? QStringLiteral("k") : caption);
     row.bind(w);
     return w;
 }
@@ -236,9 +287,7 @@ void LawWindow::SetEnabled(FrameRole role, bool enabled)
 
 void LawWindow::kezdet()
 {
-    const int w = width(), h = height();
-    const int titleWidth = int(1.2 * config_.titleDesignWidth);
-    title_->setGeometry(int((w - titleWidth) * 0.5), 16, titleWidth, 41);
+    const int h = height();
     for (const Built& b : bottom_)
         b.widget->move(b.row.left, h - 30);
     if (config_.stackTopLeft) {
@@ -248,6 +297,7 @@ void LawWindow::kezdet()
             top += b.widget->height() + config_.stackGap;
         }
     }
+    PlaceTitle();
     for (const std::vector<Built>* group : { &bottom_, &topLeft_ })
         for (const Built& b : *group)
             if (b.row.openText)
@@ -255,6 +305,31 @@ void LawWindow::kezdet()
     SetEnabled(OpenDisables, false);
     SetEnabled(OpenEnables, true);
     AfterOpeningReset();
+}
+
+void LawWindow::PlaceTitle()
+{
+    // Centred, 1.2 times its design width. On a narrow screen (a 1024-pixel projector) the
+    // centred title can run into an information panel of the top-left corner: then the title
+    // is centred in the room right of the panels, so both stay whole and readable.
+    const int w = width();
+    const int titleWidth = int(1.2 * config_.titleDesignWidth);
+    QRect box(int((w - titleWidth) * 0.5), 16, titleWidth, 41);
+    const int textWidth = title_->fontMetrics().horizontalAdvance(title_->text());
+    const auto textSpan = [&](const QRect& r) {
+        const int left = r.left() + (r.width() - textWidth) / 2;
+        return QRect(left, r.top(), textWidth, r.height());
+    };
+    int clear = 0; // right edge of the panels the title text would meet
+    for (const Built& b : topLeft_)
+        if (b.widget->geometry().intersects(textSpan(box).adjusted(-8, 0, 8, 0)))
+            clear = std::max(clear, b.widget->geometry().right() + 1);
+    if (clear > 0) {
+        const int room = w - clear;
+        box = QRect(
+            clear + std::max(0, (room - titleWidth) / 2), 16, std::min(titleWidth, room), 41);
+    }
+    title_->setGeometry(box);
 }
 
 void LawWindow::BackToMenu()
@@ -288,8 +363,12 @@ void LawWindow::Setup()
     ResetForSetup();
     SetEnabled(SetupEnables, true);
     plot_.ClearPlot();
-    if (dialog_)
+    if (dialog_) {
         platform::ShowModal(dialog_);
+        // The keys (Escape, Ctrl+C, Ctrl+S) go to the law window again at once, even where no
+        // window manager hands the focus back.
+        activateWindow();
+    }
     // The area the dialog covered is painted now, before the law draws over it.
     platform::RepaintNow(this);
     ReadSettingsAndDraw();
@@ -319,6 +398,64 @@ void LawWindow::keyPressEvent(QKeyEvent* event)
         return;
     }
     QDialog::keyPressEvent(event);
+}
+
+void LawWindow::contextMenuEvent(QContextMenuEvent* event)
+{
+    // On the picture only: the bottom row's controls are not part of it.
+    if (event->pos().y() >= height() - 30)
+        return;
+    QMenu menu(this);
+    menu.setObjectName(QStringLiteral("PictureMenu"));
+    menu.addAction(copyAction_);
+    menu.addAction(saveAction_);
+    menu.exec(event->globalPos());
+}
+
+QImage LawWindow::Picture()
+{
+    // Rendered as the window paints itself, in the window's pixels whatever the screen's
+    // density: the image, the title and the panels, down to the bottom row.
+    const int rows = std::max(1, height() - 30);
+    QImage picture(width(), rows, QImage::Format_RGB32);
+    picture.setDevicePixelRatio(1);
+    picture.fill(Qt::white);
+    render(&picture, QPoint(), QRegion(0, 0, width(), rows));
+    return picture;
+}
+
+void LawWindow::CopyPicture()
+{
+    platform::SetClipboardImage(Picture());
+}
+
+QString LawWindow::PictureFileName(const QString& title, const QDateTime& when)
+{
+    QString name = title + when.toString(QStringLiteral(" yyyy-MM-dd HH-mm-ss")) + ".png";
+    // Characters that some file systems (a teacher's USB stick) refuse.
+    for (QChar c : QStringLiteral("/\\:*?\"<>|"))
+        name.replace(c, QLatin1Char('-'));
+    return name;
+}
+
+void LawWindow::SavePicture()
+{
+    // The picture is taken when asked, so it is the one the teacher sees now, even if the
+    // dialog stays open a while.
+    const QImage picture = Picture();
+    const QString proposed = QDir(SaveFolder())
+                                 .filePath(PictureFileName(QString::fromUtf8(config_.title),
+                                     QDateTime::currentDateTime()));
+    const QString path = platform::AskSavePath(this, proposed);
+    if (path.isEmpty())
+        return;
+    QString error;
+    if (!platform::SavePng(picture, path, error)) {
+        platform::ShowMessage(QStringLiteral("A kép mentése nem sikerült:\n%1\n%2")
+                                  .arg(QDir::toNativeSeparators(path), error));
+        return;
+    }
+    SaveFolder() = QFileInfo(path).absolutePath();
 }
 
 void LawWindow::reject() { }
@@ -369,6 +506,9 @@ void LawWindow::paintEvent(QPaintEvent* event)
     // is only read here. What is drawn from now on asks for another paint.
     surface_.Shown();
     QPainter painter(this);
+    // On a high-density screen each picture pixel becomes a block of device pixels: sharp, not
+    // smoothed.
+    painter.setRenderHint(QPainter::SmoothPixmapTransform, false);
     painter.drawImage(event->rect(), surface_.Image(), event->rect());
 }
 
@@ -381,7 +521,9 @@ void LawWindow::resizeEvent(QResizeEvent* event)
 
 void LawWindow::closeEvent(QCloseEvent* event)
 {
-    // Closed by the desktop: the same way back to the menu as "Másik törvény".
+    // Closed by the desktop: the same way back to the menu as "Másik törvény", which a run keeps
+    // disabled; during a run the close is refused (Escape stops the run).
     event->ignore();
-    BackToMenu();
+    if (!runs_.Running())
+        BackToMenu();
 }

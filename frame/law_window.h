@@ -20,6 +20,8 @@
 #include <functional>
 #include <vector>
 
+class QAction;
+class QDateTime;
 class QLabel;
 class QLineEdit;
 class QPushButton;
@@ -117,6 +119,19 @@ public:
     // The repeat action's button: the k check, then Repeat(k).
     void RepeatAction();
 
+    // The picture a teacher keeps: the window's off-screen image with the title and the
+    // information panels above the bottom row, without that row; in the window's own pixels
+    // (on a high-density screen too), so it is exactly what is drawn.
+    QImage Picture();
+    // Ctrl+C and "Kép másolása": the picture onto the clipboard.
+    void CopyPicture();
+    // Ctrl+S and "Kép mentése…": the picture as a PNG file, asked for with a proposed name.
+    void SavePicture();
+    // The proposed file name: the law's title and the date and time.
+    static QString PictureFileName(const QString& title, const QDateTime& when);
+    QAction* CopyAction() const { return copyAction_; }
+    QAction* SaveAction() const { return saveAction_; }
+
     DrawingSurface& Surface() { return surface_; }
     PlotFrame& Plot() { return plot_; }
     RunController& Runs() { return runs_; }
@@ -156,6 +171,7 @@ protected:
     void resizeEvent(QResizeEvent* event) override;
     void closeEvent(QCloseEvent* event) override;
     void keyPressEvent(QKeyEvent* event) override;
+    void contextMenuEvent(QContextMenuEvent* event) override;
 
 private:
     struct Built {
@@ -165,6 +181,7 @@ private:
     QWidget* Build(const FrameRow& row);
     static void SetText(QWidget* control, const char* text);
     void SetEnabled(FrameRole role, bool enabled);
+    void PlaceTitle();
 
     LawFrameConfig config_;
     std::vector<Built> bottom_, topLeft_;
@@ -175,5 +192,7 @@ private:
     QLabel* title_ = nullptr;
     QLabel* kLabel_ = nullptr;
     QLineEdit* kField_ = nullptr;
+    QAction* copyAction_ = nullptr;
+    QAction* saveAction_ = nullptr;
     bool opened_ = false; // kezdet has run for the current opening
 };

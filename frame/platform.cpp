@@ -1,14 +1,22 @@
 #include "platform.h"
 
+#include "common/vector_state.h"
+
 #include "common/numtext.h"
 
 #include <QApplication>
+#include <QBuffer>
 #include <QClipboard>
 #include <QDesktopServices>
 #include <QDialog>
+#include <QFileDialog>
 #include <QGuiApplication>
+#include <QImage>
+#include <QLabel>
+#include <QLineEdit>
 #include <QMessageBox>
 #include <QMimeData>
+#include <QSaveFile>
 #include <QScreen>
 #include <QUrl>
 
@@ -29,11 +37,13 @@ void ShowModal(QDialog* window)
 void ProcessPendingEvents()
 {
     QCoreApplication::processEvents();
+    ClearUpperVectorState(); // the handlers and paints may have drawn text
 }
 
 void RepaintNow(QWidget* widget)
 {
     widget->repaint();
+    ClearUpperVectorState();
 }
 
 void SetClipboardUtf8(const QByteArray& text)
@@ -43,6 +53,85 @@ void SetClipboardUtf8(const QByteArray& text)
     data->setData(QStringLiteral("text/plain;charset=utf-8"), text);
     data->setData(QStringLiteral("text/plain"), text);
     QGuiApplication::clipboard()->setMimeData(data);
+}
+
+void SetClipboardImage(const QImage& image)
+{
+    auto* data = new QMimeData;
+    // The image itself lets Qt offer the platform's types (on X11 also BMP and others); the
+    // PNG bytes are given as made here, so every program reads the same file.
+    data->setImageData(image);
+    QByteArray png;
+    QBuffer buffer(&png);
+    buffer.open(QIODevice::WriteOnly);
+    image.save(&buffer, "PNG");
+    data->setData(QStringLiteral("image/png"), png);
+    QGuiApplication::clipboard()->setMimeData(data);
+}
+
+QString AskSavePath(QWidget* parent, const QString& proposedPath)
+{
+    QFileDialog dialog(parent, QStringLiteral("Kép mentése"));
+    dialog.setObjectName(QStringLiteral("SaveDialog"));
+    dialog.setAcceptMode(QFileDialog::AcceptSave);
+    dialog.setFileMode(QFileDialog::AnyFile);
+    dialog.setNameFilter(QStringLiteral("PNG-kép (*.png)"));
+    dialog.setDefaultSuffix(QStringLiteral("png"));
+    dialog.setDirectory(QFileInfo(proposedPath).absolutePath());
+    dialog.selectFile(QFileInfo(proposedPath).fileName());
+    if (dialog.exec() != QDialog::Accepted || dialog.selectedFiles().isEmpty())
+        return {};
+    return dialog.selectedFiles().first();
+}
+
+bool SavePng(const QImage& image, const QString& path, QString& error)
+{
+    QSaveFile file(path);
+    if (!file.open(QIODevice::WriteOnly)) {
+        error = QFileInfo(QFileInfo(path).absolutePath()).isDir()
+            ? QStringLiteral("A fájl nem hozható létre (nincs írási jog ebben a mappában?).")
+            : QStringLiteral("A mappa nem létezik.");
+        return false;
+    }
+    if (!image.save(&file, "PNG")) {
+        file.cancelWriting();
+        error = QStringLiteral("A kép nem írható ki (megtelt a lemez?).");
+        return false;
+    }
+    if (!file.commit()) {
+        error = file.error() == QFileDevice::ResourceError
+            ? QStringLiteral("Megtelt a lemez.")
+            : QStringLiteral("A fájl nem írható ki (megtelt a lemez, vagy nincs írási jog?).");
+        return false;
+    }
+    return true;
+}
+
+void NameFieldsByTheirLabels(QWidget* window)
+{
+    const QList<QLabel*> labels = window->findChildren<QLabel*>();
+    for (QLineEdit* field : window->findChildren<QLineEdit*>()) {
+        if (!field->accessibleName().isEmpty())
+            continue;
+        const QRect f = field->geometry();
+        QLabel* best = nullptr;
+        int bestGap = 0;
+        for (QLabel* label : labels) {
+            const QRect l = label->geometry();
+            if (label->text().trimmed().isEmpty() || l.bottom() < f.center().y() - 8
+                || l.top() > f.center().y() + 8)
+                continue; // not on the field's row
+            const int gap = l.left() >= f.right() ? l.left() - f.right() : f.left() - l.right();
+            if (gap >= -2 && (!best || gap < bestGap))
+                best = label, bestGap = gap;
+        }
+        if (!best)
+            continue;
+        QString name = best->text().trimmed();
+        while (name.endsWith(QLatin1Char('=')) || name.endsWith(QLatin1Char(':')))
+            name = name.chopped(1).trimmed();
+        field->setAccessibleName(name);
+    }
 }
 
 void OpenAddress(const QString& address)

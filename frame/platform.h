@@ -7,6 +7,7 @@
 #include <QString>
 
 class QDialog;
+class QImage;
 class QWidget;
 
 namespace platform {
@@ -20,6 +21,17 @@ void ProcessPendingEvents();
 void RepaintNow(QWidget* widget);
 // Puts UTF-8 text on the system clipboard; the bytes are shared, not copied.
 void SetClipboardUtf8(const QByteArray& text);
+// Puts a picture on the system clipboard as PNG and as the platform's own image type, so office
+// programs and image editors paste it.
+void SetClipboardImage(const QImage& image);
+// Asks where to save a PNG picture, proposing `proposedPath`; empty when the user cancels.
+QString AskSavePath(QWidget* parent, const QString& proposedPath);
+// Writes a picture as PNG through a temporary file renamed at the end, so a failed save leaves
+// no half-written file; on failure `error` holds the reason in Hungarian.
+bool SavePng(const QImage& image, const QString& path, QString& error);
+// Gives every text field of `window` that has no accessible name the caption of the label
+// standing beside it on the same row (without a trailing "=" or ":").
+void NameFieldsByTheirLabels(QWidget* window);
 // Asks the desktop to open an address with its default handler; the result is not looked at.
 void OpenAddress(const QString& address);
 // Places a window in the middle of the screen it is on (no window manager needed).

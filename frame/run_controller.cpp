@@ -39,6 +39,8 @@ RunController::Run::~Run()
     --controller_->depth_;
     for (QPushButton* b : disabled_)
         b->setEnabled(true);
+    if (controller_->depth_ == 0 && controller_->afterRuns_)
+        controller_->afterRuns_();
 }
 
 bool RunController::Run::Between()

@@ -7,6 +7,7 @@
 
 #include <QElapsedTimer>
 #include <cstdint>
+#include <functional>
 #include <vector>
 
 class QPushButton;
@@ -50,6 +51,8 @@ public:
     };
 
     bool Running() const { return depth_ > 0; }
+    // Called when the last run in progress has ended (the window shows what the runs drew).
+    void SetAfterRuns(std::function<void()> hook) { afterRuns_ = std::move(hook); }
     // Escape: every run in progress (nested ones included) stops after its current step.
     void RequestStop();
     // The number of runs in progress.
@@ -58,4 +61,5 @@ public:
 private:
     int depth_ = 0;
     bool stopRequested_ = false;
+    std::function<void()> afterRuns_;
 };

@@ -42,6 +42,8 @@ void SettingsDialog::showEvent(QShowEvent* event)
 {
     QDialog::showEvent(event);
     platform::CentreOnScreen(this);
+    // A screen reader reads each field by the caption beside it.
+    platform::NameFieldsByTheirLabels(this);
 }
 
 QLineEdit* SettingsDialog::AddEdit(const char* name, const char* text, int left, int top)

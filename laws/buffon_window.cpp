@@ -1,8 +1,15 @@
 #include "buffon_window.h"
 
+#include <QElapsedTimer>
 #include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
+
+namespace {
+// How often the count panels are written during a series: about as often as the live view shows
+// the picture. A panel written at every needle would be painted at every needle.
+constexpr qint64 CountsIntervalMs = 40;
+} // namespace
 
 TForm12::TForm12()
 {
@@ -34,4 +41,42 @@ TForm12::TForm12()
     f.kMin = 1;
     f.kMessage = "A k értéke pozitív egész!";
     BuildFrame(std::move(f));
+    demo_.Attach(Plot());
+    // The window a series draws on is gone: the series ends after its current needle instead
+    // of dropping the rest unseen, with no way to stop it.
+    connect(Button5, &QPushButton::clicked, this, [this] { Runs().RequestStop(); });
+}
+
+void TForm12::AfterOpeningReset()
+{
+    demo_.Open();
+    demo_.DrawOpeningPicture();
+}
+
+void TForm12::Repeat(int32_t k)
+{
+    // No button is disabled: "Tű leejtése k-szor" pressed between two needles drops its own
+    // needles into the same counts, and this series then goes on.
+    RunController::Run run = StartRun();
+    QElapsedTimer sinceCounts;
+    sinceCounts.start();
+    demo_.Drop(k, [&] {
+        if (sinceCounts.elapsed() >= CountsIntervalMs) {
+            ShowCounts();
+            sinceCounts.restart();
+        }
+        return run.Between();
+    });
+    if (isVisible()) // "Másik törvény" pressed during the series has blanked the panels
+        ShowCounts();
+}
+
+void TForm12::ShowCounts()
+{
+    Panel4->setText(demo_.DropText());
+    Panel5->setText(demo_.CrossText());
+    if (demo_.HasRatio()) {
+        Panel6->setText(demo_.RatioText());
+        Panel7->setText(demo_.DeviationText());
+    }
 }

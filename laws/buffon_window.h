@@ -2,6 +2,7 @@
 #pragma once
 
 #include "frame/law_window.h"
+#include "laws/buffon.h"
 
 class QLabel;
 class QLineEdit;
@@ -21,4 +22,16 @@ public:
     QLabel* Panel6 = nullptr;
     QLabel* Panel7 = nullptr;
     QLineEdit* Edit1 = nullptr;
+
+    const BuffonDemo& Demo() const { return demo_; }
+
+protected:
+    // "Tű leejtése k-szor".
+    void Repeat(int32_t k) override;
+    // Counters, world and the ruled lines of each opening.
+    void AfterOpeningReset() override;
+
+private:
+    void ShowCounts();
+    BuffonDemo demo_;
 };

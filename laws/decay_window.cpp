@@ -1,25 +1,36 @@
 #include "decay_window.h"
 
-#include <QLabel>
+#include "frame/field_checks.h"
+
 #include <QLineEdit>
 #include <QPushButton>
+
+namespace {
+DecayDemo Demo;
+} // namespace
 
 TForm8::TForm8()
 {
     using R = FrameRow;
+    // "Beállítás" enables all four buttons before its dialog; a run keeps all but "Kilépés"
+    // off, which only marks the program to end when the run is over.
+    constexpr unsigned setupEnables = SetupEnables | RunDisables;
     LawFrameConfig f;
     f.name = "Form8";
     f.title = "Atommagok bomlásának exponenciális törvénye";
     f.titleDesignWidth = 697;
     f.bottomRow.push_back(
-        R::MakeButton(Button1, "Button1", "Beállítás", 8, SetupRole | OpenEnables));
-    f.bottomRow.push_back(R::MakeButton(Button2, "Button2", "Elméleti görbe", 128, OpenDisables));
+        R::MakeButton(Button1, "Button1", "Beállítás", 8, SetupRole | OpenEnables | setupEnables));
     f.bottomRow.push_back(
-        R::MakeButton(Button5, "Button5", "Másik törvény", 248, BackRole | OpenEnables));
+        R::MakeButton(Button2, "Button2", "Elméleti görbe", 128, OpenDisables | setupEnables));
+    f.bottomRow.push_back(R::MakeButton(
+        Button5, "Button5", "Másik törvény", 248, BackRole | OpenEnables | setupEnables));
     f.bottomRow.push_back(
-        R::MakeButton(Button6, "Button6", "Kilépés", 368, ExitRole | OpenEnables));
+        R::MakeButton(Button6, "Button6", "Kilépés", 368, ExitRole | OpenEnables | SetupEnables));
     f.family = { false, PlotFamily::Base::FixedZero, PlotFamily::Base::FixedZero, nullptr };
     BuildFrame(std::move(f));
+    Demo.Attach(Plot());
+    connect(Button2, &QPushButton::clicked, this, &TForm8::Button2Click);
 }
 
 void TForm8::Bind(TForm9& dialog)
@@ -28,12 +39,52 @@ void TForm8::Bind(TForm9& dialog)
     UseSettingsDialog(dialog);
 }
 
+DecayDemo& TForm8::State()
+{
+    return Demo;
+}
+
+void TForm8::ReadSettingsAndDraw()
+{
+    Simulate(dialog_->Accepted());
+}
+
+void TForm8::Simulate(const DecaySettings& settings)
+{
+    Demo.Setup(settings);
+    RunController::Run run = StartRun();
+    Demo.Run([&run] { return run.Poll(); });
+}
+
+void TForm8::Button2Click()
+{
+    Demo.DrawTheoreticalCurve();
+}
+
 TForm9::TForm9()
-    : SettingsDialog(
+    : SettingsDialogOf(
         "Form9", "Atommagok bomlásának exponenciális törvénye", QSize(238, 128), 62, 88)
 {
     Edit1 = AddEdit("Edit1", "0,1667", 8, 11);
     AddPanel("Panel1", "bomlás valószínűsége", 84, 11, 162);
     Edit2 = AddEdit("Edit2", "100", 8, 48);
     AddPanel("Panel2", "atommagok száma", 84, 48, 162);
+}
+
+std::optional<DecaySettings> TForm9::Check()
+{
+    Checks c;
+    DecaySettings s;
+    c.Real(
+        Edit1, s.p, [](double p) { return 0 < p && p < 1; },
+        "A valószínűség 1-nél kisebb pozitív szám!");
+    c.Int(
+        Edit2, s.n0, [](int32_t n) { return n >= 10 && n <= 100000; },
+        "A kísérletek száma 10 és 100000 közötti egész!");
+    // Only two good fields make a run whose length can be judged.
+    if (c.Valid())
+        c.Result(DecayRunFits(s.p, s.n0), DecayTooLongMessage);
+    if (!c.Valid())
+        return std::nullopt;
+    return s;
 }

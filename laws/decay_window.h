@@ -3,12 +3,22 @@
 
 #include "frame/law_window.h"
 #include "frame/settings_dialog.h"
+#include "laws/decay.h"
 
-class QLabel;
 class QLineEdit;
 class QPushButton;
 
-class TForm9;
+// The dialog: p and N0, checked in this order, then whether a run with both can be done here.
+class TForm9 : public SettingsDialogOf<DecaySettings> {
+    Q_OBJECT
+public:
+    TForm9();
+
+    QLineEdit* Edit1 = nullptr; // p
+    QLineEdit* Edit2 = nullptr; // N0
+
+    std::optional<DecaySettings> Check() override;
+};
 
 class TForm8 : public LawWindow {
     Q_OBJECT
@@ -17,25 +27,23 @@ public:
     // The settings dialog behind "Beállítás".
     void Bind(TForm9& dialog);
 
-    QPushButton* Button1 = nullptr;
-    QPushButton* Button2 = nullptr;
-    QPushButton* Button5 = nullptr;
-    QPushButton* Button6 = nullptr;
+    QPushButton* Button1 = nullptr; // "Beállítás"
+    QPushButton* Button2 = nullptr; // "Elméleti görbe"
+    QPushButton* Button5 = nullptr; // "Másik törvény"
+    QPushButton* Button6 = nullptr; // "Kilépés"
+
+    // "Elméleti görbe": the curve of the last run.
+    void Button2Click();
+    // One run with the given settings, drawn on the window as it goes; no other handler runs
+    // meanwhile, and Escape stops it after the current step.
+    void Simulate(const DecaySettings& settings);
+
+    // The module's state: p of the last run and where the run got to.
+    static DecayDemo& State();
+
+protected:
+    void ReadSettingsAndDraw() override;
 
 private:
     TForm9* dialog_ = nullptr;
-};
-
-class TForm9 : public SettingsDialog {
-    Q_OBJECT
-public:
-    TForm9();
-
-protected:
-    // The law\'s field checks come with the law.
-    bool CheckFields() override { return true; }
-
-public:
-    QLineEdit* Edit1 = nullptr;
-    QLineEdit* Edit2 = nullptr;
 };

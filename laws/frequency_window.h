@@ -1,16 +1,34 @@
-// Frequency distribution: how often each number of successes turns up in series of Bernoulli
-// trials.
+// The three windows that run k series of trials, over one SeriesDemo each: the frequency
+// distribution (Form4), the random walk (Form6) and the Moivre–Laplace theorem (Form7), and the
+// settings dialog they share (Form5).
 #pragma once
 
 #include "frame/law_window.h"
 #include "frame/settings_dialog.h"
+#include "laws/series.h"
 
 class QLabel;
 class QLineEdit;
 class QPushButton;
 
-// Where the frames of the three series windows differ; they share everything else, the
-// settings dialog Form5 included.
+// What Form5 accepted: the probability and the number of trials per series.
+struct SeriesSettings {
+    double p = 0;
+    int32_t n = 0;
+};
+
+class TForm5 : public SettingsDialogOf<SeriesSettings> {
+    Q_OBJECT
+public:
+    TForm5();
+
+    QLineEdit* Edit1 = nullptr; // p
+    QLineEdit* Edit2 = nullptr; // n
+
+    std::optional<SeriesSettings> Check() override;
+};
+
+// Where the frames of the three series windows differ.
 struct SeriesLayout {
     const char* name;
     const char* title;
@@ -20,46 +38,48 @@ struct SeriesLayout {
     PlotFamily family;
 };
 
-// The frame of the windows that run k series of trials (Form4, Form6, Form7).
-class TForm5;
-
+// The window layer the three share. A run lets events in once after each series; a setup or
+// the distribution view pressed then ends the run there (the new picture stays), and Escape
+// ends it after the current series.
 class SeriesWindow : public LawWindow {
     Q_OBJECT
 public:
     // The settings dialog behind "Beállítás", shared by the three windows.
     void Bind(TForm5& dialog);
 
-    QPushButton* Button1 = nullptr;
-    QPushButton* Button2 = nullptr;
-    QPushButton* Button3 = nullptr;
-    QPushButton* Button5 = nullptr;
-    QPushButton* Button6 = nullptr;
-    QLabel* Panel2 = nullptr;
-    QLabel* Panel3 = nullptr;
-    QLineEdit* Edit1 = nullptr;
+    QPushButton* Button1 = nullptr; // "Beállítás"
+    QPushButton* Button2 = nullptr; // "k darab sorozat"
+    QPushButton* Button3 = nullptr; // "Eloszlás"
+    QPushButton* Button5 = nullptr; // "Másik törvény"
+    QPushButton* Button6 = nullptr; // "Kilépés"
+    QLabel* Panel2 = nullptr; // the "k =" label
+    QLabel* Panel3 = nullptr; // the series label
+    QLineEdit* Edit1 = nullptr; // the k field
+
+    // "Eloszlás"
+    void Button3Click();
+    // "Másik törvény": during a run the window closes when the run has ended.
+    void Button5Click();
+    // Whether a "k darab sorozat" run is in progress (nested runs included).
+    bool Running() { return Runs().Running(); }
 
 protected:
-    explicit SeriesWindow(const SeriesLayout& layout);
+    SeriesWindow(const SeriesLayout& layout, SeriesDemo& demo);
 
+    void ResetForSetup() override;
+    void ReadSettingsAndDraw() override;
+    void Repeat(int32_t k) override;
+
+private:
+    SeriesDemo& demo_;
     TForm5* dialog_ = nullptr;
+    bool backPending_ = false;
 };
 
 class TForm4 : public SeriesWindow {
     Q_OBJECT
 public:
     TForm4();
-};
-
-class TForm5 : public SettingsDialog {
-    Q_OBJECT
-public:
-    TForm5();
-
-protected:
-    // The law\'s field checks come with the law.
-    bool CheckFields() override { return true; }
-
-public:
-    QLineEdit* Edit1 = nullptr;
-    QLineEdit* Edit2 = nullptr;
+    // The module's state: p, the counts and the tallies since the last "Beállítás".
+    static SeriesDemo& State();
 };

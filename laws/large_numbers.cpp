@@ -3,6 +3,7 @@
 #include "common/canvas.h"
 #include "common/plot_frame.h"
 #include "common/random.h"
+#include "laws/law_samples.h"
 
 #include <cmath>
 
@@ -206,14 +207,8 @@ double WeakLawSample(const WeakLawSettings& d)
     }
     case Law::Normal:
         return static_cast<double>(RandomGauss(d.m, d.sigma));
-    case Law::Cauchy: {
-        const long double g1 = RandomGauss(0, 1);
-        long double g2;
-        do
-            g2 = RandomGauss(0, 1);
-        while (g2 == 0.0L);
-        return static_cast<double>(g1 / g2);
-    }
+    case Law::Cauchy:
+        return static_cast<double>(CauchyQuotient());
     }
     return 0;
 }

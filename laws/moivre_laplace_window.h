@@ -1,4 +1,4 @@
-// The Moivre-Laplace theorem: standardised binomial frequencies against the normal density.
+// The Moivre–Laplace theorem: standardised binomial frequencies against the normal density.
 #pragma once
 
 #include "laws/frequency_window.h"
@@ -7,4 +7,6 @@ class TForm7 : public SeriesWindow {
     Q_OBJECT
 public:
     TForm7();
+    // The module's state: p, the counts and their tallies.
+    static SeriesDemo& State();
 };

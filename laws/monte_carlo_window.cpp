@@ -1,25 +1,35 @@
 #include "monte_carlo_window.h"
 
+#include "frame/field_checks.h"
+#include "frame/platform.h"
+
 #include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
 #include <QRadioButton>
 
+namespace {
+MonteCarloDemo Demo;
+} // namespace
+
 TForm10::TForm10()
 {
     using R = FrameRow;
+    // "Beállítás" enables all four buttons before its dialog; a batch keeps all but "Kilépés"
+    // off, which only marks the program to end when the batch is over.
+    constexpr unsigned setupEnables = SetupEnables | RunDisables;
     LawFrameConfig f;
     f.name = "Form10";
     f.title = "Integrálás Monte Carlo módszerrel";
     f.titleDesignWidth = 576;
     f.bottomRow.push_back(
-        R::MakeButton(Button1, "Button1", "Beállítás", 8, SetupRole | OpenEnables));
+        R::MakeButton(Button1, "Button1", "Beállítás", 8, SetupRole | OpenEnables | setupEnables));
+    f.bottomRow.push_back(R::MakeButton(
+        Button2, "Button2", "k darab kísérlet", 130, RepeatRole | OpenDisables | setupEnables));
+    f.bottomRow.push_back(R::MakeButton(
+        Button5, "Button5", "Másik törvény", 252, BackRole | OpenEnables | setupEnables));
     f.bottomRow.push_back(
-        R::MakeButton(Button2, "Button2", "k darab kísérlet", 130, RepeatRole | OpenDisables));
-    f.bottomRow.push_back(
-        R::MakeButton(Button5, "Button5", "Másik törvény", 252, BackRole | OpenEnables));
-    f.bottomRow.push_back(
-        R::MakeButton(Button6, "Button6", "Kilépés", 374, ExitRole | OpenEnables));
+        R::MakeButton(Button6, "Button6", "Kilépés", 374, ExitRole | OpenEnables | SetupEnables));
     f.bottomRow.push_back(R::MakeKLabel(Panel3, "Panel3", 507));
     f.bottomRow.push_back(R::MakeKField(Edit1, "Edit1", 552).BackText("1"));
     f.bottomRow.push_back(
@@ -36,6 +46,7 @@ TForm10::TForm10()
     f.kMessage = "A k értéke pozitív egész!";
     f.family = { false, PlotFamily::Base::FixedMin, PlotFamily::Base::ZeroOrMin, nullptr };
     BuildFrame(std::move(f));
+    Demo.Attach(Plot());
 }
 
 void TForm10::Bind(TForm11& dialog)
@@ -44,8 +55,51 @@ void TForm10::Bind(TForm11& dialog)
     UseSettingsDialog(dialog);
 }
 
+MonteCarloDemo& TForm10::State()
+{
+    return Demo;
+}
+
+void TForm10::ResetForSetup()
+{
+    Demo.Reset();
+    for (QLabel* label : { Label1, Label2, Label3, Panel2 })
+        label->setText(QStringLiteral(" "));
+    Edit1->setText(QStringLiteral("1"));
+}
+
+void TForm10::ReadSettingsAndDraw()
+{
+    Draw(dialog_->Accepted());
+}
+
+void TForm10::Draw(const MonteCarloSettings& settings)
+{
+    const MonteCarloDemo::SetupResult result = Demo.Setup(settings);
+    if (result != MonteCarloDemo::SetupResult::Drawn) {
+        platform::ShowMessage(MonteCarloDemo::Message(result));
+        Button2->setEnabled(false);
+        return;
+    }
+    Panel2->setText(FunctionCaption(settings.function));
+}
+
+void TForm10::Repeat(int32_t k)
+{
+    {
+        RunController::Run run = StartRun();
+        Demo.ThrowPoints(k, [&run] { return run.Poll(); });
+    }
+    Label1->setText(Demo.CountText());
+    Label1->adjustSize();
+    Label2->setText(Demo.EstimateText());
+    Label2->adjustSize();
+    Label3->setText(Demo.ErrorText());
+    Label3->adjustSize();
+}
+
 TForm11::TForm11()
-    : SettingsDialog("Form11", "Integrálás Monte Carlo módszerrel", QSize(264, 233), 75, 192)
+    : SettingsDialogOf("Form11", "Integrálás Monte Carlo módszerrel", QSize(264, 233), 75, 192)
 {
     RadioButton1 = AddRadio("RadioButton1", "f(x) = exp(x)", 8, 16);
     RadioButton2 = AddRadio("RadioButton2", "f(x) = sin(x)", 8, 46);
@@ -58,4 +112,25 @@ TForm11::TForm11()
     Edit2 = AddEdit("Edit2", "1", 8, 146);
     AddLabel("Label2", "integrálás felső végpontja", 80, 149);
     RadioButton1->setChecked(true);
+}
+
+std::optional<MonteCarloSettings> TForm11::Check()
+{
+    Checks c;
+    MonteCarloSettings s;
+    const bool ordered = Checks::ReadReal(Edit1, s.a) && Checks::ReadReal(Edit2, s.b) && s.a < s.b;
+    if (!c.Result(ordered, "Az alsó végpont kisebb mint a felső!"))
+        return std::nullopt;
+    const std::pair<QRadioButton*, McFunction> buttons[] = {
+        { RadioButton1, McFunction::Exp },
+        { RadioButton2, McFunction::Sin },
+        { RadioButton3, McFunction::Cos },
+        { RadioButton4, McFunction::Ln },
+        { RadioButton5, McFunction::Square },
+        { RadioButton6, McFunction::Reciprocal },
+    };
+    for (const auto& [button, function] : buttons)
+        if (button->isChecked())
+            s.function = function;
+    return s;
 }

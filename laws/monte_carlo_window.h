@@ -3,14 +3,30 @@
 
 #include "frame/law_window.h"
 #include "frame/settings_dialog.h"
-
-class QRadioButton;
+#include "laws/monte_carlo.h"
 
 class QLabel;
 class QLineEdit;
 class QPushButton;
+class QRadioButton;
 
-class TForm11;
+// The dialog: one of six functions and the interval [a, b], a < b.
+class TForm11 : public SettingsDialogOf<MonteCarloSettings> {
+    Q_OBJECT
+public:
+    TForm11();
+
+    QRadioButton* RadioButton1; // exp
+    QRadioButton* RadioButton2; // sin
+    QRadioButton* RadioButton3; // cos
+    QRadioButton* RadioButton4; // ln
+    QRadioButton* RadioButton5; // x^2
+    QRadioButton* RadioButton6; // 1/x
+    QLineEdit* Edit1 = nullptr; // a
+    QLineEdit* Edit2 = nullptr; // b
+
+    std::optional<MonteCarloSettings> Check() override;
+};
 
 class TForm10 : public LawWindow {
     Q_OBJECT
@@ -19,37 +35,30 @@ public:
     // The settings dialog behind "Beállítás".
     void Bind(TForm11& dialog);
 
-    QPushButton* Button1 = nullptr;
-    QPushButton* Button2 = nullptr;
-    QPushButton* Button5 = nullptr;
-    QPushButton* Button6 = nullptr;
-    QLabel* Panel3 = nullptr;
-    QLabel* Panel2 = nullptr;
-    QLabel* Label1 = nullptr;
-    QLabel* Label2 = nullptr;
-    QLabel* Label3 = nullptr;
-    QLineEdit* Edit1 = nullptr;
+    QPushButton* Button1 = nullptr; // "Beállítás"
+    QPushButton* Button2 = nullptr; // "k darab kísérlet"
+    QPushButton* Button5 = nullptr; // "Másik törvény"
+    QPushButton* Button6 = nullptr; // "Kilépés"
+    QLabel* Panel3 = nullptr; // "k ="
+    QLineEdit* Edit1 = nullptr; // k
+    QLabel* Panel2 = nullptr; // the function's caption
+    QLabel* Label1 = nullptr; // number of points
+    QLabel* Label2 = nullptr; // the estimate
+    QLabel* Label3 = nullptr; // its error
+
+    // The range scan and the first picture for the given settings; a refused setup shows its
+    // message and leaves the window white with "k darab kísérlet" off.
+    void Draw(const MonteCarloSettings& settings);
+
+    // The module's state: the interval, m and M, the counters.
+    static MonteCarloDemo& State();
+
+protected:
+    void ResetForSetup() override;
+    void ReadSettingsAndDraw() override;
+    // k points; no other handler runs meanwhile, and Escape stops after the current point.
+    void Repeat(int32_t k) override;
 
 private:
     TForm11* dialog_ = nullptr;
-};
-
-class TForm11 : public SettingsDialog {
-    Q_OBJECT
-public:
-    TForm11();
-
-protected:
-    // The law\'s field checks come with the law.
-    bool CheckFields() override { return true; }
-
-public:
-    QRadioButton* RadioButton1;
-    QRadioButton* RadioButton2;
-    QRadioButton* RadioButton3;
-    QRadioButton* RadioButton4;
-    QRadioButton* RadioButton5;
-    QRadioButton* RadioButton6;
-    QLineEdit* Edit1 = nullptr;
-    QLineEdit* Edit2 = nullptr;
 };

@@ -5,6 +5,10 @@
 #include <QPushButton>
 #include <QRadioButton>
 
+namespace {
+StatisticsDemo Demo;
+} // namespace
+
 TForm16::TForm16()
 {
     using R = FrameRow;
@@ -12,10 +16,13 @@ TForm16::TForm16()
     f.name = "Form16";
     f.title = "A matematikai statisztika alaptörvénye";
     f.titleDesignWidth = 528;
-    f.bottomRow.push_back(R::MakeButton(Button2, "Button2", "Beállítás", 8, SetupRole));
+    // A batch lets events in between its elements: no second batch, setup or way back meanwhile.
     f.bottomRow.push_back(
-        R::MakeButton(Button4, "Button4", "k új mintaelem", 128, RepeatRole | OpenDisables));
-    f.bottomRow.push_back(R::MakeButton(Button1, "Button1", "Másik törvény", 249, BackRole));
+        R::MakeButton(Button2, "Button2", "Beállítás", 8, SetupRole | RunDisables));
+    f.bottomRow.push_back(R::MakeButton(Button4, "Button4", "k új mintaelem", 128,
+        RepeatRole | OpenDisables | SetupEnables | RunDisables));
+    f.bottomRow.push_back(
+        R::MakeButton(Button1, "Button1", "Másik törvény", 249, BackRole | RunDisables));
     f.bottomRow.push_back(R::MakeButton(Button7, "Button7", "Kilépés", 371, ExitRole));
     f.bottomRow.push_back(R::MakeKLabel(Panel3, "Panel3", 488));
     f.bottomRow.push_back(R::MakeKField(Edit1, "Edit1", 533).OpenText("1").BackText("1"));
@@ -26,6 +33,7 @@ TForm16::TForm16()
     f.kMin = 1;
     f.kMessage = "A k értéke pozitív egész!";
     BuildFrame(std::move(f));
+    Demo.Attach(Plot());
 }
 
 void TForm16::Bind(TForm17& dialog)
@@ -34,12 +42,61 @@ void TForm16::Bind(TForm17& dialog)
     UseSettingsDialog(dialog);
 }
 
-TForm17::TForm17()
-    : SettingsDialog("Form17", "A matematikai statisztika alaptörvénye", QSize(266, 158), 76, 120)
+StatisticsDemo& TForm16::State()
 {
-    RadioButton5 = AddRadio("RadioButton5", "Binomiális eloszlás (n = 5, p = 0,2)", 8, 8);
-    RadioButton1 = AddRadio("RadioButton1", "Egyenletes eloszlás [0;1] intervallumon", 8, 34);
-    RadioButton2 = AddRadio("RadioButton2", "Exponenciális eloszlás (lambda = 1)", 8, 60);
-    RadioButton4 = AddRadio("RadioButton4", "Standard Cauchy-eloszlás", 8, 86);
+    return Demo;
+}
+
+void TForm16::ResetForSetup()
+{
+    Edit1->setText(QStringLiteral("1"));
+    Panel4->setText(QStringLiteral(" "));
+}
+
+void TForm16::ReadSettingsAndDraw()
+{
+    const StatisticsSettings& s = dialog_->Accepted();
+    Demo.Setup(s);
+    Panel4->setText(StatisticsLawCaption(s.law));
+}
+
+void TForm16::Repeat(int32_t k)
+{
+    {
+        RunController::Run run = StartRun();
+        // Events (Escape among them) are let in between elements at a bounded rate only: an
+        // element costs nanoseconds.
+        Demo.Batch(k, [&run] { return run.Poll(); });
+    }
+    Panel2->setText(SampleSizeText(Demo.SampleSize));
+    Panel2->repaint();
+}
+
+TForm17::TForm17()
+    : SettingsDialogOf("Form17", "A matematikai statisztika alaptörvénye", QSize(266, 158), 76, 120)
+{
+    using Law = StatisticsSettings::Law;
+    const auto radio = [this](const char* name, Law law, int top) {
+        return AddRadio(name, StatisticsLawCaption(law).toUtf8().constData(), 8, top);
+    };
+    RadioButton5 = radio("RadioButton5", Law::Binomial, 8);
+    RadioButton1 = radio("RadioButton1", Law::Uniform, 34);
+    RadioButton2 = radio("RadioButton2", Law::Exponential, 60);
+    RadioButton4 = radio("RadioButton4", Law::Cauchy, 86);
     RadioButton5->setChecked(true);
+}
+
+std::optional<StatisticsSettings> TForm17::Check()
+{
+    using Law = StatisticsSettings::Law;
+    StatisticsSettings s;
+    if (RadioButton1->isChecked())
+        s.law = Law::Uniform;
+    else if (RadioButton2->isChecked())
+        s.law = Law::Exponential;
+    else if (RadioButton4->isChecked())
+        s.law = Law::Cauchy;
+    else
+        s.law = Law::Binomial;
+    return s;
 }

@@ -150,6 +150,25 @@ TForm18::TForm18()
     for (std::size_t i = 1; i < std::size(order); ++i)
         setTabOrder(order[i - 1], order[i]);
 
+    // What a screen reader says for each field: its label, and the distribution it belongs to.
+    const struct {
+        QWidget* field;
+        const char* name;
+        QPushButton* distribution;
+    } spoken[] = { { Edit12, "mintaelemek száma", nullptr }, { Edit1, "n", binom },
+        { Edit2, "p", binom }, { Edit3, "lambda", poisson },
+        { Memo2, "lehetséges értékek (mindegyik új sorba)", diszk_egyenletes },
+        { Edit4, "N", hipergeom }, { Edit5, "M", hipergeom }, { Edit6, "n", hipergeom },
+        { Edit7, "p", geom }, { Edit8, "a", egyenletes }, { Edit9, "b", egyenletes },
+        { Edit14, "n", gamma }, { Edit13, "lambda", gamma }, { Edit10, "m", norm },
+        { Edit11, "szigma", norm }, { Edit15, "n", khi }, { Edit16, "n", student },
+        { Edit17, "n", F }, { Edit18, "m", F } };
+    for (const auto& s : spoken) {
+        s.field->setAccessibleName(QString::fromUtf8(s.name));
+        if (s.distribution)
+            s.field->setAccessibleDescription(s.distribution->text());
+    }
+
     connect(binom, &QPushButton::clicked, this, &TForm18::binomClick);
     connect(poisson, &QPushButton::clicked, this, &TForm18::poissonClick);
     connect(diszk_egyenletes, &QPushButton::clicked, this, &TForm18::diszk_egyenletesClick);
@@ -183,6 +202,7 @@ QPushButton* TForm18::AddButton(const char* name, const char* caption, int top)
 {
     auto* button = new QPushButton(QString::fromUtf8(caption), this);
     button->setObjectName(QString::fromLatin1(name));
+    button->setAccessibleName(button->text());
     button->setGeometry(8, top, 144, 24);
     button->setAutoDefault(false);
     return button;

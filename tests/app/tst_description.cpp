@@ -1,15 +1,24 @@
-// The description document and the "Leírás" button: the PDF made at build time holds the
-// titles a student looks for, accents intact, the install puts it where the default address
-// points, and the button hands the address chosen at build time to the desktop.
+// The description document, "Leírás" and F1: the PDF made at build time holds the titles a
+// student looks for, accents intact; the program finds its PDF relative to itself (installed
+// layout, build tree), says so when it is missing, and hands the address to the desktop from
+// the menu's button and from F1 in its windows; the install puts program, PDF, menu entry and
+// icons in the freedesktop places.
 //
-// Built twice: once against the program's own settings, once with settings.cpp compiled
-// again for another address, which must then be the one handed over.
+// Built twice: once against the program's own settings (no address set: the PDF is looked
+// for beside the test program, where a test puts or removes a copy), once with settings.cpp
+// compiled again for a web address, which must then be the one handed over.
+#include "app/help.h"
 #include "app/main_menu.h"
+#include "app/settings.h"
 #include "app/windows.h"
 #include "support/gui_test.h"
+#include "support/modal_script.h"
 
 #include <QDesktopServices>
+#include <QDir>
+#include <QFile>
 #include <QFileInfo>
+#include <QImage>
 #include <QProcess>
 #include <QRegularExpression>
 #include <QTemporaryDir>
@@ -24,15 +33,40 @@ public slots:
     void open(const QUrl& url) { urls.append(url); }
 };
 
+namespace {
+bool MakeFile(const QString& path)
+{
+    QDir().mkpath(QFileInfo(path).path());
+    QFile f(path);
+    return f.open(QIODevice::WriteOnly) && f.write("%PDF-1.4\n") > 0;
+}
+
+// Presses F1 in `window` as a person does: on its focused control, or the window itself.
+void PressF1(QWidget* window)
+{
+    QWidget* target = window->focusWidget() ? window->focusWidget() : window;
+    QTest::keyClick(target, Qt::Key_F1);
+}
+} // namespace
+
 class TestDescription : public QObject {
     Q_OBJECT
     UrlCatcher catcher;
     const QStringList schemes { QStringLiteral("file"), QStringLiteral("http"),
         QStringLiteral("https") };
+    const bool configured = !QString::fromUtf8(MIRTOVA_DESCRIPTION_ADDRESS).isEmpty();
+    // The copy of the PDF beside the test program, as the build tree has one beside mirtova.
+    QString besideProgram;
 
 #ifdef MIRTOVA_DESCRIPTION_PDF
     QString pdfText;
 #endif
+
+    QUrl Expected() const
+    {
+        return configured ? QUrl(QString::fromUtf8(MIRTOVA_DESCRIPTION_ADDRESS))
+                          : QUrl::fromLocalFile(besideProgram);
+    }
 
 private slots:
     void initTestCase()
@@ -40,6 +74,9 @@ private slots:
         EnsureProgramWindows();
         for (const QString& scheme : schemes)
             QDesktopServices::setUrlHandler(scheme, &catcher, "open");
+        besideProgram = QCoreApplication::applicationDirPath() + QStringLiteral("/leiras.pdf");
+        if (!configured)
+            QFile::remove(besideProgram);
         Form1->show();
         QVERIFY(QTest::qWaitForWindowExposed(Form1));
     }
@@ -48,17 +85,117 @@ private slots:
     {
         for (const QString& scheme : schemes)
             QDesktopServices::unsetUrlHandler(scheme);
+        if (!configured)
+            QFile::remove(besideProgram);
     }
 
-    void leirasHandsTheBuiltAddress()
+    void findDescription_data()
     {
-        const QUrl expected(QString::fromUtf8(MIRTOVA_EXPECTED_ADDRESS));
+        QTest::addColumn<QString>("configured");
+        QTest::addColumn<QStringList>("files"); // made under the root
+        QTest::addColumn<QString>("programDir"); // under the root
+        QTest::addColumn<QString>("found"); // under the root; empty: the configured address
+        QTest::addColumn<QString>("missing"); // under the root, when nothing is found
+
+        const QString installed = QStringLiteral("share/mirtova/leiras.pdf");
+        QTest::newRow("installed prefix")
+            << QString() << QStringList { installed } << "bin" << installed << QString();
+        QTest::newRow("build tree: beside the program")
+            << QString() << QStringList { "app/leiras.pdf" } << "app"
+            << "app/leiras.pdf" << QString();
+        QTest::newRow("installed wins over a stray copy")
+            << QString() << QStringList { installed, "bin/leiras.pdf" } << "bin" << installed
+            << QString();
+        QTest::newRow("blank and accent in the prefix")
+            << QString() << QStringList { "Mirtova próba/share/mirtova/leiras.pdf" }
+            << "Mirtova próba/bin"
+            << "Mirtova próba/share/mirtova/leiras.pdf" << QString();
+        QTest::newRow("missing") << QString() << QStringList {} << "bin" << QString() << installed;
+        QTest::newRow("PDF elsewhere does not count")
+            << QString() << QStringList { "share/leiras.pdf", "bin/doc/leiras.pdf" } << "bin"
+            << QString() << installed;
+        QTest::newRow("configured address wins")
+            << "https://example.org/leiras.pdf" << QStringList { installed } << "bin" << QString()
+            << QString();
+    }
+
+    void findDescription()
+    {
+        QFETCH(QString, configured);
+        QFETCH(QStringList, files);
+        QFETCH(QString, programDir);
+        QFETCH(QString, found);
+        QFETCH(QString, missing);
+        QTemporaryDir root;
+        QVERIFY(root.isValid());
+        for (const QString& f : files)
+            QVERIFY(MakeFile(root.filePath(f)));
+        QDir().mkpath(root.filePath(programDir));
+
+        const DescriptionPlace place = FindDescription(configured, root.filePath(programDir));
+        if (!configured.isEmpty()) {
+            QCOMPARE(place.address, configured);
+        } else if (!found.isEmpty()) {
+            // The address leads back to the file, whatever its path holds.
+            QCOMPARE(QUrl(place.address).toLocalFile(), root.filePath(found));
+            QVERIFY(place.missingFile.isEmpty());
+        } else {
+            QVERIFY(place.address.isEmpty());
+            QCOMPARE(place.missingFile, root.filePath(missing));
+        }
+    }
+
+    void missingPdfIsReported()
+    {
+        if (configured)
+            QSKIP("this build opens a web address");
+        QVERIFY(!QFileInfo::exists(besideProgram));
+        catcher.urls.clear();
+        ModalScript script;
+        QVERIFY(ClickNamed(Form1, "Button2"));
+        PressF1(Form1);
+        // Each press says where the PDF was looked for; nothing is handed to the desktop.
+        const QString where
+            = QDir::toNativeSeparators(QDir::cleanPath(QCoreApplication::applicationDirPath()
+                + QStringLiteral("/") + QString::fromUtf8(MIRTOVA_DESCRIPTION_FROM_BIN)));
+        const QString message = QStringLiteral("A program leírása nem található:\n") + where;
+        QCOMPARE(script.Messages(), QStringList({ message, message }));
+        QVERIFY(catcher.urls.isEmpty());
+        QVERIFY(Form1->isVisible());
+    }
+
+    void leirasAndF1HandTheAddress()
+    {
+        if (!configured)
+            QVERIFY(MakeFile(besideProgram));
+        const QUrl expected = Expected();
         QVERIFY(expected.isValid());
         catcher.urls.clear();
+        ModalScript script;
         QVERIFY(ClickNamed(Form1, "Button2"));
         QVERIFY(ClickNamed(Form1, "Button2"));
+        PressF1(Form1);
+        // F1 in the sample window, shown modally over the menu, as everywhere else.
+        QVERIFY(WithModal(
+            Form18, [] { Form1->Button5Click(); },
+            [] {
+                PressF1(Form18);
+                Form18->close();
+            }));
+        // In a law window and in its settings dialog, shown over it.
+        Form2->show();
+        QVERIFY(QTest::qWaitForWindowExposed(Form2));
+        PressF1(Form2);
+        script.OnModal([](QWidget* dialog) {
+            PressF1(dialog);
+            FillAndPress(dialog, {});
+        });
+        Form2->Setup();
+        QCOMPARE(script.PendingActions(), 0);
+        Form2->BackToMenu();
         // Each press asks once, with the same address; the menu stays as it was.
-        QCOMPARE(catcher.urls, QList<QUrl>({ expected, expected }));
+        QCOMPARE(catcher.urls, QList<QUrl>(6, expected));
+        QVERIFY(script.Messages().isEmpty());
         QVERIFY(Form1->isVisible());
         QVERIFY(QApplication::activeModalWidget() == nullptr);
     }
@@ -103,26 +240,58 @@ private slots:
         QVERIFY2(pdfText.contains(text), qPrintable(text));
     }
 
-    void installPutsThePdfWhereTheDefaultAddressPoints()
+    void installPutsEverythingInItsPlace()
     {
-        const QUrl address(QString::fromUtf8(MIRTOVA_EXPECTED_ADDRESS));
-        if (!address.isLocalFile())
-            QSKIP("this build opens a web address");
         QTemporaryDir root;
         QVERIFY(root.isValid());
+        const QString prefix = root.filePath(QStringLiteral("elotag"));
         QProcess install;
-        QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
-        env.insert(QStringLiteral("DESTDIR"), root.path());
-        install.setProcessEnvironment(env);
         install.setProcessChannelMode(QProcess::MergedChannels);
         install.start(QString::fromUtf8(MIRTOVA_CMAKE),
-            { QStringLiteral("--install"), QString::fromUtf8(MIRTOVA_BUILD_DIR) });
+            { QStringLiteral("--install"), QString::fromUtf8(MIRTOVA_BUILD_DIR),
+                QStringLiteral("--prefix"), prefix });
         QVERIFY(install.waitForFinished(60000));
         QVERIFY2(install.exitCode() == 0, install.readAll().constData());
 
-        const QFileInfo installed(root.path() + address.toLocalFile());
-        QVERIFY2(installed.isFile(), qPrintable(installed.filePath()));
-        QCOMPARE(installed.size(), QFileInfo(QString::fromUtf8(MIRTOVA_DESCRIPTION_PDF)).size());
+        // The installed program finds the installed PDF.
+        const QString bin = prefix + QStringLiteral("/" MIRTOVA_INSTALL_BINDIR);
+        QVERIFY(QFileInfo(bin + QStringLiteral("/mirtova")).isExecutable());
+        const DescriptionPlace place = FindDescription(QString(), bin);
+        QVERIFY2(!place.address.isEmpty(), qPrintable(place.missingFile));
+        const QFileInfo pdf(QUrl(place.address).toLocalFile());
+        QCOMPARE(pdf.size(), QFileInfo(QString::fromUtf8(MIRTOVA_DESCRIPTION_PDF)).size());
+
+        // The menu entry passes the desktop's own check.
+        const QString share = prefix + QStringLiteral("/" MIRTOVA_INSTALL_DATADIR);
+        const QString entry = share + QStringLiteral("/applications/mirtova.desktop");
+        QProcess validate;
+        validate.setProcessChannelMode(QProcess::MergedChannels);
+        validate.start(QStringLiteral("desktop-file-validate"), { entry });
+        QVERIFY2(validate.waitForStarted(), "desktop-file-validate (desktop-file-utils) is needed");
+        QVERIFY(validate.waitForFinished(30000));
+        QVERIFY2(validate.exitCode() == 0, validate.readAll().constData());
+        QFile entryFile(entry);
+        QVERIFY(entryFile.open(QIODevice::ReadOnly));
+        const QString text = QString::fromUtf8(entryFile.readAll());
+        for (const char* line : { "Name=Mirtova", "Icon=mirtova", "Exec=mirtova",
+                 "Categories=Education;Science;Math;", "Comment=A valószínűségszámítás" })
+            QVERIFY2(text.contains(QString::fromUtf8(line)), line);
+
+        // The icon theme: the scalable picture and each PNG size, which the windows show too.
+        const QString hicolor = share + QStringLiteral("/icons/hicolor");
+        QVERIFY(QFileInfo(hicolor + QStringLiteral("/scalable/apps/mirtova.svg")).isFile());
+        const QIcon windowIcon = Form1->windowIcon();
+        QVERIFY(!windowIcon.isNull());
+        for (int size : { 16, 22, 24, 32, 48, 64, 128, 256 }) {
+            const QString file = hicolor + QStringLiteral("/%1x%1/apps/mirtova.png").arg(size);
+            const QImage png = QImage(file).convertToFormat(QImage::Format_ARGB32_Premultiplied);
+            QVERIFY2(!png.isNull(), qPrintable(file));
+            QCOMPARE(png.size(), QSize(size, size));
+            const QImage shown = windowIcon.pixmap(QSize(size, size))
+                                     .toImage()
+                                     .convertToFormat(QImage::Format_ARGB32_Premultiplied);
+            QVERIFY2(shown == png, qPrintable(file));
+        }
     }
 #endif
 };

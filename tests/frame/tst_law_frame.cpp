@@ -127,8 +127,12 @@ private slots:
                 QVERIFY(law->windowFlags() & Qt::FramelessWindowHint);
                 QCOMPARE(bool(law->windowFlags() & Qt::WindowStaysOnTopHint),
                     window == QLatin1String("Form2"));
-                QVERIFY(AllWhite(
-                    law->grab().toImage().copy(0, 100, 1366, 600))); // between title and row
+                // Between title and row: white, but for the five ruled lines Buffon's opening
+                // draws.
+                const QImage middle = law->grab().toImage().copy(0, 100, 1366, 600);
+                const int lines = window == QLatin1String("Form12") ? 5 * 2 * 1301 : 0;
+                QCOMPARE(picture::CountColour(middle, picture::Black), lines);
+                QCOMPARE(picture::CountColour(middle, picture::White), 1366 * 600 - lines);
                 QCOMPARE(law->TitlePanel()->geometry(),
                     QRect((1366 - titleWidth) / 2, 16, titleWidth, 41));
                 QCOMPARE(law->TitlePanel()->font().pixelSize(), 21);

@@ -4,31 +4,13 @@
 #include "common/plot_frame.h"
 #include "common/random.h"
 #include "laws/large_numbers.h"
+#include "support/words.h"
 
 #include <QTest>
 #include <cmath>
 #include <deque>
 
 namespace {
-// Feeds chosen words to the random source and counts the draws taken.
-struct Words {
-    explicit Words(std::deque<uint32_t> words = {})
-        : queue(std::move(words))
-    {
-        RandomSetWordSource([this] {
-            ++taken;
-            if (queue.empty())
-                return fallback;
-            const uint32_t w = queue.front();
-            queue.pop_front();
-            return w;
-        });
-    }
-    ~Words() { RandomSetWordSource({}); }
-    std::deque<uint32_t> queue;
-    uint32_t fallback = 0x40000000u; // u = 0,25 once the chosen words are used up
-    int taken = 0;
-};
 
 // The polar method's value for the pair u1 = 0,5, u2 = 0 (words 0xC0000000, 0x80000000).
 const long double GaussHalf = 0.5L * std::sqrt(-2.0L * std::log(0.25L) / 0.25L);

@@ -1,0 +1,11 @@
+// The description document: "Leírás" in the menu and F1 in every window of the program.
+#pragma once
+
+class QObject;
+
+// Hands the description's address to the desktop; a missing PDF is reported in a message.
+void OpenDescription();
+
+// Makes F1 open the description in every window of the program, modal ones included.
+// Returns the filter, owned by the application.
+QObject* InstallHelpKey();

@@ -1,0 +1,175 @@
+#include "buffon.h"
+
+#include "common/canvas.h"
+#include "common/numtext.h"
+#include "common/plot_frame.h"
+#include "common/random.h"
+
+#include <algorithm>
+#include <cmath>
+#include <numbers>
+
+namespace {
+constexpr long double Pi = std::numbers::pi_v<long double>;
+const QColor Blue(0, 0, 255);
+const QColor Red(255, 0, 0);
+
+QString Text(const char* caption, const std::string& number)
+{
+    return QString::fromUtf8(caption) + QString::fromStdString(number);
+}
+} // namespace
+
+bool NeedleCrosses(double offset, double angle)
+{
+    return std::fabs(static_cast<long double>(offset))
+        < 0.5L * std::sin(static_cast<long double>(angle));
+}
+
+long double CrossingRatio(int64_t drops, int64_t crossings)
+{
+    // The product is exact in 64 bits; the quotient cut toward zero is the integer quotient.
+    return static_cast<long double>(drops * 10000 / crossings) / 10000;
+}
+
+long double RatioDeviation(int64_t drops, int64_t crossings)
+{
+    const long double d
+        = static_cast<long double>(drops) / static_cast<long double>(crossings) - Pi;
+    // Cut to a whole number first, so a deviation just below 0 is written as 0, not -0.
+    return static_cast<long double>(static_cast<int64_t>(d * 10000)) / 10000;
+}
+
+void BuffonDemo::Open()
+{
+    NeedleX1 = NeedleX2 = NeedleY1 = NeedleY2 = 0;
+    DropCount = 0;
+    CrossCount = 0;
+    const DrawingSurface& s = Frame().Surface();
+    WorldRect& w = Frame().World();
+    w.YSpan = 10;
+    w.XSpan = double(s.Width() - 65) * w.YSpan / double(s.Height() - 120);
+    w.XMin = 0;
+    w.YMin = 0;
+}
+
+void BuffonDemo::DrawOpeningPicture()
+{
+    DrawingSurface& s = Frame().Surface();
+    // A reopened window must not show the last opening's needles.
+    s.SetPenColor(Qt::white);
+    s.SetBrushColor(Qt::white);
+    s.Rectangle(0, 0, s.Width(), s.Height());
+    s.SetPenWidth(2);
+    s.SetPenStyle(Qt::SolidLine);
+    s.SetPenCap(Qt::FlatCap);
+    s.SetPenColor(Qt::black);
+    DrawRuledLines();
+}
+
+void BuffonDemo::DrawRuledLines()
+{
+    PlotFrame& f = Frame();
+    const int left = f.PixelX(0), right = f.PixelX(f.World().XSpan);
+    for (int l = 1; l <= 5; ++l) {
+        const int row = f.PixelY(2 * l - 1);
+        f.Surface().Line(left, row, right, row);
+    }
+}
+
+// Between drops the lines are whole except where the erased needle lay, so only the stretch
+// of each line within reach of its stroke is drawn again: the same picture as drawing all five
+// lines, at a small part of the cost of a million drops.
+void BuffonDemo::RepairRuledLines(int left, int right, int top, int bottom)
+{
+    // A 3-pixel stroke reaches at most 2 pixels beyond its end points; a line covers its
+    // row and the one above it.
+    constexpr int Reach = 3;
+    PlotFrame& f = Frame();
+    const int from = std::max(f.PixelX(0), left - Reach);
+    const int to = std::min(f.PixelX(f.World().XSpan), right + Reach + 1);
+    if (from >= to)
+        return;
+    for (int l = 1; l <= 5; ++l) {
+        const int row = f.PixelY(2 * l - 1);
+        if (row >= top - Reach && row - 1 <= bottom + Reach)
+            f.Surface().Line(from, row, to, row);
+    }
+}
+
+int64_t BuffonDemo::Drop(int64_t count, const std::function<bool()>& beforeEach)
+{
+    int64_t dropped = 0;
+    while (dropped < count) {
+        if (beforeEach && !beforeEach())
+            break;
+        DropOne();
+        ++dropped;
+    }
+    return dropped;
+}
+
+void BuffonDemo::DropOne()
+{
+    PlotFrame& f = Frame();
+    DrawingSurface& s = f.Surface();
+    ++DropCount;
+
+    // The previous needle stays as a thin blue trace; the lines it covered are drawn again.
+    const int x1 = f.PixelX(NeedleX1), y1 = f.PixelY(NeedleY1);
+    const int x2 = f.PixelX(NeedleX2), y2 = f.PixelY(NeedleY2);
+    s.SetPenWidth(3);
+    s.SetPenStyle(Qt::SolidLine);
+    s.SetPenCap(Qt::FlatCap);
+    s.SetPenColor(Qt::white);
+    s.Line(x1, y1, x2, y2);
+    s.SetPenWidth(1);
+    s.SetPenColor(Blue);
+    s.Line(x1, y1, x2, y2);
+    s.SetPenWidth(2);
+    s.SetPenColor(Qt::black);
+    RepairRuledLines(std::min(x1, x2), std::max(x1, x2), std::min(y1, y2), std::max(y1, y2));
+
+    // The draws in this order: strip, centre, offset, angle.
+    StripIndex = RandomBelow(5);
+    NeedleCentreX = static_cast<double>(
+        0.5L + (static_cast<long double>(f.World().XSpan) - 1) * RandomUniform());
+    CentreOffset = static_cast<double>(2.0L * RandomUniform() - 1);
+    NeedleAngle = static_cast<double>(Pi * RandomUniform());
+
+    const long double c = NeedleCentreX;
+    const long double y0 = 2.0L * StripIndex + 1 + CentreOffset;
+    const long double halfCos = 0.5L * std::cos(static_cast<long double>(NeedleAngle));
+    const long double halfSin = 0.5L * std::sin(static_cast<long double>(NeedleAngle));
+    NeedleX1 = static_cast<double>(c - halfCos);
+    NeedleX2 = static_cast<double>(c + halfCos);
+    NeedleY1 = static_cast<double>(y0 - halfSin);
+    NeedleY2 = static_cast<double>(y0 + halfSin);
+
+    s.SetPenWidth(3);
+    s.SetPenColor(Red);
+    s.Line(f.PixelX(NeedleX1), f.PixelY(NeedleY1), f.PixelX(NeedleX2), f.PixelY(NeedleY2));
+
+    if (NeedleCrosses(CentreOffset, NeedleAngle))
+        ++CrossCount;
+}
+
+QString BuffonDemo::DropText() const
+{
+    return Text("Leejtések száma = ", IntToText(DropCount));
+}
+
+QString BuffonDemo::CrossText() const
+{
+    return Text("Vonalra esések száma = ", IntToText(CrossCount));
+}
+
+QString BuffonDemo::RatioText() const
+{
+    return Text("A kettő aránya = ", RealToText(CrossingRatio(DropCount, CrossCount)));
+}
+
+QString BuffonDemo::DeviationText() const
+{
+    return Text("Eltérés = ", RealToText(RatioDeviation(DropCount, CrossCount)));
+}

@@ -1,0 +1,102 @@
+#include "decay.h"
+
+#include "common/canvas.h"
+#include "common/plot_frame.h"
+#include "common/random.h"
+
+#include <algorithm>
+#include <cmath>
+#include <limits>
+
+namespace {
+// Expected draws of a run are below N0 / p; beyond this a run would take minutes here.
+constexpr double MaxExpectedDraws = 1e10;
+} // namespace
+
+int64_t DecayStepCount(double p, int32_t n0)
+{
+    const long double k = std::log(static_cast<long double>(n0)) / -std::log(1.0L - p);
+    if (!(k < 9.2e18L)) // also an infinite quotient when 1 - p rounds to 1
+        return std::numeric_limits<int64_t>::max();
+    return static_cast<int64_t>(k);
+}
+
+bool DecayRunFits(double p, int32_t n0)
+{
+    return DecayStepCount(p, n0) <= std::numeric_limits<int32_t>::max()
+        && static_cast<double>(n0) / p <= MaxExpectedDraws;
+}
+
+uint64_t DecayWordThreshold(double p)
+{
+    return static_cast<uint64_t>(std::ceil(p * 4294967296.0));
+}
+
+void DecayDemo::DrawSurvivorDot(double t, double n)
+{
+    DrawingSurface& s = Frame().Surface();
+    s.SetPenRgb(qRgb(255, 0, 0));
+    s.SetPenWidth(9);
+    s.SetPenCap(Qt::FlatCap);
+    const int x = Frame().PixelX(t), y = Frame().PixelY(n);
+    s.Line(x, y - 4, x, y + 5);
+}
+
+void DecayDemo::Setup(const DecaySettings& settings)
+{
+    WorldRect& world = Frame().World();
+    DecayProbability = settings.p;
+    threshold_ = DecayWordThreshold(settings.p);
+    world.YSpan = settings.n0;
+    StepCount = DecayStepCount(settings.p, settings.n0);
+    // K = 0 would give the x range no width; one step keeps the mapping defined.
+    Steps = static_cast<int32_t>(std::max<int64_t>(StepCount, 1));
+    world.XSpan = Steps;
+    world.XMin = 0;
+    world.YMin = 0;
+    Frame().DrawXAxis();
+    Frame().DrawYAxis();
+    Frame().DrawXTick(world.XSpan);
+    Frame().DrawYTick(world.YSpan);
+    Survivors = settings.n0;
+    StepsDone = 0;
+    DrawSurvivorDot(0, Survivors);
+}
+
+bool DecayDemo::Run(const std::function<bool()>& afterStep)
+{
+    const uint64_t threshold = threshold_;
+    while (StepsDone < Steps && Survivors > 0) {
+        int32_t decayed = 0;
+        for (int32_t i = Survivors; i > 0; --i)
+            decayed += RandomWord() < threshold;
+        Survivors -= decayed;
+        ++StepsDone;
+        DrawSurvivorDot(StepsDone, Survivors);
+        if (Survivors == 0 || StepsDone == Steps)
+            return true;
+        if (afterStep && !afterStep())
+            return false;
+    }
+    return true;
+}
+
+void DecayDemo::DrawTheoreticalCurve()
+{
+    // N0 and K come back from the world, so the curve belongs to the last run.
+    const WorldRect& world = Frame().World();
+    DrawingSurface& s = Frame().Surface();
+    s.SetPenWidth(2);
+    s.SetPenStyle(Qt::SolidLine);
+    s.SetPenRgb(qRgb(0, 0, 255));
+    const int plotWidth = s.Width() - 65;
+    const long double base = 1.0L - DecayProbability;
+    s.MoveTo(Frame().PixelX(0), Frame().PixelY(world.YSpan));
+    const int last = Frame().PixelX(world.XSpan);
+    for (int i = Frame().PixelX(0); i <= last; ++i) {
+        const double t = (i - 20) * world.XSpan / plotWidth + world.XMin;
+        const double y
+            = static_cast<double>(std::pow(base, static_cast<long double>(t)) * world.YSpan);
+        s.LineTo(Frame().PixelX(t), Frame().PixelY(y));
+    }
+}

@@ -1,0 +1,63 @@
+// The exponential law of radioactive decay: N0 nuclei, each decaying with probability p in every
+// step; the survivors after each step as red squares, and on request the curve N0 (1 - p)^t.
+#pragma once
+
+#include <cstdint>
+#include <functional>
+
+class PlotFrame;
+
+struct DecaySettings {
+    double p = 0; // decay probability of one nucleus in one step, 0 < p < 1
+    int32_t n0 = 0; // initial number of nuclei, 10 .. 100000
+};
+
+// ln(N0) / -ln(1 - p) in extended precision, truncated toward zero: the largest whole number of
+// steps after which the expected survivors are still at least one. Not limited to 32 bits; a p so
+// small that the logarithm of 1 - p vanishes gives the largest int64_t.
+int64_t DecayStepCount(double p, int32_t n0);
+
+// Whether a run with these settings can be done here: its step count fits a 32-bit integer and
+// it takes at most about 10^10 draws (N0 / p bounds the expected total), a minute or so.
+bool DecayRunFits(double p, int32_t n0);
+// The message for settings that do not fit.
+inline constexpr const char* DecayTooLongMessage
+    = "A bomlás valószínűsége ennyi atommaghoz túl kicsi: a szimuláció túl sokáig tartana!";
+
+// Threshold on the raw 32-bit word: a word k gives u = k * 2^-32, and u < p exactly when
+// k < ceil(p * 2^32), since p * 2^32 is exact for any p in (0, 1) above 2^-1000 or so.
+uint64_t DecayWordThreshold(double p);
+
+class DecayDemo {
+public:
+    void Attach(PlotFrame& frame) { frame_ = &frame; }
+
+    // Kept from the last run; the curve reads it together with the world rectangle.
+    double DecayProbability = 0;
+    // The step count of the last run (the unwidened K) and the steps the run will draw.
+    int64_t StepCount = 0;
+    int32_t Steps = 0;
+    // State of the run: survivors after the last step done, and that step's number.
+    int32_t Survivors = 0;
+    int32_t StepsDone = 0;
+
+    // The world, the axes, the two ticks and the first square, at step 0. The settings must
+    // satisfy DecayRunFits. When K is 0 the x range is widened to one step, so the mapping has
+    // a width and the run shows its start and one step.
+    void Setup(const DecaySettings& settings);
+    // The steps: in each, one draw per nucleus present, the decays counted and removed together,
+    // then the square. After every step `afterStep` is called; the run stops after the step when
+    // it returns false. The run also ends when no nucleus is left. Returns whether all steps
+    // were done (or the nuclei ran out) rather than stopped.
+    bool Run(const std::function<bool()>& afterStep);
+    // The curve N0 (1 - p)^t sampled at every pixel column from t = 0 to the end of the x range.
+    void DrawTheoreticalCurve();
+
+    // The red 9 x 9 square at (t, n).
+    void DrawSurvivorDot(double t, double n);
+
+private:
+    PlotFrame& Frame() { return *frame_; }
+    PlotFrame* frame_ = nullptr;
+    uint64_t threshold_ = 0;
+};

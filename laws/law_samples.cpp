@@ -1,0 +1,14 @@
+#include "law_samples.h"
+
+#include "common/random.h"
+
+long double CauchyQuotient()
+{
+    // Two statements: the order of the operands' evaluation in one expression is unspecified.
+    const long double numerator = RandomGauss(0, 1);
+    long double denominator;
+    do
+        denominator = RandomGauss(0, 1);
+    while (denominator == 0.0L);
+    return numerator / denominator;
+}

@@ -1,0 +1,305 @@
+#include "monte_carlo.h"
+
+#include "common/canvas.h"
+#include "common/numtext.h"
+#include "common/plot_frame.h"
+#include "common/random.h"
+
+#include <cmath>
+#include <cstdint>
+#include <limits>
+
+namespace {
+// Estimates and errors pass through a 64-bit integer after being multiplied by 10^4.
+constexpr double ScaledLimit = 9.2e18;
+
+// Where the function is undefined: 1/x at 0, ln x at x <= 0.
+bool Defined(McFunction f, double x)
+{
+    switch (f) {
+    case McFunction::Ln:
+        return x > 0;
+    case McFunction::Reciprocal:
+        return x != 0;
+    default:
+        return true;
+    }
+}
+
+constexpr QRgb Red = qRgb(255, 0, 0);
+constexpr QRgb Blue = qRgb(0, 0, 255);
+} // namespace
+
+double Integrand(McFunction f, double x)
+{
+    switch (f) {
+    case McFunction::Exp:
+        return std::exp(x);
+    case McFunction::Sin:
+        return std::sin(x);
+    case McFunction::Cos:
+        return std::cos(x);
+    case McFunction::Ln:
+        return std::log(x);
+    case McFunction::Square:
+        return x * x;
+    case McFunction::Reciprocal:
+        return 1 / x;
+    }
+    return 0;
+}
+
+double Antiderivative(McFunction f, double x)
+{
+    switch (f) {
+    case McFunction::Exp:
+        return std::exp(x);
+    case McFunction::Sin:
+        return -std::cos(x);
+    case McFunction::Cos:
+        return std::sin(x);
+    case McFunction::Ln:
+        return x * std::log(x) - x;
+    case McFunction::Square:
+        return x * x * x / 3;
+    case McFunction::Reciprocal:
+        return std::log(std::fabs(x));
+    }
+    return 0;
+}
+
+QString FunctionCaption(McFunction f)
+{
+    switch (f) {
+    case McFunction::Exp:
+        return QStringLiteral("f(x) = exp(x)");
+    case McFunction::Sin:
+        return QStringLiteral("f(x) = sin(x)");
+    case McFunction::Cos:
+        return QStringLiteral("f(x) = cos(x)");
+    case McFunction::Ln:
+        return QStringLiteral("f(x) = ln(x)");
+    case McFunction::Square:
+        return QStringLiteral("f(x) = x^2");
+    case McFunction::Reciprocal:
+        return QStringLiteral("f(x) = 1/x");
+    }
+    return {};
+}
+
+double CutToFourDecimals(double v)
+{
+    return static_cast<double>(static_cast<int64_t>(v * 10000)) / 10000;
+}
+
+QString MonteCarloDemo::Message(SetupResult result)
+{
+    switch (result) {
+    case SetupResult::Drawn:
+        break;
+    case SetupResult::OutsideDomain:
+        return QStringLiteral("Az intervallumban vannak értelmezési tartományon kívüli pontok!");
+    case SetupResult::TooLarge:
+        return QStringLiteral("Az intervallumban a függvény vagy az integrál értéke túl nagy!");
+    case SetupResult::FarFromZero:
+        return QStringLiteral("Az intervallum a hosszához képest túl messze van a 0-tól!");
+    case SetupResult::TooLong:
+        return QStringLiteral("Az intervallum túl hosszú!");
+    }
+    return {};
+}
+
+void MonteCarloDemo::Reset()
+{
+    PointCount = 0;
+    HitCount = 0;
+}
+
+bool MonteCarloDemo::OnBranch(double x) const
+{
+    switch (Function) {
+    case McFunction::Ln:
+        return x > 0;
+    case McFunction::Reciprocal:
+        return x != 0 && (x > 0) == (LowerEnd > 0);
+    default:
+        return true;
+    }
+}
+
+MonteCarloDemo::SetupResult MonteCarloDemo::Setup(const MonteCarloSettings& settings)
+{
+    const double a = settings.a, b = settings.b;
+    LowerEnd = a;
+    UpperEnd = b;
+    Function = settings.function;
+    const McFunction f = Function;
+    WorldRect& world = Frame().World();
+    const int w = Frame().Surface().Width(), h = Frame().Surface().Height();
+    const int plotWidth = w - 65;
+
+    // The scan maps with x = 0 at column 20, so the columns of a far-off interval are huge.
+    world.XSpan = b - a;
+    world.XMin = 0;
+    world.YMin = 0;
+    if (!std::isfinite(world.XSpan))
+        return SetupResult::TooLong;
+    const double firstColumn = std::trunc(plotWidth * (a - world.XMin) / world.XSpan + 20);
+    const double lastColumn = std::trunc(plotWidth * (b - world.XMin) / world.XSpan + 20);
+    constexpr double intMin = std::numeric_limits<int32_t>::min();
+    constexpr double intMax = std::numeric_limits<int32_t>::max();
+    if (!(firstColumn >= intMin && lastColumn <= intMax))
+        return SetupResult::FarFromZero;
+
+    if (!Defined(f, a))
+        return SetupResult::OutsideDomain;
+    double m = Integrand(f, a), M = m;
+    bool finite = std::isfinite(m);
+    for (int64_t i = static_cast<int64_t>(firstColumn); i <= static_cast<int64_t>(lastColumn);
+         ++i) {
+        const double x = static_cast<double>(i - 20) * world.XSpan / plotWidth + world.XMin;
+        if (!Defined(f, x))
+            return SetupResult::OutsideDomain;
+        const double v = Integrand(f, x);
+        finite = finite && std::isfinite(v);
+        if (v < m)
+            m = v;
+        if (v > M)
+            M = v;
+    }
+    // The estimate lies between m (b - a) and M (b - a); the error adds the exact integral.
+    const double estimateBound = std::max(std::fabs(m), std::fabs(M)) * ((b - a) * 10000);
+    const double errorBound = estimateBound
+        + (std::fabs(Antiderivative(f, a)) + std::fabs(Antiderivative(f, b))) * 10000;
+    if (!finite || !std::isfinite(M - m) || !(estimateBound < ScaledLimit)
+        || !(errorBound < ScaledLimit))
+        return SetupResult::TooLarge;
+    FunctionMin = m;
+    FunctionMax = M;
+
+    // Equal scales on both axes, the box centred in the plot area.
+    const double r = static_cast<double>(plotWidth) / (h - 120);
+    if ((b - a) / (M - m) > r) { // M = m gives +infinity
+        world.XSpan = b - a;
+        world.YSpan = world.XSpan / r;
+        world.XMin = a;
+        world.YMin = m - ((world.YSpan - M) + m) * 0.5;
+    } else {
+        world.YSpan = M - m;
+        world.XSpan = world.YSpan * r;
+        world.YMin = m;
+        world.XMin = a - ((world.XSpan - b) + a) * 0.5;
+    }
+
+    DrawingSurface& s = Frame().Surface();
+    s.SetPenWidth(2);
+    s.SetPenStyle(Qt::SolidLine);
+    s.SetPenRgb(Blue);
+    s.Rectangle(Frame().PixelX(a), Frame().PixelY(M), Frame().PixelX(b), Frame().PixelY(m));
+    Frame().DrawXTick(a);
+    Frame().DrawXTick(b);
+    DrawFunctionGraph();
+    return SetupResult::Drawn;
+}
+
+void MonteCarloDemo::DrawFunctionGraph()
+{
+    DrawingSurface& s = Frame().Surface();
+    s.SetPenRgb(Red);
+    s.SetPenWidth(2);
+    s.SetPenCap(Qt::FlatCap);
+    const double a = LowerEnd;
+    const int plotWidth = s.Width() - 65;
+    s.MoveTo(Frame().PixelX(a), Frame().PixelY(Integrand(Function, a)));
+    const WorldRect& world = Frame().World();
+    const int last = Frame().PixelX(UpperEnd);
+    for (int i = Frame().PixelX(a); i <= last; ++i) {
+        const double x = (i - 20) * world.XSpan / plotWidth + world.XMin;
+        // A column's abscissa can lie up to a column width below a, and there off the branch
+        // the range scan checked; it is drawn with the value at a, the nearest known good one.
+        const double v = OnBranch(x) ? Integrand(Function, x) : Integrand(Function, a);
+        s.LineTo(Frame().PixelX(x), Frame().PixelY(v));
+    }
+}
+
+QPoint MonteCarloDemo::DrawDot(double x, double y, uint32_t rgb)
+{
+    DrawingSurface& s = Frame().Surface();
+    s.SetPenWidth(3);
+    s.SetPenCap(Qt::FlatCap);
+    s.SetPenRgb(rgb);
+    const int px = Frame().PixelX(x), py = Frame().PixelY(y);
+    s.Line(px, py - 1, px, py + 2);
+    return { px, py };
+}
+
+void MonteCarloDemo::DrawHitDot(double x, double y)
+{
+    DrawDot(x, y, Red);
+}
+
+void MonteCarloDemo::DrawMissDot(double x, double y)
+{
+    DrawDot(x, y, Blue);
+}
+
+int64_t MonteCarloDemo::ThrowPoints(int64_t k, const std::function<bool()>& afterPoint)
+{
+    const long double a = LowerEnd, width = static_cast<long double>(UpperEnd) - LowerEnd;
+    const long double m = FunctionMin, height = static_cast<long double>(FunctionMax) - m;
+    // The tick at a is kept on top of the dots. Only a dot that touches its mark or the label
+    // to its lower right can cover it, so it is drawn again after such a dot alone.
+    const bool keepTick = LowerEnd != 0;
+    const int tickColumn = Frame().PixelX(LowerEnd), tickRow = Frame().PixelY(Frame().World().YMin);
+    int64_t thrown = 0;
+    while (thrown < k) {
+        const double x = static_cast<double>(a + width * RandomUniform());
+        const double y = static_cast<double>(m + height * RandomUniform());
+        const bool hit = Integrand(Function, x) > y;
+        const QPoint dot = DrawDot(x, y, hit ? Red : Blue);
+        HitCount += hit;
+        ++PointCount;
+        ++thrown;
+        if (keepTick) {
+            const int px = dot.x(), py = dot.y();
+            const bool onMark = px + 1 >= tickColumn - 1 && px - 1 <= tickColumn
+                && py + 1 >= tickRow - 5 && py - 1 <= tickRow + 4;
+            const bool onLabel = px + 1 >= tickColumn - 2 && py + 1 >= tickRow + 3;
+            if (onMark || onLabel)
+                Frame().DrawXTick(LowerEnd);
+        }
+        if (afterPoint && !afterPoint())
+            break;
+    }
+    return thrown;
+}
+
+double MonteCarloDemo::Estimate() const
+{
+    const double q = (static_cast<double>(HitCount) / static_cast<double>(PointCount))
+            * (FunctionMax - FunctionMin)
+        + FunctionMin;
+    return static_cast<double>(static_cast<int64_t>(q * ((UpperEnd - LowerEnd) * 10000))) / 10000;
+}
+
+double MonteCarloDemo::Error() const
+{
+    return CutToFourDecimals(
+        Antiderivative(Function, LowerEnd) + (Estimate() - Antiderivative(Function, UpperEnd)));
+}
+
+QString MonteCarloDemo::CountText() const
+{
+    return QStringLiteral("Pontok száma = ") + QString::fromStdString(IntToText(PointCount));
+}
+
+QString MonteCarloDemo::EstimateText() const
+{
+    return QStringLiteral("Integrálközelítő érték = ")
+        + QString::fromStdString(RealToText(Estimate()));
+}
+
+QString MonteCarloDemo::ErrorText() const
+{
+    return QStringLiteral("Hiba = ") + QString::fromStdString(RealToText(Error()));
+}

@@ -1,0 +1,364 @@
+#include "series.h"
+
+#include "common/canvas.h"
+#include "common/plot_frame.h"
+#include "common/random.h"
+
+#include <cmath>
+#include <numbers>
+
+namespace {
+constexpr QRgb Red = qRgb(255, 0, 0);
+constexpr QRgb Blue = qRgb(0, 0, 255);
+constexpr QRgb Green = qRgb(0, 128, 0);
+constexpr QRgb White = qRgb(255, 255, 255);
+constexpr QRgb Black = qRgb(0, 0, 0);
+
+void SetPen(DrawingSurface& s, int width, QRgb colour)
+{
+    s.SetPenWidth(width);
+    s.SetPenStyle(Qt::SolidLine);
+    s.SetPenRgb(colour);
+}
+
+// The run view leaves 30 % of the width right of x = n for the sideways tally.
+double RunViewWidth(int32_t n)
+{
+    return static_cast<double>(static_cast<long double>(n) / 0.7L);
+}
+} // namespace
+
+SeriesDemo::SeriesDemo(SeriesRules rules)
+    : rules_(rules)
+{
+}
+
+double SeriesDemo::Standardise(int32_t c, int32_t m, double p)
+{
+    const double md = m;
+    return (c - md * p) / std::sqrt(md * ((1 - p) * p));
+}
+
+double SeriesDemo::NormalDensity(double x)
+{
+    const long double pi = std::numbers::pi_v<long double>;
+    return static_cast<double>(
+        std::exp(-std::pow(static_cast<long double>(x), 2.0L) * 0.5L) / std::sqrt(pi * 2));
+}
+
+double SeriesDemo::BinomialProbability(int32_t n, int32_t successes, double p)
+{
+    const int32_t i = successes;
+    double c = 1;
+    if (i != 0 && i != n) {
+        for (int32_t m = i; m >= 1; --m)
+            c = static_cast<double>((n - i) + m) * c / m;
+    }
+    // In extended precision p^i cannot underflow to 0 before it meets the huge coefficient.
+    const double q = 1 - p;
+    const long double probability = (std::pow(static_cast<long double>(p), i) * c)
+        * std::pow(static_cast<long double>(q), n - i);
+    return static_cast<double>(probability);
+}
+
+double SeriesDemo::DotY(int32_t v, int32_t m) const
+{
+    if (rules_.law == SeriesRules::Law::Standardised)
+        return Standardise(v, m, SuccessProbability);
+    return v;
+}
+
+void SeriesDemo::Reset()
+{
+    SeriesCount = 0;
+    MaxTally = 0;
+    ++generation_;
+}
+
+void SeriesDemo::Setup(double p, int32_t n)
+{
+    WorldRect& w = Frame().World();
+    ++generation_;
+    SuccessProbability = p;
+    tally_.fill(0);
+    trials_ = n;
+    PlotFrame& f = Frame();
+    w.XSpan = RunViewWidth(n);
+    w.XMin = 0;
+    switch (rules_.law) {
+    case SeriesRules::Law::Frequency:
+        w.YSpan = n;
+        w.YMin = 0;
+        f.DrawXAxis();
+        f.DrawYAxis();
+        f.DrawXLabel(n);
+        f.DrawYTick(n);
+        DrawBoundary(rules_.setupBoundaryWidth);
+        break;
+    case SeriesRules::Law::Walk:
+        w.YSpan = 2 * n;
+        w.YMin = -w.YSpan * 0.5;
+        f.DrawXAxis();
+        f.DrawYAxis();
+        f.DrawYTick(n);
+        f.DrawYTick(-n);
+        DrawBoundary(rules_.setupBoundaryWidth);
+        f.DrawXTick(n);
+        break;
+    case SeriesRules::Law::Standardised:
+        w.YSpan = 10;
+        w.YMin = -5;
+        f.DrawXAxis();
+        f.DrawYAxis();
+        f.DrawYTick(5);
+        f.DrawYTick(-5);
+        DrawBoundary(rules_.setupBoundaryWidth);
+        f.DrawXTick(n);
+        break;
+    }
+}
+
+// The green line at x = n over the whole run view: 0 … n, −n … n, or the band −5 … 5.
+void SeriesDemo::DrawBoundary(int width)
+{
+    WorldRect& w = Frame().World();
+    DrawingSurface& s = Frame().Surface();
+    SetPen(s, width, Green);
+    const int x = Frame().PixelX(trials_);
+    s.Line(x, Frame().PixelY(w.YMin), x, Frame().PixelY(w.YMin + w.YSpan));
+}
+
+void SeriesDemo::RedrawXAxisToN()
+{
+    DrawingSurface& s = Frame().Surface();
+    SetPen(s, 2, Black);
+    const int y = Frame().PixelY(0);
+    s.Line(Frame().PixelX(0), y, Frame().PixelX(trials_), y);
+}
+
+// Removes the dot an earlier series left at trial j: over the values j trials can reach, or over
+// the whole band for standardised values. Where columns lie closer than the pen is wide, this
+// also takes part of the neighbouring trials' dots.
+void SeriesDemo::EraseColumn(int32_t j)
+{
+    PlotFrame& f = Frame();
+    DrawingSurface& s = f.Surface();
+    SetPen(s, 3, White);
+    const int x = f.PixelX(j);
+    switch (rules_.law) {
+    case SeriesRules::Law::Frequency:
+        s.Line(x, f.PixelY(0) + 2, x, f.PixelY(j) - 1);
+        break;
+    case SeriesRules::Law::Walk:
+        s.Line(x, f.PixelY(-j) + 2, x, f.PixelY(j) - 2);
+        break;
+    case SeriesRules::Law::Standardised:
+        s.Line(x, f.PixelY(5) - 2, x, f.PixelY(-5) + 2);
+        break;
+    }
+}
+
+void SeriesDemo::DrawDot(double a, double b, QRgb colour)
+{
+    DrawingSurface& s = Frame().Surface();
+    s.SetPenWidth(3);
+    s.SetPenCap(Qt::FlatCap);
+    s.SetPenRgb(colour);
+    const int x = Frame().PixelX(a);
+    const int y = Frame().PixelY(b);
+    s.Line(x, y - 1, x, y + 2);
+}
+
+void SeriesDemo::RunOneSeries()
+{
+    SuccessCount = 0;
+    ++SeriesCount;
+    const int32_t n = trials_;
+    const double p = SuccessProbability;
+    const bool walk = rules_.law == SeriesRules::Law::Walk;
+    const bool standardised = rules_.law == SeriesRules::Law::Standardised;
+    PlotFrame& f = Frame();
+    for (int32_t j = 1; j <= n; ++j) {
+        const bool success = RandomUniform() < p;
+        SuccessCount += walk ? (success ? 1 : -1) : (success ? 1 : 0);
+        EraseColumn(j);
+        if (rules_.law == SeriesRules::Law::Frequency) {
+            DrawBoundary(2);
+            RedrawXAxisToN();
+        } else {
+            RedrawXAxisToN();
+            DrawBoundary(2);
+        }
+        if (standardised) {
+            // The erase of the band reaches the tick and, in the first columns, the y axis.
+            f.DrawXTick(n);
+            if (j < 20) {
+                f.DrawYAxis();
+                f.DrawYTick(5);
+                f.DrawYTick(-5);
+            }
+        }
+        DrawDot(j, DotY(SuccessCount, j), Red);
+    }
+    TallySeries();
+}
+
+// Bookkeeping of the finished series and one more pixel on its sideways bar. The bar's length
+// is counted in pixels: it is neither rescaled nor cut at the window's edge.
+void SeriesDemo::TallySeries()
+{
+    const int32_t c = SuccessCount;
+    if (SeriesCount == 1) {
+        MinCount = c;
+        MaxCount = c;
+    }
+    if (c > MaxCount)
+        MaxCount = c;
+    if (c < MinCount)
+        MinCount = c;
+    int32_t& t = tally_[c + TallyOffset()];
+    ++t;
+    if (t > MaxTally)
+        MaxTally = t;
+    DrawingSurface& s = Frame().Surface();
+    SetPen(s, 2, Red);
+    s.SetPenCap(Qt::FlatCap);
+    const int x = Frame().PixelX(trials_);
+    const int y = Frame().PixelY(DotY(c, trials_));
+    s.Line(x + 2, y, x + 4 + t, y);
+}
+
+bool SeriesDemo::RunSeries(int32_t k, const std::function<bool()>& afterEachSeries)
+{
+    const uint64_t generation = generation_;
+    for (int32_t done = 0; done < k; ++done) {
+        RunOneSeries();
+        const bool goOn = !afterEachSeries || afterEachSeries();
+        // A setup or the distribution view made inside the event pass owns the picture now.
+        if (generation_ != generation)
+            return false;
+        if (rules_.law == SeriesRules::Law::Walk)
+            Frame().DrawXTick(trials_);
+        if (!goOn)
+            break;
+    }
+    if (rules_.law == SeriesRules::Law::Standardised)
+        Frame().DrawXTick(trials_);
+    return true;
+}
+
+bool SeriesDemo::ShowDistribution()
+{
+    ++generation_;
+    if (SeriesCount <= 0)
+        return false; // no frequencies to show (0 / 0)
+    Frame().ClearPlot();
+    if (rules_.law == SeriesRules::Law::Standardised)
+        ShowStandardisedDistribution();
+    else
+        ShowCountDistribution();
+    return true;
+}
+
+void SeriesDemo::ShowCountDistribution()
+{
+    WorldRect& w = Frame().World();
+    PlotFrame& f = Frame();
+    DrawingSurface& s = f.Surface();
+    const int32_t n = trials_;
+    w.XSpan = MaxCount - MinCount;
+    if (w.XSpan == 0)
+        w.XSpan = 1;
+    w.YSpan = static_cast<double>(1.2L * MaxTally / SeriesCount);
+    w.XMin = MinCount;
+    w.YMin = 0;
+    f.DrawXAxis();
+    // Along the left edge, with the pen the x axis left.
+    s.Line(f.PixelX(w.XMin), f.PixelY(w.YMin), f.PixelX(w.XMin), f.PixelY(w.YMin + w.YSpan));
+    if (rules_.law == SeriesRules::Law::Walk) {
+        f.DrawXTick(MinCount);
+        f.DrawXTick(MaxCount);
+    } else {
+        f.DrawXLabel(MinCount);
+        f.DrawXLabel(MaxCount);
+    }
+    // The largest relative frequency cut (not rounded) to 4 decimals.
+    const int64_t scaled = int64_t(MaxTally) * 10000;
+    f.DrawYTick(std::trunc(static_cast<double>(scaled) / SeriesCount) / 10000);
+    for (int32_t i = MinCount; i <= MaxCount; ++i) {
+        SetPen(s, 5, Red);
+        s.SetPenCap(Qt::FlatCap);
+        const int x = f.PixelX(i);
+        s.Line(x, f.PixelY(0), x, f.PixelY(static_cast<double>(Tally(i)) / SeriesCount));
+        // A walk of n steps ends only at positions of n's parity.
+        if (rules_.law != SeriesRules::Law::Walk || (n + i) % 2 == 0)
+            DrawBinomialBar(i);
+    }
+}
+
+void SeriesDemo::DrawBinomialBar(int32_t i)
+{
+    const int32_t n = trials_;
+    const int32_t successes
+        = rules_.law == SeriesRules::Law::Walk ? static_cast<int32_t>((n + i) * 0.5) : i;
+    const double probability = BinomialProbability(n, successes, SuccessProbability);
+    PlotFrame& f = Frame();
+    DrawingSurface& s = f.Surface();
+    SetPen(s, 5, Blue);
+    s.SetPenCap(Qt::FlatCap);
+    const int x = f.PixelX(i) + 6;
+    s.Line(x, f.PixelY(0), x, f.PixelY(probability));
+}
+
+void SeriesDemo::ShowStandardisedDistribution()
+{
+    WorldRect& w = Frame().World();
+    PlotFrame& f = Frame();
+    DrawingSurface& s = f.Surface();
+    const int32_t n = trials_;
+    const double p = SuccessProbability;
+    const double zmax = Standardise(MaxCount, n, p);
+    const double zmin = Standardise(MinCount, n, p);
+    w.XSpan = zmax - zmin;
+    if (w.XSpan == 0)
+        w.XSpan = 1;
+    // The class width: the z range over the number of counts in it.
+    const double h = w.XSpan / static_cast<double>(MaxCount - MinCount + 1);
+    const double perSeries = SeriesCount * h;
+    w.YSpan = static_cast<double>((1.2L * MaxTally) / perSeries);
+    w.XMin = zmin;
+    w.YMin = 0;
+    f.DrawXAxis();
+    f.DrawYAxis();
+    f.DrawXTick(std::trunc(zmin * 1000) / 1000);
+    f.DrawXTick(std::trunc(zmax * 1000) / 1000);
+    const int64_t scaled = int64_t(MaxTally) * 1000;
+    f.DrawYTick(std::trunc(static_cast<double>(scaled) / perSeries) / 1000);
+    for (int32_t i = MinCount; i <= MaxCount; ++i) {
+        SetPen(s, 5, Red);
+        s.SetPenCap(Qt::FlatCap);
+        const int x = f.PixelX(Standardise(i, n, p));
+        s.Line(x, f.PixelY(0), x, f.PixelY(Tally(i) / perSeries));
+    }
+    DrawNormalCurve();
+}
+
+// One blue dot per pixel column over the histogram's range, no lines between them.
+void SeriesDemo::DrawNormalCurve()
+{
+    WorldRect& w = Frame().World();
+    PlotFrame& f = Frame();
+    const int32_t n = trials_;
+    const int hi = f.PixelX(Standardise(MaxCount, n, SuccessProbability));
+    const int lo = f.PixelX(Standardise(MinCount, n, SuccessProbability));
+    const int width = f.Surface().Width() - 65;
+    for (int col = lo; col <= hi; ++col) {
+        const double x = (col - 20) * w.XSpan / width + w.XMin;
+        DrawDot(x, NormalDensity(x), Blue);
+    }
+}
+
+QString SeriesCountText(int32_t count)
+{
+    return QStringLiteral("Kísérletsorozatok száma: ") + QString::number(count);
+}

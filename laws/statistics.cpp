@@ -1,0 +1,275 @@
+#include "statistics.h"
+
+#include "common/canvas.h"
+#include "common/numtext.h"
+#include "common/plot_frame.h"
+#include "common/random.h"
+#include "laws/law_samples.h"
+
+#include <algorithm>
+#include <cmath>
+#include <numbers>
+
+namespace {
+constexpr QRgb White = qRgb(255, 255, 255);
+constexpr QRgb Black = qRgb(0, 0, 0);
+constexpr QRgb Red = qRgb(255, 0, 0);
+constexpr QRgb Blue = qRgb(0, 0, 255);
+
+// Binomial order and success probability of the binomial row.
+constexpr int BinomialTrials = 5;
+constexpr double BinomialP = 0.4;
+
+double BinomialDistribution(double x)
+{
+    if (x < 0)
+        return 0;
+    // Beyond 5 every term is there already; capping also keeps the loop short for any x.
+    const int top = int(std::min(std::trunc(x), double(BinomialTrials)));
+    double sum = 0;
+    for (int j = 0; j <= top; ++j) {
+        double c = 1;
+        if (0 < j && j < BinomialTrials)
+            for (int m = j; m >= 1; --m)
+                c = c * (BinomialTrials - j + m) / m;
+        sum += c * std::pow(BinomialP, j) * std::pow(1 - BinomialP, BinomialTrials - j);
+    }
+    return sum;
+}
+} // namespace
+
+QString StatisticsLawCaption(StatisticsSettings::Law law)
+{
+    using Law = StatisticsSettings::Law;
+    switch (law) {
+    case Law::Binomial:
+        return QStringLiteral("Binomiális eloszlás (n = 5, p = 0,4)");
+    case Law::Uniform:
+        return QStringLiteral("Egyenletes eloszlás [0;1] intervallumon");
+    case Law::Exponential:
+        return QStringLiteral("Exponenciális eloszlás (lambda = 1)");
+    case Law::Cauchy:
+        return QStringLiteral("Standard Cauchy-eloszlás");
+    }
+    return {};
+}
+
+double StatisticsSample(StatisticsSettings::Law law)
+{
+    using Law = StatisticsSettings::Law;
+    switch (law) {
+    case Law::Binomial: {
+        int successes = 0;
+        for (int j = 0; j < BinomialTrials; ++j)
+            successes += RandomUniform() < BinomialP;
+        return successes;
+    }
+    case Law::Uniform:
+        return RandomUniform();
+    case Law::Exponential:
+        return -std::log(RandomUniform()); // u = 0 gives +inf, below no column
+    case Law::Cauchy:
+        return static_cast<double>(CauchyQuotient());
+    }
+    return 0;
+}
+
+double TrueDistribution(StatisticsSettings::Law law, double x)
+{
+    using Law = StatisticsSettings::Law;
+    switch (law) {
+    case Law::Binomial:
+        return BinomialDistribution(x);
+    case Law::Uniform:
+        return x <= 0 ? 0 : x < 1 ? x : 1;
+    case Law::Exponential:
+        return x <= 0 ? 0 : 1 - std::exp(-x);
+    case Law::Cauchy:
+        return std::atan(x) / std::numbers::pi + 0.5;
+    }
+    return 0;
+}
+
+// --- counting ---
+
+BelowCounter::BelowCounter(std::span<const double> abscissae)
+    : abscissae_(abscissae)
+    , starts_(abscissae.size() + 1, 0)
+{
+}
+
+void BelowCounter::Add(double value)
+{
+    const double* t = abscissae_.data();
+    const size_t n = abscissae_.size();
+    if (n == 0)
+        return;
+    // The first column whose abscissa exceeds the value: none for +inf (or anything at or past
+    // the last abscissa), the first for -inf.
+    if (!(value < t[n - 1])) {
+        ++starts_[n];
+        return;
+    }
+    if (value < t[0]) {
+        ++starts_[0];
+        return;
+    }
+    // Binary search over columns lo..hi, keeping t[lo - 1] <= value < t[hi]. The abscissae are
+    // evenly spaced up to rounding, so the first two probes, where interpolation puts the value,
+    // nearly always close the range at once.
+    size_t lo = 1, hi = n - 1;
+    const auto probe = [&](size_t m) {
+        m = std::clamp(m, lo, hi - 1);
+        if (value < t[m])
+            hi = m;
+        else
+            lo = m + 1;
+    };
+    const size_t guess = size_t((value - t[0]) / (t[n - 1] - t[0]) * double(n - 1));
+    probe(guess);
+    if (lo < hi)
+        probe(guess + 1);
+    while (lo < hi)
+        probe(lo + (hi - lo) / 2);
+    ++starts_[lo];
+}
+
+void BelowCounter::AddTo(std::span<int64_t> counts) const
+{
+    int64_t running = 0;
+    for (size_t j = 0; j < abscissae_.size(); ++j) {
+        running += starts_[j];
+        counts[j] += running;
+    }
+}
+
+// --- the window's picture ---
+
+double StatisticsDemo::Abscissa(int column) const
+{
+    const WorldRect& w = frame_->World();
+    return double(column - 20) * w.XSpan / double(plotWidth_) + w.XMin;
+}
+
+std::vector<double> StatisticsDemo::Abscissae() const
+{
+    std::vector<double> t(belowCount_.size());
+    for (size_t c = 0; c < t.size(); ++c)
+        t[c] = Abscissa(firstColumn_ + int(c));
+    return t;
+}
+
+void StatisticsDemo::PaintColumnDot(int column, int row, QRgb colour)
+{
+    DrawingSurface& s = Frame().Surface();
+    const QColor c = QColor::fromRgb(colour);
+    s.SetPixel(column, row, c);
+    s.SetPixel(column, row - 1, c);
+    s.SetPixel(column + 1, row, c);
+    s.SetPixel(column + 1, row - 1, c);
+}
+
+void StatisticsDemo::DrawTheoreticalPoint(int column)
+{
+    PaintColumnDot(column, Frame().PixelY(TrueDistribution(Settings.law, Abscissa(column))), Blue);
+}
+
+void StatisticsDemo::SetDistributionRange()
+{
+    using Law = StatisticsSettings::Law;
+    WorldRect& w = Frame().World();
+    switch (Settings.law) {
+    case Law::Binomial:
+        w.XMin = -0.5;
+        w.XSpan = 6;
+        for (int j = 1; j <= 5; ++j)
+            Frame().DrawXTick(j);
+        break;
+    case Law::Uniform:
+        w.XMin = -0.5;
+        w.XSpan = 2;
+        Frame().DrawXTick(1);
+        break;
+    case Law::Exponential:
+        w.XMin = -0.5;
+        w.XSpan = 4.5;
+        Frame().DrawXTick(4);
+        break;
+    case Law::Cauchy:
+        w.XMin = -4;
+        w.XSpan = 8;
+        Frame().DrawXTick(-4);
+        Frame().DrawXTick(4);
+        break;
+    }
+}
+
+void StatisticsDemo::Setup(const StatisticsSettings& settings)
+{
+    Settings = settings;
+    WorldRect& w = Frame().World();
+    w.YMin = 0;
+    w.YSpan = 1;
+    SetDistributionRange();
+    Frame().DrawXAxis();
+    Frame().DrawYAxis();
+    Frame().DrawYTick(1);
+    SampleSize = 0;
+    firstColumn_ = Frame().PixelX(w.XMin);
+    const int last = Frame().PixelX(w.XMin + w.XSpan);
+    plotWidth_ = Frame().Surface().Width() - 65;
+    const size_t columns = size_t(std::max(0, last - firstColumn_ + 1));
+    belowCount_.assign(columns, 0);
+    shownBelowCount_.assign(columns, 0);
+    for (int i = firstColumn_; i <= last; ++i)
+        DrawTheoreticalPoint(i);
+}
+
+int64_t StatisticsDemo::Batch(int64_t k, const std::function<bool()>& between)
+{
+    if (k <= 0)
+        return 0;
+    const std::vector<double> abscissae = Abscissae();
+    BelowCounter counter(abscissae);
+    int64_t taken = 0;
+    while (taken < k) {
+        SampleValue = StatisticsSample(Settings.law);
+        counter.Add(SampleValue);
+        ++taken;
+        if (taken < k && between) {
+            if (!between())
+                break;
+        }
+    }
+    counter.AddTo(belowCount_);
+    const int64_t before = SampleSize;
+    SampleSize += taken;
+    RedrawEmpirical(before);
+    return taken;
+}
+
+void StatisticsDemo::RedrawEmpirical(int64_t before)
+{
+    const int yAxisColumn = Frame().PixelX(0);
+    const int xAxisRow = Frame().PixelY(0);
+    const double n = double(SampleSize);
+    for (size_t c = 0; c < belowCount_.size(); ++c) {
+        const int i = firstColumn_ + int(c);
+        if (before > 0) {
+            const int r0 = Frame().PixelY(double(shownBelowCount_[c]) / double(before));
+            PaintColumnDot(i, r0, White);
+            if (r0 == xAxisRow)
+                PaintColumnDot(i, r0, Black);
+        }
+        if (i == yAxisColumn)
+            Frame().DrawYAxis();
+        DrawTheoreticalPoint(i);
+        PaintColumnDot(i, Frame().PixelY(double(belowCount_[c]) / n), Red);
+        shownBelowCount_[c] = belowCount_[c];
+    }
+}
+
+QString SampleSizeText(int64_t size)
+{
+    return QStringLiteral("Mintaelemek száma = ") + QString::fromStdString(IntToText(size));
+}

@@ -1,0 +1,98 @@
+// The fundamental theorem of mathematical statistics: the empirical distribution function of a
+// growing sample approaching the true one. The sample is not stored; every pixel column of the
+// plot keeps how many elements lie strictly below its abscissa.
+#pragma once
+
+#include <QColor>
+#include <QString>
+#include <cstdint>
+#include <functional>
+#include <span>
+#include <vector>
+
+class PlotFrame;
+
+// The distribution the dialog offers (one is always chosen).
+struct StatisticsSettings {
+    enum class Law { Binomial, Uniform, Exponential, Cauchy };
+    Law law = Law::Binomial;
+};
+
+// The radio button's caption, also shown in the distribution panel after a setup.
+QString StatisticsLawCaption(StatisticsSettings::Law law);
+
+// One sample element, consuming its draws in order. The exponential element of a uniform draw of
+// exactly 0 is +inf (it lies below no column); the Cauchy quotient's denominator is drawn after
+// its numerator, and a denominator of exactly 0 is drawn again.
+double StatisticsSample(StatisticsSettings::Law law);
+
+// The true distribution function F(x).
+double TrueDistribution(StatisticsSettings::Law law, double x);
+
+// Counting the elements strictly below each column's abscissa for one batch. The abscissae never
+// decrease, so the columns an element lies below form a tail starting at its first column found
+// by binary search; a difference array marks the tails and prefix sums give the counts.
+class BelowCounter {
+public:
+    // `abscissae` must not decrease.
+    explicit BelowCounter(std::span<const double> abscissae);
+    void Add(double value);
+    // Adds the batch's counts, column by column, to `counts` (as long as the abscissae).
+    void AddTo(std::span<int64_t> counts) const;
+
+private:
+    std::span<const double> abscissae_;
+    std::vector<int64_t> starts_; // elements whose first column is j; one slot past the end
+};
+
+class StatisticsDemo {
+public:
+    // The window's plot to draw on.
+    void Attach(PlotFrame& frame) { frame_ = &frame; }
+
+    StatisticsSettings Settings;
+    // The newest sample element.
+    double SampleValue = 0;
+    // Elements since the last setup; 64-bit so that no series of batches can overflow it.
+    int64_t SampleSize = 0;
+
+    // Setup after the dialog: world rectangle, x ticks, axes, the blue true curve, empty sample.
+    // The per-column counts follow the plot's width at this moment.
+    void Setup(const StatisticsSettings& settings);
+
+    // "k új mintaelem": adds up to k elements; after each one `between` runs (the window lets
+    // events in at a bounded rate) and the batch stops early when it returns false. Then the red
+    // curve is redrawn for the whole sample so far. Returns how many elements were added.
+    int64_t Batch(int64_t k, const std::function<bool()>& between = {});
+
+    // The pixel columns of the plot (those of XMin and XMin + XSpan at the last setup).
+    int FirstColumn() const { return firstColumn_; }
+    int LastColumn() const { return firstColumn_ + int(belowCount_.size()) - 1; }
+    // The abscissa of column i, evaluated as the drawing does it.
+    double Abscissa(int column) const;
+    // Elements strictly below the abscissa of column i (a column of the plot).
+    int64_t BelowCount(int column) const { return belowCount_[size_t(column - firstColumn_)]; }
+    // The abscissae of all columns, first to last.
+    std::vector<double> Abscissae() const;
+
+    // The 2 x 2 dot of a column: pixels (i, r), (i, r - 1), (i + 1, r), (i + 1, r - 1).
+    void PaintColumnDot(int column, int row, QRgb colour);
+    // The blue dot of the true distribution function at column i.
+    void DrawTheoreticalPoint(int column);
+
+private:
+    PlotFrame& Frame() { return *frame_; }
+    void SetDistributionRange();
+    // Erases the previous red dot of each column and draws the new one, repairing the axes and
+    // the blue curve, for a sample that grew from `before` to SampleSize elements.
+    void RedrawEmpirical(int64_t before);
+
+    PlotFrame* frame_ = nullptr;
+    int firstColumn_ = 0;
+    int plotWidth_ = 1; // W - 65 at the last setup
+    std::vector<int64_t> belowCount_;
+    std::vector<int64_t> shownBelowCount_; // the counts the red curve on show was drawn from
+};
+
+// "Mintaelemek száma = " followed by the sample size.
+QString SampleSizeText(int64_t size);

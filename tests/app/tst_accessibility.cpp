@@ -1,0 +1,141 @@
+// What a screen reader says: every control a person can reach has a name, its Hungarian
+// caption, and a field the name of its label ("k" for the k field).
+#include "app/windows.h"
+#include "support/gui_test.h"
+
+#include <QAbstractButton>
+#include <QAccessible>
+#include <QLineEdit>
+#include <QPlainTextEdit>
+
+namespace {
+QString Spoken(QWidget* w, QAccessible::Text what = QAccessible::Name)
+{
+    QAccessibleInterface* a = QAccessible::queryAccessibleInterface(w);
+    return a ? a->text(what) : QString();
+}
+
+QWidget* WindowNamed(const QString& name)
+{
+    for (QWidget* w : QApplication::topLevelWidgets()) {
+        if (w->objectName() == name)
+            return w;
+    }
+    return nullptr;
+}
+} // namespace
+
+class TestAccessibility : public QObject {
+    Q_OBJECT
+private slots:
+    void initTestCase() { EnsureProgramWindows(); }
+
+    // No control is left silent, in any window of the program.
+    void everyControlHasAName_data()
+    {
+        QTest::addColumn<QString>("window");
+        for (const char* w :
+            { "Form1", "Form2", "Form3", "Form4", "Form5", "Form6", "Form7", "Form8", "Form9",
+                "Form10", "Form11", "Form12", "Form13", "Form14", "Form16", "Form17", "Form18" })
+            QTest::newRow(w) << QString::fromLatin1(w);
+    }
+
+    void everyControlHasAName()
+    {
+        QFETCH(QString, window);
+        QWidget* w = WindowNamed(window);
+        QVERIFY(w);
+        // As a screen reader meets it: shown.
+        w->show();
+        QVERIFY(QTest::qWaitForWindowExposed(w));
+        int controls = 0;
+        for (QWidget* c : w->findChildren<QWidget*>()) {
+            if (!qobject_cast<QAbstractButton*>(c) && !qobject_cast<QLineEdit*>(c)
+                && !qobject_cast<QPlainTextEdit*>(c))
+                continue;
+            ++controls;
+            const QString name = Spoken(c).trimmed();
+            QVERIFY2(!name.isEmpty(), qPrintable(window + "." + c->objectName()));
+            if (auto* b = qobject_cast<QAbstractButton*>(c))
+                QCOMPARE(name, b->text().remove(QLatin1Char('&')));
+        }
+        QVERIFY(controls > 0);
+        w->hide();
+    }
+
+    void namesAreTheCaptions_data()
+    {
+        QTest::addColumn<QString>("window");
+        QTest::addColumn<QString>("control");
+        QTest::addColumn<QString>("name");
+        QTest::addColumn<QString>("description");
+        QTest::newRow("menu radio") << "Form1"
+                                    << "RadioButton5"
+                                    << "Atommagok bomlásának exponenciális törvénye"
+                                    << "";
+        QTest::newRow("menu Leírás") << "Form1"
+                                     << "Button2"
+                                     << "Leírás"
+                                     << "";
+        QTest::newRow("sample size") << "Form18"
+                                     << "Edit12"
+                                     << "mintaelemek száma"
+                                     << "";
+        QTest::newRow("hypergeometric n") << "Form18"
+                                          << "Edit6"
+                                          << "n"
+                                          << "hipergeometrikus";
+        QTest::newRow("normal sigma") << "Form18"
+                                      << "Edit11"
+                                      << "szigma"
+                                      << "normális";
+        QTest::newRow("discrete values") << "Form18"
+                                         << "Memo2"
+                                         << "lehetséges értékek (mindegyik új sorba)"
+                                         << "diszkrét egyenletes";
+        QTest::newRow("law k field") << "Form4"
+                                     << "Edit1"
+                                     << "k"
+                                     << "";
+        QTest::newRow("law button") << "Form13"
+                                    << "Button4"
+                                    << "Következő int."
+                                    << "";
+        QTest::newRow("dialog field, label after it") << "Form3"
+                                                      << "Edit1"
+                                                      << "valószínűség"
+                                                      << "";
+        QTest::newRow("dialog field beside another") << "Form14"
+                                                     << "Edit3"
+                                                     << "intervallum hossza"
+                                                     << "";
+        QTest::newRow("dialog field, panel caption") << "Form9"
+                                                     << "Edit2"
+                                                     << "atommagok száma"
+                                                     << "";
+        QTest::newRow("sample button") << "Form18"
+                                       << "diszk_egyenletes"
+                                       << "diszkrét egyenletes"
+                                       << "";
+    }
+
+    void namesAreTheCaptions()
+    {
+        QFETCH(QString, window);
+        QFETCH(QString, control);
+        QFETCH(QString, name);
+        QFETCH(QString, description);
+        QWidget* w = WindowNamed(window);
+        QVERIFY(w);
+        w->show();
+        QWidget* c = Child(w, control.toLatin1().constData());
+        QVERIFY(c);
+        QCOMPARE(Spoken(c), name);
+        if (!description.isEmpty())
+            QCOMPARE(Spoken(c, QAccessible::Description), description);
+        w->hide();
+    }
+};
+
+QTEST_MAIN(TestAccessibility)
+#include "tst_accessibility.moc"

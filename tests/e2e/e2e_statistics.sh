@@ -1,0 +1,44 @@
+#!/bin/bash
+# The statistics window from the menu: a Cauchy setup, a batch of 2^31 - 1 elements stopped by
+# Escape with the red curve and the sample size on show, then "Kilépés" in the middle of a batch
+# of twenty million ends the program when the batch is complete.
+. "$(dirname "$0")/lib.sh"
+program=$1
+export XDG_RUNTIME_DIR=$(mktemp -d)
+shot=$XDG_RUNTIME_DIR/shot.png
+e2e_start_x
+
+# Pixels of exactly this colour in the screen's rectangle WxH+X+Y.
+count_colour() {
+    import -window root -crop "$2" "$shot" 2>/dev/null || e2e_fail "no screenshot"
+    convert "$shot" -fill black +opaque "$1" -fill white -opaque "$1" -format "%[fx:int(mean*w*h+0.5)]" info:
+}
+
+e2e_start_program "$program"
+menu=$(e2e_wait_window "Mirtova")
+e2e_click "$menu" 30 274 # "A matematikai statisztika alaptörvénye"
+e2e_click "$menu" 73 308 # "Demonstrálás"
+law=$(e2e_wait_window "A matematikai statisztika alaptörvénye")
+e2e_click "$law" 65 750 # "Beállítás"
+sleep 1
+xdotool mousemove --sync 565 401 click 1 # the Cauchy radio button of the centred dialog
+xdotool key Return # "Ábrázolás"
+sleep 1
+[ "$(count_colour 'rgb(0,0,255)' 1300x660+20+60)" -gt 1000 ] || e2e_fail "no blue curve"
+e2e_click "$law" 565 750
+xdotool key ctrl+a type 2147483647
+e2e_click "$law" 185 750 # "k új mintaelem"
+sleep 1
+xdotool key Escape
+sleep 1
+[ "$(count_colour 'rgb(255,0,0)' 1300x660+20+60)" -gt 1000 ] || e2e_fail "no red curve after Escape"
+[ "$(count_colour 'rgb(0,0,0)' 230x25+616+738)" -gt 100 ] || e2e_fail "no sample size shown"
+
+e2e_click "$law" 565 750
+xdotool key ctrl+a type 20000000
+e2e_click "$law" 185 750 # a batch of some seconds
+sleep 1
+e2e_click "$law" 428 750 # "Kilépés"
+e2e_wait_exit
+[ "$E2E_CODE" = 0 ] || e2e_fail "exit code $E2E_CODE after Kilépés during a batch"
+echo "PASS"

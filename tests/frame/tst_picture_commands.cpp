@@ -1,0 +1,288 @@
+// Keeping the picture: Ctrl+C, Ctrl+S and the right-click menu of the law windows put exactly
+// the drawn picture (title above it, bottom row left out) on the clipboard or into a PNG file,
+// a failed save says so and leaves nothing behind, and the commands never change a run.
+#include "app/windows.h"
+#include "common/random.h"
+#include "support/gui_test.h"
+#include "support/modal_script.h"
+#include "support/picture.h"
+
+#include <QAction>
+#include <QClipboard>
+#include <QContextMenuEvent>
+#include <QDateTime>
+#include <QDir>
+#include <QFileDialog>
+#include <QLabel>
+#include <QLineEdit>
+#include <QMenu>
+#include <QMimeData>
+#include <QTemporaryDir>
+#include <QTimer>
+
+namespace {
+using namespace picture;
+
+void PressKey(QWidget* window, Qt::Key key, Qt::KeyboardModifiers mods = Qt::ControlModifier)
+{
+    QWidget* target = window->focusWidget() ? window->focusWidget() : window;
+    QTest::keyClick(target, key, mods);
+}
+
+QImage ClipboardPng()
+{
+    const QMimeData* data = QGuiApplication::clipboard()->mimeData();
+    if (!data || !data->hasFormat(QStringLiteral("image/png")))
+        return {};
+    return QImage::fromData(data->data(QStringLiteral("image/png")), "PNG");
+}
+
+// Types a path into the file dialog's name field and closes it as "Mentés" does, without the
+// dialog's own checks of the folder (the save itself must cope with a bad path).
+void TypeAndAccept(QFileDialog* dialog, const QString& path)
+{
+    auto* name = dialog->findChild<QLineEdit*>(QStringLiteral("fileNameEdit"));
+    if (name)
+        name->setText(path);
+    const QString selected = dialog->selectedFiles().value(0);
+    static_cast<QDialog*>(dialog)->done(QDialog::Accepted);
+    QVERIFY(name);
+    QCOMPARE(selected, path);
+}
+
+bool SameImage(const QImage& a, const QImage& b)
+{
+    return a.size() == b.size()
+        && a.convertToFormat(QImage::Format_RGB32) == b.convertToFormat(QImage::Format_RGB32);
+}
+} // namespace
+
+class TestPictureCommands : public QObject {
+    Q_OBJECT
+    ModalScript* script = nullptr;
+    QTemporaryDir home; // the file dialog starts in a known, quiet folder
+
+    // Form2 open with its default picture drawn from the seed.
+    void OpenBernoulli(uint32_t seed = 77)
+    {
+        Form2->show();
+        Form2->activateWindow();
+        QVERIFY(QTest::qWaitForWindowActive(Form2));
+        script->OnModal([](QWidget* d) { FillAndPress(d, {}); });
+        RandomSetSeed(seed);
+        QVERIFY(Click(Form2->Button2));
+        QCOMPARE(script->PendingActions(), 0);
+        QVERIFY(QTest::qWaitForWindowActive(Form2));
+    }
+
+private slots:
+    void initTestCase()
+    {
+        QVERIFY(home.isValid());
+        qputenv("HOME", home.path().toLocal8Bit());
+        qunsetenv("XDG_CONFIG_HOME");
+        EnsureProgramWindows();
+        script = new ModalScript;
+    }
+    void init() { script->ClearMessages(); }
+    void cleanup()
+    {
+        QVERIFY(script->Unexpected().isEmpty());
+        if (Form2->isVisible())
+            Form2->Button1->click();
+    }
+    void cleanupTestCase() { delete script; }
+
+    // The picture: the window's size above the bottom row, the drawn image and the title.
+    void pictureIsWhatIsDrawn()
+    {
+        OpenBernoulli();
+        const QImage picture = Form2->Picture();
+        const int w = Form2->width(), h = Form2->height();
+        QCOMPARE(picture.size(), QSize(w, h - 30));
+        // Below the title the picture is the surface's image, pixel for pixel.
+        const QImage drawn = Of(Form2->Surface());
+        const int top = Form2->TitlePanel()->geometry().bottom() + 1;
+        QVERIFY(
+            SameImage(picture.copy(0, top, w, h - 30 - top), drawn.copy(0, top, w, h - 30 - top)));
+        QVERIFY(CountColour(picture, Red) > 100);
+        // The title stands in it: dark text pixels inside the title panel.
+        const QImage title = picture.copy(Form2->TitlePanel()->geometry());
+        QVERIFY(CountColour(title, Black) > 50);
+    }
+
+    void copyPutsPngOnTheClipboard()
+    {
+        OpenBernoulli();
+        Form2->Button2->setFocus();
+        QGuiApplication::clipboard()->clear();
+        PressKey(Form2, Qt::Key_C);
+        const QImage png = ClipboardPng();
+        QVERIFY(!png.isNull());
+        QVERIFY(SameImage(png, Form2->Picture()));
+        // The platform's own image type comes with it.
+        QVERIFY(QGuiApplication::clipboard()->mimeData()->hasImage());
+
+        // In the k field with nothing selected Ctrl+C still copies the picture; with the text
+        // selected it copies the text, as in any field.
+        QGuiApplication::clipboard()->clear();
+        Form2->Edit1->setFocus();
+        Form2->Edit1->deselect();
+        PressKey(Form2, Qt::Key_C);
+        QVERIFY(!ClipboardPng().isNull());
+        Form2->Edit1->selectAll();
+        PressKey(Form2, Qt::Key_C);
+        QCOMPARE(QGuiApplication::clipboard()->text(), Form2->Edit1->text());
+    }
+
+    void pictureFileName_data()
+    {
+        QTest::addColumn<QString>("title");
+        QTest::addColumn<QString>("name");
+        QTest::newRow("accents and dash") << "Moivre–Laplace-tétel"
+                                          << "Moivre–Laplace-tétel 2025-03-07 09-05-01.png";
+        QTest::newRow("parentheses kept") << "Bolyongás (Galton-deszka)"
+                                          << "Bolyongás (Galton-deszka) 2025-03-07 09-05-01.png";
+        QTest::newRow("refused characters") << "a/b:c*d?e\"f<g>h|i\\j"
+                                            << "a-b-c-d-e-f-g-h-i-j 2025-03-07 09-05-01.png";
+    }
+
+    void pictureFileName()
+    {
+        QFETCH(QString, title);
+        QFETCH(QString, name);
+        QCOMPARE(
+            LawWindow::PictureFileName(title, QDateTime(QDate(2025, 3, 7), QTime(9, 5, 1))), name);
+    }
+
+    void saveWritesThePng()
+    {
+        OpenBernoulli();
+        QTemporaryDir dir;
+        QVERIFY(dir.isValid());
+        const QString path = dir.filePath(QStringLiteral("kép.png"));
+        QString proposed;
+        script->OnModal([&](QWidget* w) {
+            auto* dialog = qobject_cast<QFileDialog*>(w);
+            QVERIFY(dialog);
+            proposed = QFileInfo(dialog->selectedFiles().value(0)).fileName();
+            TypeAndAccept(dialog, path);
+        });
+        const QImage expected = Form2->Picture();
+        PressKey(Form2, Qt::Key_S);
+        QCOMPARE(script->PendingActions(), 0);
+        QVERIFY2(proposed.startsWith(QStringLiteral("Bernoulli-féle nagy számok törvénye 20"))
+                && proposed.endsWith(QStringLiteral(".png")),
+            qPrintable(proposed));
+        QVERIFY(script->Messages().isEmpty());
+        QVERIFY(SameImage(QImage(path, "PNG"), expected));
+        // Only the file itself: no temporary file left beside it.
+        QCOMPARE(QDir(dir.path()).entryList(QDir::Files), QStringList { "kép.png" });
+    }
+
+    void failedSaveSaysSo_data()
+    {
+        QTest::addColumn<QString>("path");
+        QTest::newRow("no such folder") << "nincs-ilyen-mappa/kep.png";
+        // A read-only file system refuses even the administrator.
+        QTest::newRow("read-only file system") << "/proc/mirtova-kep.png";
+        QTest::newRow("folder is a file") << "fajl.txt/kep.png";
+    }
+
+    void failedSaveSaysSo()
+    {
+        QFETCH(QString, path);
+        OpenBernoulli();
+        QTemporaryDir dir;
+        QVERIFY(dir.isValid());
+        {
+            QFile f(dir.filePath(QStringLiteral("fajl.txt")));
+            QVERIFY(f.open(QIODevice::WriteOnly));
+        }
+        const QString target = QDir::isAbsolutePath(path) ? path : dir.filePath(path);
+        const QImage before = Of(Form2->Surface());
+        // The file dialog itself would refuse a missing folder: the path is given as typed.
+        script->OnModal([&](QWidget* w) {
+            auto* dialog = qobject_cast<QFileDialog*>(w);
+            QVERIFY(dialog);
+            TypeAndAccept(dialog, target);
+        });
+        PressKey(Form2, Qt::Key_S);
+        QCOMPARE(script->Messages().size(), 1);
+        QVERIFY2(script->Messages()[0].startsWith(QStringLiteral("A kép mentése nem sikerült:\n")
+                     + QDir::toNativeSeparators(target) + "\n"),
+            qPrintable(script->Messages()[0]));
+        QVERIFY(!QFileInfo::exists(target));
+        QCOMPARE(QDir(dir.path()).entryList(QDir::Files | QDir::Dirs | QDir::NoDotAndDotDot),
+            QStringList { "fajl.txt" });
+        QVERIFY(SameImage(Of(Form2->Surface()), before));
+        QVERIFY(Form2->isVisible());
+    }
+
+    void rightClickMenu()
+    {
+        OpenBernoulli();
+        QStringList seen;
+        QTimer poll;
+        QObject::connect(&poll, &QTimer::timeout, [&] {
+            auto* menu = qobject_cast<QMenu*>(QApplication::activePopupWidget());
+            if (!menu)
+                return;
+            for (QAction* a : menu->actions())
+                seen << a->text();
+            menu->actions().value(0)->trigger();
+            menu->close();
+        });
+        poll.start(10);
+        QGuiApplication::clipboard()->clear();
+        const QPoint onPicture(400, 300);
+        QContextMenuEvent click(QContextMenuEvent::Mouse, onPicture, Form2->mapToGlobal(onPicture));
+        QApplication::sendEvent(Form2, &click);
+        QCOMPARE(seen, QStringList({ "Kép másolása", "Kép mentése…" }));
+        QVERIFY(SameImage(ClipboardPng(), Form2->Picture()));
+
+        // Not on the bottom row: that is not the picture.
+        seen.clear();
+        const QPoint onRow(Form2->width() - 5, Form2->height() - 10);
+        QContextMenuEvent rowClick(QContextMenuEvent::Mouse, onRow, Form2->mapToGlobal(onRow));
+        QApplication::sendEvent(Form2, &rowClick);
+        QVERIFY(seen.isEmpty());
+    }
+
+    // Copying between the steps of a long run: the run ends with the picture, counts and
+    // buttons it has without any copying.
+    void commandsDuringARunChangeNothing()
+    {
+        const auto runOnce = [&](bool copy, int& copies) {
+            OpenBernoulli(99);
+            TypeInto(Form2->Edit1, QStringLiteral("40"));
+            QTimer presser;
+            copies = 0;
+            QObject::connect(&presser, &QTimer::timeout, [&] {
+                if (Form2->Running()) {
+                    PressKey(Form2, Qt::Key_C);
+                    ++copies;
+                }
+            });
+            if (copy)
+                presser.start(1);
+            RandomSetSeed(1234);
+            QVERIFY(Click(Form2->Button5));
+            presser.stop();
+        };
+        int copies = 0;
+        runOnce(false, copies);
+        const QImage quiet = Of(Form2->Surface());
+        const QString quietCount = Form2->Panel2->text();
+        Form2->Button1->click();
+        runOnce(true, copies);
+        QVERIFY2(copies > 0, "no copy happened during the run");
+        QVERIFY(!ClipboardPng().isNull());
+        QVERIFY(SameImage(Of(Form2->Surface()), quiet));
+        QCOMPARE(Form2->Panel2->text(), quietCount);
+        QVERIFY(Form2->Button5->isEnabled());
+    }
+};
+
+QTEST_MAIN(TestPictureCommands)
+#include "tst_picture_commands.moc"

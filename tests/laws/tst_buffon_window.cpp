@@ -1,0 +1,290 @@
+// The Buffon window as a lecturer uses it: each opening from a clean sheet, series of drops and
+// their panels, the k refusals, a series started inside another one, stopping a long series,
+// and a long series that does not paint the window at every needle.
+#include "app/windows.h"
+#include "common/random.h"
+#include "laws/buffon.h"
+#include "laws/buffon_window.h"
+#include "support/gui_test.h"
+#include "support/modal_script.h"
+#include "support/picture.h"
+#include "support/words.h"
+
+#include <QLabel>
+#include <QTimer>
+#include <deque>
+
+namespace {
+using picture::At;
+using picture::Black;
+using picture::White;
+constexpr uint32_t Seed = 777;
+
+QImage Picture()
+{
+    return picture::Of(Form12->Surface());
+}
+
+// The picture the core draws for an opening and `drops` drops from `seed`, on a surface of its
+// own with a world of its own.
+QImage CorePicture(QSize size, uint32_t seed, int drops)
+{
+    DrawingSurface surface(size);
+    WorldRect world;
+    PlotFrame frame(surface, PlotFamily {}, world);
+    BuffonDemo demo;
+    demo.Attach(frame);
+    demo.Open();
+    demo.DrawOpeningPicture();
+    RandomSetSeed(seed);
+    demo.Drop(drops);
+    return picture::Of(surface);
+}
+
+int Differences(const QImage& a, const QImage& b)
+{
+    if (a.size() != b.size())
+        return -1;
+    int n = 0;
+    for (int y = 0; y < a.height(); ++y)
+        for (int x = 0; x < a.width(); ++x)
+            n += At(a, x, y) != At(b, x, y);
+    return n;
+}
+
+// A needle through the middle of strip 2, upright (crosses) or parallel to the lines (does not).
+constexpr uint32_t StripTwo = 0x80000000u;
+const std::deque<uint32_t> Crossing = { StripTwo, 0x40000000u, 0x80000000u, 0x80000000u };
+const std::deque<uint32_t> Missing = { StripTwo, 0x40000000u, 0x80000000u, 0 };
+
+QStringList Panels()
+{
+    return { Form12->Panel4->text(), Form12->Panel5->text(), Form12->Panel6->text(),
+        Form12->Panel7->text() };
+}
+
+// Counts the paints of a window.
+struct PaintCounter : QObject {
+    explicit PaintCounter(QWidget* w) { w->installEventFilter(this); }
+    bool eventFilter(QObject*, QEvent* e) override
+    {
+        paints += e->type() == QEvent::Paint;
+        return false;
+    }
+    int paints = 0;
+};
+} // namespace
+
+class TestBuffonWindow : public QObject {
+    Q_OBJECT
+private:
+    ModalScript* script = nullptr;
+
+    void Drop(const QString& k)
+    {
+        TypeInto(Form12->Edit1, k);
+        QVERIFY(Click(Form12->Button1));
+    }
+
+private slots:
+    void initTestCase()
+    {
+        EnsureProgramWindows(Seed);
+        script = new ModalScript;
+    }
+    void init()
+    {
+        Form12->show();
+        script->ClearMessages();
+        RandomSetSeed(Seed);
+    }
+    void cleanup()
+    {
+        RandomSetWordSource({});
+        QVERIFY(script->Unexpected().isEmpty());
+        if (Form12->isVisible())
+            Form12->Button5->click();
+        QVERIFY(!Form12->isVisible());
+        QCOMPARE(Panels(), QStringList(4, " "));
+    }
+    void cleanupTestCase() { delete script; }
+
+    // Every opening: no drops, blank panels, k = 1, the world with square units and a white
+    // picture holding only the five ruled lines, whatever the last opening left.
+    void everyOpeningStartsClean()
+    {
+        for (int opening = 0; opening < 2; ++opening) {
+            if (opening == 1)
+                Form12->show();
+            QCOMPARE(Form12->Demo().DropCount, int64_t(0));
+            QCOMPARE(Panels(), QStringList(4, " "));
+            QCOMPARE(Form12->Edit1->text(), QString("1"));
+            QCOMPARE(SharedWorld.XMin, 0.0);
+            QCOMPARE(SharedWorld.YMin, 0.0);
+            QCOMPARE(SharedWorld.YSpan, 10.0);
+            QCOMPARE(SharedWorld.XSpan, 1301 * 10.0 / 648);
+            const QImage image = Picture();
+            QCOMPARE(image.size(), QSize(1366, 768));
+            QCOMPARE(Differences(image, CorePicture(image.size(), Seed, 0)), 0);
+            // The line y = 1 on rows 647 and 648, from column 20 to 1320.
+            QCOMPARE(At(image, 20, 647), Black);
+            QCOMPARE(At(image, 1320, 648), Black);
+            QCOMPARE(At(image, 1321, 648), White);
+            QCOMPARE(picture::CountColour(image, Black), 5 * 2 * 1301);
+
+            Drop("25");
+            QCOMPARE(Form12->Demo().DropCount, int64_t(25));
+            TypeInto(Form12->Edit1, "40");
+            Form12->Button5->click(); // the next opening must forget all of this
+            QVERIFY(!Form12->isVisible());
+            QCOMPARE(Panels(), QStringList(4, " "));
+        }
+        Form12->show();
+    }
+
+    // The panels after a series; the ratio and the deviation stay blank until a needle crosses.
+    void panelsAfterASeries_data()
+    {
+        QTest::addColumn<QList<bool>>("crossings");
+        QTest::addColumn<QStringList>("panels");
+        QTest::newRow("one drop, no crossing")
+            << QList<bool> { false }
+            << QStringList { "Leejtések száma = 1", "Vonalra esések száma = 0", " ", " " };
+        QTest::newRow("10 drops, 3 crossings")
+            << QList<bool> { false, true, false, false, true, false, false, true, false, false }
+            << QStringList { "Leejtések száma = 10", "Vonalra esések száma = 3",
+                   "A kettő aránya = 3,3333", "Eltérés = 0,1917" };
+        QTest::newRow("7 drops, 3 crossings")
+            << QList<bool> { true, true, true, false, false, false, false }
+            << QStringList { "Leejtések száma = 7", "Vonalra esések száma = 3",
+                   "A kettő aránya = 2,3333", "Eltérés = -0,8082" };
+    }
+    void panelsAfterASeries()
+    {
+        QFETCH(QList<bool>, crossings);
+        QFETCH(QStringList, panels);
+        std::deque<uint32_t> words;
+        for (bool c : crossings)
+            words.insert(
+                words.end(), (c ? Crossing : Missing).begin(), (c ? Crossing : Missing).end());
+        Words source(words);
+        Drop(QString::number(crossings.size()));
+        QCOMPARE(source.taken, int64_t(4 * crossings.size()));
+        QCOMPARE(Panels(), panels);
+    }
+
+    // A k that is not a positive whole number: the message, and nothing is dropped or drawn.
+    void kRefused_data()
+    {
+        QTest::addColumn<QString>("k");
+        QTest::newRow("0") << "0";
+        QTest::newRow("-3") << "-3";
+        QTest::newRow("letters") << "abc";
+        QTest::newRow("decimal") << "2,5";
+        QTest::newRow("empty") << "";
+        QTest::newRow("beyond 32 bits") << "2147483648";
+    }
+    void kRefused()
+    {
+        QFETCH(QString, k);
+        Drop("3");
+        const QImage before = Picture();
+        const QStringList panels = Panels();
+        Drop(k);
+        QCOMPARE(script->Messages(), QStringList { "A k értéke pozitív egész!" });
+        QCOMPARE(Form12->Demo().DropCount, int64_t(3));
+        QCOMPARE(Panels(), panels);
+        QCOMPARE(Differences(Picture(), before), 0);
+    }
+
+    // The window draws what the core draws for the same stream: lines, blue traces, red needle.
+    void pictureAfterSeriesMatchesCore()
+    {
+        Drop("200");
+        Drop("300");
+        const QImage image = Picture();
+        QCOMPARE(Differences(image, CorePicture(image.size(), Seed, 500)), 0);
+        QVERIFY(picture::CountColour(image, picture::Red) > 0);
+        QVERIFY(picture::CountColour(image, picture::Blue) > 0);
+    }
+
+    // "Tű leejtése k-szor" pressed between two needles drops its needles into the same counts;
+    // the first series then drops the rest of its own. Each needle takes four draws.
+    void nestedSeriesAddsToTheCounts()
+    {
+        Words source;
+        TypeInto(Form12->Edit1, "3000");
+        int64_t dropsWhenNested = -1;
+        QTimer eventPoint; // fires at the series' event points
+        eventPoint.setInterval(0);
+        QObject::connect(&eventPoint, &QTimer::timeout, [&] {
+            if (Form12->Demo().DropCount < 100 || dropsWhenNested >= 0)
+                return;
+            dropsWhenNested = Form12->Demo().DropCount;
+            Form12->Edit1->setText("7");
+            Form12->Button1->click();
+        });
+        eventPoint.start();
+        QVERIFY(Click(Form12->Button1));
+        QVERIFY(dropsWhenNested > 0 && dropsWhenNested < 3000);
+        QCOMPARE(Form12->Demo().DropCount, int64_t(3007));
+        QCOMPARE(source.taken, int64_t(4 * 3007));
+        QCOMPARE(Form12->Panel4->text(), QString("Leejtések száma = 3007"));
+    }
+
+    // Escape, or "Másik törvény", during a series too long to wait for: the series ends after
+    // the needle in hand, with the panels showing every needle dropped.
+    void longSeriesStops_data()
+    {
+        QTest::addColumn<bool>("back");
+        QTest::newRow("Escape") << false;
+        QTest::newRow("Másik törvény") << true;
+    }
+    void longSeriesStops()
+    {
+        QFETCH(bool, back);
+        Words source;
+        TypeInto(Form12->Edit1, "2000000000");
+        QTimer::singleShot(100, Form12, [&] {
+            if (back)
+                Form12->Button5->click();
+            else
+                QTest::keyClick(Form12->Button1, Qt::Key_Escape);
+        });
+        QVERIFY(Click(Form12->Button1));
+        QVERIFY(!Form12->Runs().Running());
+        const int64_t drops = Form12->Demo().DropCount;
+        QVERIFY(drops > 0 && drops < 100000000);
+        QCOMPARE(source.taken, 4 * drops);
+        QCOMPARE(Form12->isVisible(), !back);
+        if (back)
+            return;
+        QCOMPARE(Form12->Panel4->text(), QString("Leejtések száma = %1").arg(drops));
+        // The next series runs to its end.
+        Drop("5");
+        QCOMPARE(Form12->Demo().DropCount, drops + 5);
+    }
+
+    // Events are let in before every needle, but the window is painted at the live view's pace,
+    // not once per needle; when the series is over the whole picture is shown.
+    void longSeriesPaintsAtABoundedRate()
+    {
+        QCoreApplication::processEvents();
+        PaintCounter counter(Form12);
+        constexpr int k = 20000;
+        int eventPoints = 0;
+        QTimer probe; // fires at every event point while the series runs
+        probe.setInterval(0);
+        QObject::connect(&probe, &QTimer::timeout, [&] { ++eventPoints; });
+        probe.start();
+        Drop(QString::number(k));
+        probe.stop();
+        QVERIFY(eventPoints > k / 2);
+        QVERIFY2(counter.paints * 20 < k, qPrintable(QString::number(counter.paints)));
+        const int afterRun = counter.paints;
+        QTRY_VERIFY(counter.paints > afterRun);
+    }
+};
+
+QTEST_MAIN(TestBuffonWindow)
+#include "tst_buffon_window.moc"

@@ -1,0 +1,298 @@
+// The Monte Carlo window as a lecturer uses it: the default setup, the refusals at setup and in
+// the dialog, batches that add up, the k field, a long batch that stops on Escape with its
+// labels consistent, "Másik törvény", and "Kilépés" pressed during a batch.
+#include "app/windows.h"
+#include "common/plot_frame.h"
+#include "common/random.h"
+#include "frame/platform.h"
+#include "laws/monte_carlo_window.h"
+#include "support/gui_test.h"
+#include "support/modal_script.h"
+#include "support/picture.h"
+
+#include <QLabel>
+#include <QRadioButton>
+#include <QTimer>
+#include <cmath>
+
+namespace {
+using namespace picture;
+constexpr uint32_t Seed = 99;
+const QString Domain = "Az intervallumban vannak értelmezési tartományon kívüli pontok!";
+const QString TooLarge = "Az intervallumban a függvény vagy az integrál értéke túl nagy!";
+const QString Far = "Az intervallum a hosszához képest túl messze van a 0-tól!";
+const QString Order = "Az alsó végpont kisebb mint a felső!";
+const QString KMessage = "A k értéke pozitív egész!";
+
+QImage Picture()
+{
+    return Of(Form10->Surface());
+}
+} // namespace
+
+class TestMonteCarloWindow : public QObject {
+    Q_OBJECT
+private:
+    ModalScript* script = nullptr;
+
+    // "Beállítás" with the function's radio button and the interval.
+    void SetUp(const char* radio, const QString& a, const QString& b)
+    {
+        script->OnModal([radio, a, b](QWidget* d) {
+            Child<QRadioButton>(d, radio)->setChecked(true);
+            FillAndPress(d, { { "Edit1", a }, { "Edit2", b } });
+        });
+        QVERIFY(Click(Form10->Button1));
+        QCOMPARE(script->PendingActions(), 0);
+    }
+    void Batch(const QString& k)
+    {
+        TypeInto(Form10->Edit1, k);
+        QVERIFY(Click(Form10->Button2));
+    }
+
+private slots:
+    void initTestCase()
+    {
+        EnsureProgramWindows(Seed);
+        script = new ModalScript;
+    }
+    void init()
+    {
+        Form10->show();
+        script->ClearMessages();
+    }
+    void cleanup()
+    {
+        QVERIFY(script->Unexpected().isEmpty());
+        QVERIFY(Click(Form10->Button5));
+        QVERIFY(!Form10->isVisible());
+        // "Másik törvény" blanked the labels and put k back to 1.
+        for (QLabel* l : { Form10->Label1, Form10->Label2, Form10->Label3, Form10->Panel2 })
+            QCOMPARE(l->text(), QStringLiteral(" "));
+        QCOMPARE(Form10->Edit1->text(), QStringLiteral("1"));
+    }
+    void cleanupTestCase() { delete script; }
+
+    void setups_data()
+    {
+        QTest::addColumn<QString>("radio");
+        QTest::addColumn<QString>("a");
+        QTest::addColumn<QString>("b");
+        QTest::addColumn<QString>("message"); // empty: drawn
+        QTest::addColumn<QString>("caption");
+        QTest::newRow("exp on [0; 1]") << "RadioButton1"
+                                       << "0"
+                                       << "1"
+                                       << ""
+                                       << "f(x) = exp(x)";
+        QTest::newRow("1/x on [-2; -1]") << "RadioButton6"
+                                         << "-2"
+                                         << "-1"
+                                         << ""
+                                         << "f(x) = 1/x";
+        QTest::newRow("ln on [0; 1]") << "RadioButton4"
+                                      << "0"
+                                      << "1" << Domain << "";
+        QTest::newRow("1/x on [0; 1]") << "RadioButton6"
+                                       << "0"
+                                       << "1" << Domain << "";
+        // 0 < a < (b - a) / (W - 65): the first scanned column maps to 0.
+        QTest::newRow("ln, a below one column") << "RadioButton4"
+                                                << "0,0005"
+                                                << "1" << Domain << "";
+        QTest::newRow("exp on [0; 800]") << "RadioButton1"
+                                         << "0"
+                                         << "800" << TooLarge << "";
+        QTest::newRow("sin on [1000000000; 1000000001]") << "RadioButton2"
+                                                         << "1000000000"
+                                                         << "1000000001" << Far << "";
+    }
+    void setups()
+    {
+        QFETCH(QString, radio);
+        QFETCH(QString, a);
+        QFETCH(QString, b);
+        QFETCH(QString, message);
+        QFETCH(QString, caption);
+        SetUp(qPrintable(radio), a, b);
+        if (!message.isEmpty()) {
+            QCOMPARE(script->Messages(), QStringList { message });
+            QVERIFY(AllWhite(Picture()));
+            QVERIFY(!Form10->Button2->isEnabled());
+            QCOMPARE(Form10->Panel2->text(), QStringLiteral(" "));
+            return;
+        }
+        QCOMPARE(script->Messages(), QStringList {});
+        QVERIFY(Form10->Button2->isEnabled());
+        QCOMPARE(Form10->Panel2->text(), caption);
+        QCOMPARE(Form10->Edit1->text(), QStringLiteral("1"));
+        const QImage image = Picture();
+        // The blue frame's left edge halfway up, and red graph pixels inside the frame.
+        const MonteCarloDemo& d = TForm10::State();
+        const int left = MapPixelX(1366, d.LowerEnd), right = MapPixelX(1366, d.UpperEnd);
+        const int top = MapPixelY(768, d.FunctionMax), bottom = MapPixelY(768, d.FunctionMin);
+        QCOMPARE(At(image, left, (top + bottom) / 2), Blue);
+        int red = 0;
+        for (int y = top; y <= bottom; ++y)
+            for (int x = left; x <= right; ++x)
+                red += At(image, x, y) == Red;
+        QVERIFY(red > right - left);
+    }
+
+    // exp on [0; 1] has m = 1, M = e; the batches add up, the labels show the totals.
+    void batchesAddUp()
+    {
+        SetUp("RadioButton1", "0", "1");
+        QCOMPARE(TForm10::State().FunctionMin, 1.0);
+        QCOMPARE(TForm10::State().FunctionMax, M_E);
+        RandomSetSeed(Seed);
+        Batch("1000");
+        QCOMPARE(Form10->Label1->text(), QStringLiteral("Pontok száma = 1000"));
+        const int64_t firstHits = TForm10::State().HitCount;
+        Batch("1000");
+        const MonteCarloDemo& d = TForm10::State();
+        QCOMPARE(d.PointCount, 2000);
+        QVERIFY(d.HitCount >= firstHits);
+        QCOMPARE(Form10->Label1->text(), QStringLiteral("Pontok száma = 2000"));
+        // The estimate from all 2000 points, cut to four decimals: e - 1 within a few standard
+        // errors (0,02), and the error its difference from e - 1.
+        const double q = double(d.HitCount) / 2000 * (M_E - 1) + 1;
+        const double estimate = std::trunc(q * 10000) / 10000;
+        QCOMPARE(Form10->Label2->text(),
+            QStringLiteral("Integrálközelítő érték = ") + RealToQString(estimate));
+        QVERIFY(std::fabs(estimate - (M_E - 1)) < 0.1);
+        QCOMPARE(Form10->Label3->text(),
+            QStringLiteral("Hiba = ")
+                + RealToQString(std::trunc((1 + (estimate - M_E)) * 10000) / 10000));
+        // Every point is a red or blue dot inside the frame, below or above the graph.
+        QVERIFY(CountColour(Picture(), Red) > 0 && CountColour(Picture(), Blue) > 0);
+        // A new setup starts the counters again.
+        SetUp("RadioButton5", "-1", "1");
+        QCOMPARE(TForm10::State().PointCount, 0);
+        QCOMPARE(Form10->Label1->text(), QStringLiteral(" "));
+        QCOMPARE(TForm10::State().FunctionMin, 0.0);
+        QCOMPARE(TForm10::State().FunctionMax, 1.0);
+    }
+
+    void kField_data()
+    {
+        QTest::addColumn<QString>("k");
+        QTest::addColumn<int>("points"); // 0: refused
+        QTest::newRow("0") << "0" << 0;
+        QTest::newRow("-3") << "-3" << 0;
+        QTest::newRow("abc") << "abc" << 0;
+        QTest::newRow("1") << "1" << 1;
+        QTest::newRow("blank in front") << " 5" << 5;
+    }
+    void kField()
+    {
+        QFETCH(QString, k);
+        QFETCH(int, points);
+        SetUp("RadioButton1", "0", "1");
+        Batch(k);
+        QCOMPARE(TForm10::State().PointCount, points);
+        QCOMPARE(script->Messages(), points ? QStringList {} : QStringList { KMessage });
+        QCOMPARE(Form10->Label1->text(),
+            points ? QStringLiteral("Pontok száma = %1").arg(points) : QStringLiteral(" "));
+    }
+
+    void dialogRefusals_data()
+    {
+        QTest::addColumn<QString>("a");
+        QTest::addColumn<QString>("b");
+        QTest::newRow("a = b") << "1"
+                               << "1";
+        QTest::newRow("a > b") << "2"
+                               << "1";
+        QTest::newRow("a with a point") << "0.5"
+                                        << "1";
+        QTest::newRow("b not a number") << "0"
+                                        << "x";
+    }
+    void dialogRefusals()
+    {
+        QFETCH(QString, a);
+        QFETCH(QString, b);
+        bool stayedOpen = false;
+        script->OnModal([&](QWidget* d) {
+            TypeInto(Child<QLineEdit>(d, "Edit1"), a);
+            TypeInto(Child<QLineEdit>(d, "Edit2"), b);
+            QTimer::singleShot(0, d, [&stayedOpen, d] {
+                Child<QAbstractButton>(d, "Button1")->click();
+                stayedOpen = d->isVisible();
+            });
+        });
+        script->OnModal([](QWidget* d) {
+            FillAndPress(d, { { "Edit1", "0" }, { "Edit2", "1" } });
+        });
+        QVERIFY(Click(Form10->Button1));
+        QCOMPARE(script->PendingActions(), 0);
+        QCOMPARE(script->Messages(), QStringList { Order });
+        QVERIFY(stayedOpen);
+    }
+
+    // A batch too long to wait for: only "Kilépés" can be pressed meanwhile, the picture is shown
+    // as it grows, and Escape stops after the point in progress with the labels from the totals.
+    void escapeStopsALongBatch()
+    {
+        SetUp("RadioButton2", "1", "4");
+        bool disabledDuringRun = false, exitEnabled = false;
+        int64_t pointsAtEscape = 0;
+        QTimer::singleShot(300, [&] {
+            disabledDuringRun = !Form10->Button1->isEnabled() && !Form10->Button2->isEnabled()
+                && !Form10->Button5->isEnabled();
+            exitEnabled = Form10->Button6->isEnabled();
+            pointsAtEscape = TForm10::State().PointCount;
+            QTest::keyClick(Form10, Qt::Key_Escape);
+        });
+        Batch("2000000000");
+        const MonteCarloDemo& d = TForm10::State();
+        QVERIFY(disabledDuringRun);
+        QVERIFY(exitEnabled);
+        QVERIFY(pointsAtEscape > 0);
+        QVERIFY(d.PointCount >= pointsAtEscape && d.PointCount < 2000000000);
+        QCOMPARE(Form10->Label1->text(), QStringLiteral("Pontok száma = %1").arg(d.PointCount));
+        QCOMPARE(Form10->Label2->text(), d.EstimateText());
+        QCOMPARE(Form10->Label3->text(), d.ErrorText());
+        for (QPushButton* b :
+            { Form10->Button1, Form10->Button2, Form10->Button5, Form10->Button6 })
+            QVERIFY(b->isEnabled());
+        // The next batch goes to its end and adds to the same counts.
+        const int64_t stopped = d.PointCount;
+        Batch("10");
+        QCOMPARE(d.PointCount, stopped + 10);
+        QCOMPARE(Form10->Label1->text(), QStringLiteral("Pontok száma = %1").arg(stopped + 10));
+    }
+
+    // "Kilépés" during a batch: the batch throws every point, then the program ends.
+    void exitDuringABatch()
+    {
+        Form10->hide(); // opened from the menu below
+        Form1->show();
+        Child<QRadioButton>(Form1, "RadioButton6")->setChecked(true);
+        bool pressedDuringRun = false, menuReturned = false;
+        QTimer::singleShot(0, [&] {
+            WithModal(
+                Form10, [] { QTest::mouseClick(Form1->Button1, Qt::LeftButton); },
+                [&] {
+                    SetUp("RadioButton1", "0", "1");
+                    QTimer::singleShot(100, [&] {
+                        pressedDuringRun = Form10->Runs().Running() && Click(Form10->Button6);
+                    });
+                    Batch("3000000");
+                });
+            menuReturned = true;
+        });
+        const int code = QApplication::exec();
+        QCOMPARE(code, 0);
+        QVERIFY(pressedDuringRun);
+        QVERIFY(menuReturned);
+        QCOMPARE(TForm10::State().PointCount, 3000000);
+        QVERIFY(!Form1->isVisible());
+        Form10->show(); // for cleanup
+    }
+};
+
+QTEST_MAIN(TestMonteCarloWindow)
+#include "tst_monte_carlo_window.moc"

@@ -1,0 +1,416 @@
+// The three series windows as a lecturer uses them: the shared dialog's refusals and texts, the
+// button states, the series label and the k field, the run's picture against the random source,
+// Escape during a long run, and "Eloszlás", "Beállítás" or "Másik törvény" pressed between two
+// series of a run.
+#include "app/main_menu.h"
+#include "app/windows.h"
+#include "common/plot_frame.h"
+#include "common/random.h"
+#include "laws/frequency_window.h"
+#include "laws/galton_window.h"
+#include "laws/moivre_laplace_window.h"
+#include "support/gui_test.h"
+#include "support/modal_script.h"
+#include "support/picture.h"
+
+#include <QLabel>
+#include <QRadioButton>
+#include <QTimer>
+#include <map>
+#include <memory>
+
+namespace {
+using namespace picture;
+constexpr uint32_t Seed = 777;
+const QString P = QStringLiteral("A valószínűség 1-nél kisebb pozitív szám!");
+const QString N = QStringLiteral("A kísérletek száma 5 és 1000 közötti egész!");
+
+SeriesWindow* Window(const QString& name)
+{
+    if (name == "Form6")
+        return Form6;
+    if (name == "Form7")
+        return Form7;
+    return Form4;
+}
+
+SeriesDemo& State(const QString& name)
+{
+    if (name == "Form6")
+        return TForm6::State();
+    if (name == "Form7")
+        return TForm7::State();
+    return TForm4::State();
+}
+
+// The enabled state of "Beállítás", "k darab sorozat", "Eloszlás", "Másik törvény", "Kilépés".
+QString Buttons(SeriesWindow* w)
+{
+    QString s;
+    for (QPushButton* b : { w->Button1, w->Button2, w->Button3, w->Button5, w->Button6 })
+        s += b->isEnabled() ? '1' : '0';
+    return s;
+}
+
+QImage Picture(SeriesWindow* w)
+{
+    return Of(w->Surface()).copy();
+}
+
+int RedRun(const QImage& image, int x, int y)
+{
+    int length = 0;
+    while (x + length < image.width() && At(image, x + length, y) == Red)
+        ++length;
+    return length;
+}
+
+void AddWindows()
+{
+    QTest::addColumn<QString>("window");
+    for (const char* name : { "Form4", "Form6", "Form7" })
+        QTest::newRow(name) << QString::fromLatin1(name);
+}
+} // namespace
+
+class TestSeriesWindows : public QObject {
+    Q_OBJECT
+private:
+    ModalScript* script = nullptr;
+
+    // "Beállítás" with the given fields.
+    void SetUp(SeriesWindow* w, const QString& p = "0,5", const QString& n = "200")
+    {
+        script->OnModal([p, n](QWidget* d) {
+            FillAndPress(d, { { "Edit1", p }, { "Edit2", n } });
+        });
+        QVERIFY(Click(w->Button1));
+        QCOMPARE(script->PendingActions(), 0);
+    }
+    void Run(SeriesWindow* w, int k)
+    {
+        TypeInto(w->Edit1, QString::number(k));
+        QVERIFY(Click(w->Button2));
+    }
+    // The same, with `between` run in the first event pass of the run.
+    void RunWith(SeriesWindow* w, int k, std::function<void()> between)
+    {
+        TypeInto(w->Edit1, QString::number(k));
+        QTimer::singleShot(0, w, std::move(between));
+        QVERIFY(Click(w->Button2));
+    }
+
+private slots:
+    void initTestCase()
+    {
+        EnsureProgramWindows(Seed);
+        script = new ModalScript;
+        FillAndPress(Form5, { { "Edit1", "0,5" }, { "Edit2", "200" } });
+    }
+    void cleanup()
+    {
+        QVERIFY(script->Unexpected().isEmpty());
+        QCOMPARE(script->PendingActions(), 0);
+        script->ClearMessages();
+        for (SeriesWindow* w : std::initializer_list<SeriesWindow*> { Form4, Form6, Form7 })
+            if (w->isVisible()) {
+                QVERIFY(!w->Running());
+                w->Button5->click();
+                QVERIFY(!w->isVisible());
+            }
+    }
+    void cleanupTestCase() { delete script; }
+
+    // Both checks on every press, the probability message first; a refused dialog stays open.
+    void dialogChecks_data()
+    {
+        QTest::addColumn<QString>("p");
+        QTest::addColumn<QString>("n");
+        QTest::addColumn<QStringList>("messages");
+        QTest::newRow("defaults") << "0,5"
+                                  << "200" << QStringList {};
+        QTest::newRow("n 5") << "0,5"
+                             << "5" << QStringList {};
+        QTest::newRow("n 1000") << "0,5"
+                                << "1000" << QStringList {};
+        QTest::newRow("n 4") << "0,5"
+                             << "4" << QStringList { N };
+        QTest::newRow("n 1001") << "0,5"
+                                << "1001" << QStringList { N };
+        QTest::newRow("n 10,5") << "0,5"
+                                << "10,5" << QStringList { N };
+        QTest::newRow("p 0") << "0"
+                             << "200" << QStringList { P };
+        QTest::newRow("p 1") << "1"
+                             << "200" << QStringList { P };
+        QTest::newRow("p with a point") << "0.5"
+                                        << "200" << QStringList { P };
+        QTest::newRow("p not a number") << "abc"
+                                        << "200" << QStringList { P };
+        QTest::newRow("both wrong") << "1"
+                                    << "4" << QStringList { P, N };
+    }
+    void dialogChecks()
+    {
+        QFETCH(QString, p);
+        QFETCH(QString, n);
+        QFETCH(QStringList, messages);
+        Form4->show();
+        bool stayedOpen = false;
+        QString keptP, keptN;
+        script->OnModal([&](QWidget* d) {
+            TypeInto(Form5->Edit1, p);
+            TypeInto(Form5->Edit2, n);
+            QTimer::singleShot(0, d, [&, d] {
+                Form5->Button1->click();
+                stayedOpen = d->isVisible();
+                keptP = Form5->Edit1->text();
+                keptN = Form5->Edit2->text();
+            });
+        });
+        if (!messages.isEmpty())
+            script->OnModal([](QWidget* d) {
+                FillAndPress(d, { { "Edit1", "0,25" }, { "Edit2", "20" } });
+            });
+        QVERIFY(Click(Form4->Button1));
+        QCOMPARE(script->PendingActions(), 0);
+        QCOMPARE(script->Messages(), messages);
+        QCOMPARE(stayedOpen, !messages.isEmpty());
+        QCOMPARE(keptP, p); // nothing is corrected
+        QCOMPARE(keptN, n);
+        const SeriesSettings& s = Form5->Accepted();
+        QCOMPARE(s.n, messages.isEmpty() ? n.toInt() : 20);
+        QCOMPARE(TForm4::State().Trials(), s.n);
+        QCOMPARE(SharedWorld.YSpan, double(s.n));
+    }
+
+    // The dialog keeps its texts between openings and between the three windows.
+    void dialogTextsShared()
+    {
+        Form4->show();
+        SetUp(Form4, "0,3", "50");
+        Form4->Button5->click();
+        Form6->show();
+        QString seenP, seenN;
+        script->OnModal([&](QWidget* d) {
+            seenP = Form5->Edit1->text();
+            seenN = Form5->Edit2->text();
+            FillAndPress(d, {});
+        });
+        QVERIFY(Click(Form6->Button1));
+        QCOMPARE(seenP, QStringLiteral("0,3"));
+        QCOMPARE(seenN, QStringLiteral("50"));
+        QCOMPARE(TForm6::State().SuccessProbability, 0.3);
+        QCOMPARE(SharedWorld.YSpan, 100.0); // −50 … 50
+        FillAndPress(Form5, { { "Edit1", "0,5" }, { "Edit2", "200" } });
+    }
+
+    // The button table from the menu to the distribution view, the k field and the label.
+    void buttonStatesAndLabels_data() { AddWindows(); }
+    void buttonStatesAndLabels()
+    {
+        QFETCH(QString, window);
+        SeriesWindow* w = Window(window);
+        const char* radio = window == "Form4" ? "RadioButton2"
+            : window == "Form6"               ? "RadioButton3"
+                                              : "RadioButton4";
+        Form1->show();
+        Child<QRadioButton>(Form1, radio)->setChecked(true);
+        const bool ran = WithModal(
+            w, [] { QTest::mouseClick(Form1->Button1, Qt::LeftButton); },
+            [&] {
+                // A failed check returns early: the window still goes back to the menu.
+                const std::unique_ptr<void, std::function<void(void*)>> back(w, [w](void*) {
+                    if (w->isVisible())
+                        w->Button5->click();
+                });
+                QCOMPARE(Buttons(w), QStringLiteral("10011"));
+                QCOMPARE(w->Panel3->text(), QString());
+                TypeInto(w->Edit1, "7");
+                SetUp(w);
+                QCOMPARE(Buttons(w), QStringLiteral("11011"));
+                QCOMPARE(w->Edit1->text(), QStringLiteral("1"));
+                QCOMPARE(w->Panel2->text(), QStringLiteral("k ="));
+                Run(w, 12);
+                QCOMPARE(Buttons(w), QStringLiteral("11111"));
+                QCOMPARE(w->Panel3->text(), QStringLiteral("Kísérletsorozatok száma: 12"));
+                QCOMPARE(State(window).SeriesCount, 12);
+                Run(w, 1);
+                QCOMPARE(w->Panel3->text(), QStringLiteral("Kísérletsorozatok száma: 13"));
+                QVERIFY(Click(w->Button3));
+                QCOMPARE(Buttons(w), QStringLiteral("10011"));
+                QCOMPARE(w->Panel2->text(), QString());
+                QVERIFY(!w->Edit1->isVisible());
+                QCOMPARE(w->Panel3->text(), QString());
+                // A new setup shows the k field again and needs a series before "Eloszlás".
+                SetUp(w);
+                QVERIFY(w->Edit1->isVisible());
+                QCOMPARE(Buttons(w), QStringLiteral("11011"));
+                QCOMPARE(State(window).SeriesCount, 0);
+            });
+        QVERIFY(ran);
+        QVERIFY(!w->isVisible());
+        Form1->hide();
+    }
+
+    // For a fixed seed every tally bar and every dot of the last series stand where the
+    // random source puts them: the final values and the last path recomputed from the seed.
+    void runPictureFollowsTheSource_data() { AddWindows(); }
+    void runPictureFollowsTheSource()
+    {
+        QFETCH(QString, window);
+        SeriesWindow* w = Window(window);
+        w->show();
+        SetUp(w, "0,4", "150");
+        RandomSetSeed(Seed);
+        Run(w, 9);
+        const QImage image = Picture(w);
+
+        RandomSetSeed(Seed);
+        const bool walk = window == "Form6", standardised = window == "Form7";
+        const double p = 0.4;
+        const int n = 150;
+        auto rowOf = [&](int v, int m) {
+            return w->Plot().PixelY(standardised ? (v - m * p) / std::sqrt(m * ((1 - p) * p)) : v);
+        };
+        std::map<int, int> tally;
+        std::vector<int> path;
+        for (int s = 0; s < 9; ++s) {
+            int v = 0;
+            path.clear();
+            for (int j = 1; j <= n; ++j) {
+                const bool up = RandomUniform() < p;
+                v += walk ? (up ? 1 : -1) : up;
+                path.push_back(v);
+            }
+            ++tally[v];
+        }
+        const int axisRow = w->Plot().PixelY(0);
+        for (const auto& [v, t] : tally) {
+            QCOMPARE(State(window).Tally(v), t);
+            const int row = rowOf(v, n);
+            if (window != "Form4" && row >= axisRow - 6 && row <= axisRow + 25)
+                continue; // under the x tick at n, redrawn during the run
+            QCOMPARE(RedRun(image, w->Plot().PixelX(n) + 2, row), t + 2);
+        }
+        for (int j = 1; j < n; ++j) {
+            const int x = w->Plot().PixelX(j), y = rowOf(path[j - 1], j);
+            QVERIFY2(
+                At(image, x, y - 1) == Red || At(image, x, y) == Red || At(image, x, y + 1) == Red,
+                qPrintable(QStringLiteral("trial %1").arg(j)));
+        }
+    }
+
+    // Escape during a run too long to wait for: the run ends after the series in progress;
+    // tallies, label and buttons agree.
+    void escapeStopsALongRun_data() { AddWindows(); }
+    void escapeStopsALongRun()
+    {
+        QFETCH(QString, window);
+        SeriesWindow* w = Window(window);
+        w->show();
+        SetUp(w, "0,5", "1000");
+        TypeInto(w->Edit1, "2000000000");
+        QTimer::singleShot(200, [w] {
+            QVERIFY(w->Running());
+            QTest::keyClick(w->Button2, Qt::Key_Escape);
+        });
+        QVERIFY(Click(w->Button2));
+        QVERIFY(!w->Running());
+        SeriesDemo& s = State(window);
+        QVERIFY(s.SeriesCount >= 1 && s.SeriesCount < 1000000);
+        QCOMPARE(
+            w->Panel3->text(), QStringLiteral("Kísérletsorozatok száma: %1").arg(s.SeriesCount));
+        int sum = 0;
+        for (int v = s.MinCount; v <= s.MaxCount; ++v)
+            sum += s.Tally(v);
+        QCOMPARE(sum, s.SeriesCount);
+        QCOMPARE(Buttons(w), QStringLiteral("11111"));
+        QVERIFY(w->isVisible());
+        const int before = s.SeriesCount;
+        Run(w, 2);
+        QCOMPARE(s.SeriesCount, before + 2);
+    }
+
+    // "Eloszlás" or "Beállítás" pressed between two series of a run stops the run there: its
+    // picture is left as it drew it, and the rest of the window is as after that button alone.
+    void buttonBetweenSeriesStopsTheRun_data()
+    {
+        QTest::addColumn<QString>("window");
+        QTest::addColumn<bool>("distribution");
+        for (const char* name : { "Form4", "Form6", "Form7" }) {
+            QTest::addRow("%s Eloszlás", name) << QString::fromLatin1(name) << true;
+            QTest::addRow("%s Beállítás", name) << QString::fromLatin1(name) << false;
+        }
+    }
+    void buttonBetweenSeriesStopsTheRun()
+    {
+        QFETCH(QString, window);
+        QFETCH(bool, distribution);
+        SeriesWindow* w = Window(window);
+        SeriesDemo& s = State(window);
+        w->show();
+        SetUp(w);
+        Run(w, 2); // "Eloszlás" is enabled from the second run on
+        QImage nested;
+        int seriesAtPress = -1;
+        RunWith(w, 50, [&] {
+            seriesAtPress = s.SeriesCount;
+            if (distribution) {
+                QVERIFY(Click(w->Button3));
+            } else {
+                script->OnModal([](QWidget* d) { FillAndPress(d, { { "Edit2", "100" } }); });
+                QVERIFY(Click(w->Button1));
+            }
+            nested = Picture(w);
+        });
+        QCOMPARE(seriesAtPress, 3); // the first event pass, after one series
+        QCOMPARE(s.SeriesCount, distribution ? 3 : 0);
+        QCOMPARE(Picture(w), nested);
+        QCOMPARE(w->Panel3->text(), QString());
+        QCOMPARE(Buttons(w), distribution ? QStringLiteral("10011") : QStringLiteral("11011"));
+        QCOMPARE(w->Edit1->isVisible(), !distribution);
+        if (!distribution) {
+            QCOMPARE(s.Trials(), 100);
+            FillAndPress(Form5, { { "Edit2", "200" } });
+        }
+    }
+
+    // "Beállítás" in the event pass after a run's last series: the run's end leaves "Eloszlás"
+    // disabled, since no series belongs to the new settings.
+    void setupAfterTheLastSeries_data() { AddWindows(); }
+    void setupAfterTheLastSeries()
+    {
+        QFETCH(QString, window);
+        SeriesWindow* w = Window(window);
+        w->show();
+        SetUp(w);
+        RunWith(w, 1, [&] {
+            script->OnModal([](QWidget* d) { FillAndPress(d, {}); });
+            QVERIFY(Click(w->Button1));
+        });
+        QCOMPARE(State(window).SeriesCount, 0);
+        QCOMPARE(Buttons(w), QStringLiteral("11011"));
+        QCOMPARE(w->Panel3->text(), QString());
+    }
+
+    // "Másik törvény" during a run closes the window when the run has ended, not before.
+    void backDuringARunWaitsForItsEnd()
+    {
+        Form4->show();
+        SetUp(Form4);
+        bool visibleAfterPress = false;
+        RunWith(Form4, 4, [&] {
+            QVERIFY(Click(Form4->Button5));
+            visibleAfterPress = Form4->isVisible();
+        });
+        QVERIFY(visibleAfterPress);
+        QCOMPARE(TForm4::State().SeriesCount, 4);
+        QVERIFY(!Form4->isVisible());
+        QVERIFY(Form4->Edit1->isVisibleTo(Form4));
+        QCOMPARE(Form4->Panel3->text(), QString());
+    }
+};
+
+QTEST_MAIN(TestSeriesWindows)
+#include "tst_series_windows.moc"

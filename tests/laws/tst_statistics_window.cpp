@@ -1,0 +1,266 @@
+// The statistics window: the opening state, each distribution's setup with its caption and true
+// curve, batches and the sample-size panel, the k refusals, a batch stopped by Escape or by
+// "Kilépés", and the dialog's choice kept between openings.
+#include "app/windows.h"
+#include "common/plot_frame.h"
+#include "common/random.h"
+#include "laws/statistics_window.h"
+#include "support/gui_test.h"
+#include "support/modal_script.h"
+#include "support/picture.h"
+
+#include <QLabel>
+#include <QRadioButton>
+#include <QTimer>
+
+namespace {
+using namespace picture;
+
+QImage Picture()
+{
+    return Of(Form16->Surface());
+}
+
+// Every column's red dot stands where its count puts it, and no other red pixel is left: the
+// picture tells the counts the window holds for a sample of `n`.
+bool RedCurveMatchesCounts(const QImage& image, int64_t n)
+{
+    const StatisticsDemo& d = TForm16::State();
+    const auto row
+        = [&](int i) { return MapPixelY(image.height(), double(d.BelowCount(i)) / double(n)); };
+    const int yAxis = MapPixelX(image.width(), 0);
+    for (int i = d.FirstColumn(); i <= d.LastColumn(); ++i)
+        if (i != yAxis - 1 && At(image, i, row(i)) != Red) // the y axis covers that column
+            return false;
+    for (int x = 0; x < image.width(); ++x)
+        for (int y = 0; y < image.height(); ++y) {
+            if (At(image, x, y) != Red)
+                continue;
+            bool belongs = false;
+            for (int i : { x, x - 1 })
+                if (i >= d.FirstColumn() && i <= d.LastColumn())
+                    belongs = belongs || y == row(i) || y == row(i) - 1;
+            if (!belongs)
+                return false;
+        }
+    return true;
+}
+} // namespace
+
+class TestStatisticsWindow : public QObject {
+    Q_OBJECT
+private:
+    ModalScript* script = nullptr;
+
+    // "Beállítás" with the dialog's radio button `radio` (null: the choice left as it is).
+    void SetUp(const char* radio)
+    {
+        script->OnModal([=](QWidget* d) {
+            if (radio)
+                Child<QRadioButton>(d, radio)->setChecked(true);
+            FillAndPress(d, {});
+        });
+        QVERIFY(Click(Form16->Button2));
+        QCOMPARE(script->PendingActions(), 0);
+    }
+    void Batch(const QString& k)
+    {
+        TypeInto(Form16->Edit1, k);
+        QVERIFY(Click(Form16->Button4));
+    }
+
+private slots:
+    void initTestCase()
+    {
+        EnsureProgramWindows(4242);
+        script = new ModalScript;
+    }
+    void init()
+    {
+        RandomSetSeed(4242);
+        Form16->show();
+        script->ClearMessages();
+    }
+    void cleanup()
+    {
+        QVERIFY(script->Unexpected().isEmpty());
+        Form16->Button1->click();
+        QVERIFY(!Form16->isVisible());
+    }
+    void cleanupTestCase() { delete script; }
+
+    void opensBlank()
+    {
+        QCOMPARE(Form16->Panel2->text(), QStringLiteral(" "));
+        QCOMPARE(Form16->Panel4->text(), QStringLiteral(" "));
+        QCOMPARE(Form16->Edit1->text(), QStringLiteral("1"));
+        QVERIFY(!Form16->Button4->isEnabled());
+        QVERIFY(AllWhite(Picture()));
+        QCOMPARE(Child<QRadioButton>(Form17, "RadioButton5")->text(),
+            QStringLiteral("Binomiális eloszlás (n = 5, p = 0,4)"));
+    }
+
+    // The range, the caption in the distribution panel and the blue curve on flat stretches
+    // (and at the Cauchy curve's two ends).
+    void setupDrawsTrueCurve_data()
+    {
+        QTest::addColumn<QString>("radio");
+        QTest::addColumn<double>("xMin");
+        QTest::addColumn<double>("xSpan");
+        QTest::addColumn<QString>("caption");
+        QTest::addColumn<QList<QPointF>>("blue");
+        QTest::newRow("binomial") << "RadioButton5" << -0.5 << 6.0
+                                  << "Binomiális eloszlás (n = 5, p = 0,4)"
+                                  << QList<QPointF> { { 0.5, 0.07776 }, { 2.5, 0.68256 },
+                                         { 4.5, 0.98976 } };
+        QTest::newRow("uniform") << "RadioButton1" << -0.5 << 2.0
+                                 << "Egyenletes eloszlás [0;1] intervallumon"
+                                 << QList<QPointF> { { -0.25, 0 }, { 1.25, 1 } };
+        QTest::newRow("exponential")
+            << "RadioButton2" << -0.5 << 4.5 << "Exponenciális eloszlás (lambda = 1)"
+            << QList<QPointF> { { -0.25, 0 } };
+        QTest::newRow("Cauchy") << "RadioButton4" << -4.0 << 8.0 << "Standard Cauchy-eloszlás"
+                                << QList<QPointF> { { -4, 0.077979 }, { 4, 0.922021 } };
+    }
+    void setupDrawsTrueCurve()
+    {
+        QFETCH(QString, radio);
+        QFETCH(double, xMin);
+        QFETCH(double, xSpan);
+        QFETCH(QString, caption);
+        QFETCH(QList<QPointF>, blue);
+        SetUp(qPrintable(radio));
+        QCOMPARE(SharedWorld.XMin, xMin);
+        QCOMPARE(SharedWorld.XSpan, xSpan);
+        QCOMPARE(SharedWorld.YMin, 0.0);
+        QCOMPARE(SharedWorld.YSpan, 1.0);
+        QCOMPARE(Form16->Panel4->text(), caption);
+        QVERIFY(Form16->Button4->isEnabled());
+        QCOMPARE(TForm16::State().SampleSize, int64_t(0));
+        const QImage image = Picture();
+        for (const QPointF& p : blue) {
+            const int x = std::min(MapPixelX(1366, p.x()), 1321);
+            QCOMPARE(At(image, x, MapPixelY(768, p.y())), Blue);
+        }
+        // The y tick at 1 stands on the y axis (x = 0), not on the left edge.
+        const int x0 = MapPixelX(1366, 0), top = MapPixelY(768, 1);
+        QCOMPARE(At(image, x0 - 4, top), Black);
+        QCOMPARE(At(image, x0 + 4, top - 1), Black);
+    }
+
+    // Batches grow the sample; the panel tells its size; a second setup empties the sample but
+    // leaves the panel until the next batch.
+    void batchesAndPanel()
+    {
+        SetUp("RadioButton1");
+        Batch("1");
+        QCOMPARE(Form16->Panel2->text(), QStringLiteral("Mintaelemek száma = 1"));
+        QVERIFY(RedCurveMatchesCounts(Picture(), 1));
+        Batch("500");
+        QCOMPARE(Form16->Panel2->text(), QStringLiteral("Mintaelemek száma = 501"));
+        QCOMPARE(TForm16::State().BelowCount(TForm16::State().LastColumn()), int64_t(501));
+        QVERIFY(RedCurveMatchesCounts(Picture(), 501));
+        SetUp(nullptr);
+        QCOMPARE(Form16->Panel2->text(), QStringLiteral("Mintaelemek száma = 501"));
+        QCOMPARE(Form16->Panel4->text(), QStringLiteral("Egyenletes eloszlás [0;1] intervallumon"));
+        QCOMPARE(TForm16::State().SampleSize, int64_t(0));
+        QCOMPARE(CountColour(Picture(), Red), 0);
+        Batch("2");
+        QCOMPARE(Form16->Panel2->text(), QStringLiteral("Mintaelemek száma = 2"));
+    }
+
+    // A refused k changes nothing: no element drawn from the stream, counts, panel and picture
+    // as they were.
+    void kRefused_data()
+    {
+        QTest::addColumn<QString>("k");
+        for (const char* k : { "0", "-3", "abc", "1 ", "2,5", "" })
+            QTest::newRow(*k ? k : "empty") << QString::fromUtf8(k);
+    }
+    void kRefused()
+    {
+        QFETCH(QString, k);
+        SetUp("RadioButton2");
+        Batch("20");
+        const QImage before = Picture();
+        const QString panel = Form16->Panel2->text();
+        const int64_t last = TForm16::State().BelowCount(TForm16::State().LastColumn());
+        RandomSetSeed(99);
+        Batch(k);
+        QCOMPARE(script->Messages(), QStringList { QStringLiteral("A k értéke pozitív egész!") });
+        const uint32_t next = RandomWord();
+        RandomSetSeed(99);
+        QCOMPARE(next, RandomWord());
+        QCOMPARE(TForm16::State().SampleSize, int64_t(20));
+        QCOMPARE(TForm16::State().BelowCount(TForm16::State().LastColumn()), last);
+        QCOMPARE(Form16->Panel2->text(), panel);
+        QCOMPARE(Picture(), before);
+    }
+
+    // Escape during a batch of 2^31 - 1 elements stops it after the current one; the panel, the
+    // counts and the red curve agree on the elements taken, and the buttons are back.
+    void escapeStopsBatch()
+    {
+        SetUp("RadioButton4");
+        Batch("10");
+        bool disabledDuringRun = false;
+        QTimer::singleShot(150, [&] {
+            disabledDuringRun = !Form16->Button2->isEnabled() && !Form16->Button4->isEnabled()
+                && !Form16->Button1->isEnabled() && Form16->Button7->isEnabled();
+            QTest::keyClick(Form16, Qt::Key_Escape);
+        });
+        Batch("2147483647");
+        QVERIFY(disabledDuringRun);
+        const int64_t n = TForm16::State().SampleSize;
+        QVERIFY(n > 10 && n < 2147483647);
+        QCOMPARE(
+            Form16->Panel2->text(), QStringLiteral("Mintaelemek száma = ") + QString::number(n));
+        QVERIFY(TForm16::State().BelowCount(TForm16::State().LastColumn()) <= n);
+        QVERIFY(RedCurveMatchesCounts(Picture(), n));
+        QVERIFY(Form16->Button2->isEnabled());
+        QVERIFY(Form16->Button4->isEnabled());
+        QVERIFY(Form16->Button1->isEnabled());
+        Batch("1"); // the next batch runs to its end
+        QCOMPARE(TForm16::State().SampleSize, n + 1);
+    }
+
+    // The dialog keeps its choice from one opening to the next.
+    void dialogKeepsChoice()
+    {
+        SetUp("RadioButton4");
+        SetUp(nullptr);
+        QCOMPARE(Form16->Panel4->text(), QStringLiteral("Standard Cauchy-eloszlás"));
+        QCOMPARE(SharedWorld.XMin, -4.0);
+        Form16->Button1->click();
+        Form16->show();
+        SetUp(nullptr);
+        QCOMPARE(Form16->Panel4->text(), QStringLiteral("Standard Cauchy-eloszlás"));
+    }
+
+    // "Kilépés" in the middle of a batch ends the program once the batch is complete.
+    void exitDuringBatch()
+    {
+        Form16->hide();
+        Form1->show();
+        Child<QRadioButton>(Form1, "RadioButton9")->setChecked(true);
+        bool menuReturned = false;
+        QTimer::singleShot(0, [&] {
+            WithModal(
+                Form16, [] { QTest::mouseClick(Form1->Button1, Qt::LeftButton); },
+                [&] {
+                    SetUp("RadioButton5");
+                    QTimer::singleShot(100, [] { Click(Form16->Button7); });
+                    Batch("20000000");
+                });
+            menuReturned = true;
+        });
+        QCOMPARE(QApplication::exec(), 0);
+        QVERIFY(menuReturned);
+        QVERIFY(!Form1->isVisible());
+        QCOMPARE(TForm16::State().SampleSize, int64_t(20000000));
+        Form16->show(); // for cleanup
+    }
+};
+
+QTEST_MAIN(TestStatisticsWindow)
+#include "tst_statistics_window.moc"
