@@ -283,10 +283,12 @@ ReportStatus FillParallel(QByteArray& report, const QByteArray& head, int32_t si
 {
     if (!Prepare(report, head, size, lineBytes, availableBytes))
         return ReportStatus::TooLarge;
-    const int64_t perChunk = std::max<int64_t>(1, chunkWords / split.words);
+    const int64_t perChunk
+        = std::clamp<int64_t>(chunkWords / split.words, 1, std::max<int32_t>(size, 1));
+    const int64_t chunks = (size + perChunk - 1) / perChunk;
     // Several chunks per worker let the drawing run ahead, so a worker or the drawing thread
     // that the system holds back for a while does not stop the others.
-    const int ringSize = 4 * threads;
+    const int ringSize = static_cast<int>(std::min<int64_t>(4 * threads, chunks));
     std::vector<Chunk> ring(static_cast<std::size_t>(ringSize));
     for (Chunk& c : ring)
         if (!c.Allocate(split, perChunk, lineBytes)) {
@@ -524,7 +526,7 @@ ReportStatus BuildReport(QByteArray& report, const QByteArray& head, int32_t siz
     const std::size_t line = MaxLineBytes(params);
     const int64_t stride = ProgressStride(params);
     const int workers = threads.count > 0 ? threads.count : QThread::idealThreadCount();
-    if (workers > 1) {
+    if (workers > 1 && size > 0) {
         const Split split = SplitOf(params);
         if (split.words > 0)
             return FillParallel(report, head, size, line, stride, availableBytes, progress, split,
