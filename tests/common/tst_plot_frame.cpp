@@ -99,7 +99,8 @@ private slots:
                 ++drawn;
                 const double distance = std::abs(dy * (x - 1000) - dx * (y - 100)) / length;
                 QVERIFY2(distance <= width / 2.0 + 1.5,
-                    qPrintable(QStringLiteral("(%1, %2) is %3 px off").arg(x).arg(y).arg(distance)));
+                    qPrintable(
+                        QStringLiteral("(%1, %2) is %3 px off").arg(x).arg(y).arg(distance)));
             }
         QVERIFY(drawn >= 100);
     }
