@@ -22,6 +22,7 @@ struct DrawingSurface::Impl {
 
     void Begin(QImage& image, bool& penDirty);
     void AfterDrawing();
+    void RepaintIfDue();
     bool DirectStroke(
         const QImage& image, uint32_t pixel, int width, int x1, int y1, int x2, int y2);
 };
@@ -133,11 +134,18 @@ inline void DrawingSurface::Impl::AfterDrawing()
         if (updateHook)
             updateHook();
     }
-    if (repaintHook && (++calls & 255u) == 0 && clock.elapsed() >= intervalMs) {
-        repaintHook();
-        ClearUpperVectorState();
-        clock.restart();
-    }
+    if (repaintHook && (++calls & 255u) == 0)
+        RepaintIfDue();
+}
+
+// Out of line: the drawing calls stay short, and this runs only every 256th call.
+Q_NEVER_INLINE void DrawingSurface::Impl::RepaintIfDue()
+{
+    if (clock.elapsed() < intervalMs)
+        return;
+    repaintHook();
+    ClearUpperVectorState();
+    clock.restart();
 }
 
 // An axis-aligned stroke with flat ends and a pen of at least 2 pixels covers a rectangle:
