@@ -44,6 +44,22 @@ void SettingsDialog::showEvent(QShowEvent* event)
     platform::CentreOnScreen(this);
     // A screen reader reads each field by the caption beside it.
     platform::NameFieldsByTheirLabels(this);
+    // "Ábrázolás" is built before the dialog's own controls but comes last in the tab order, and
+    // the first control has the focus when the dialog opens, so typing starts in the first field.
+    QWidget* first = nullptr;
+    QWidget* last = nullptr;
+    for (QObject* child : children()) {
+        auto* w = qobject_cast<QWidget*>(child);
+        if (!w || w == Button1 || !(w->focusPolicy() & Qt::TabFocus))
+            continue;
+        if (!first)
+            first = w;
+        last = w;
+    }
+    if (last)
+        setTabOrder(last, Button1);
+    if (first)
+        first->setFocus(Qt::TabFocusReason);
 }
 
 QLineEdit* SettingsDialog::AddEdit(const char* name, const char* text, int left, int top)

@@ -167,10 +167,11 @@ MonteCarloDemo::SetupResult MonteCarloDemo::Setup(const MonteCarloSettings& sett
         if (v > M)
             M = v;
     }
-    // The estimate lies between m (b - a) and M (b - a); the error adds the exact integral.
+    // The estimate lies between m (b - a) and M (b - a); the error is the estimate less the exact
+    // integral F(b) - F(a).
     const double estimateBound = std::max(std::fabs(m), std::fabs(M)) * ((b - a) * 10000);
-    const double errorBound = estimateBound
-        + (std::fabs(Antiderivative(f, a)) + std::fabs(Antiderivative(f, b))) * 10000;
+    const double errorBound
+        = estimateBound + std::fabs(Antiderivative(f, b) - Antiderivative(f, a)) * 10000;
     if (!finite || !std::isfinite(M - m) || !(estimateBound < ScaledLimit)
         || !(errorBound < ScaledLimit))
         return SetupResult::TooLarge;

@@ -325,6 +325,44 @@ private slots:
     }
 
     // The skeleton's order, the picture cleared before the dialog, and one kezdet per opening.
+    // A settings dialog opens with the focus in its first control, and Tab goes through its
+    // controls in order, "Ábrázolás" last.
+    void dialogFocusAndTabOrder_data()
+    {
+        QTest::addColumn<QString>("dialog");
+        QTest::addColumn<QString>("first");
+        QTest::newRow("Form3") << "Form3" << "Edit1";
+        QTest::newRow("Form5") << "Form5" << "Edit1";
+        QTest::newRow("Form9") << "Form9" << "Edit1";
+        QTest::newRow("Form11") << "Form11" << "RadioButton1";
+        QTest::newRow("Form14") << "Form14" << "Edit2";
+        QTest::newRow("Form17") << "Form17" << "RadioButton5";
+    }
+    void dialogFocusAndTabOrder()
+    {
+        QFETCH(QString, dialog);
+        QFETCH(QString, first);
+        QWidget* d = nullptr;
+        for (QWidget* w : QApplication::topLevelWidgets())
+            if (w->objectName() == dialog)
+                d = w;
+        QVERIFY(d);
+        d->show();
+        QVERIFY(d->focusWidget());
+        QCOMPARE(d->focusWidget()->objectName(), first);
+        // Walk the tab chain once round from the first control.
+        QStringList order;
+        QWidget* w = d->focusWidget();
+        do {
+            if (w->isVisible() && (w->focusPolicy() & Qt::TabFocus) && d->isAncestorOf(w))
+                order << w->objectName();
+            w = w->nextInFocusChain();
+        } while (w != d->focusWidget());
+        QCOMPARE(order.first(), first);
+        QCOMPARE(order.last(), QStringLiteral("Button1"));
+        d->hide();
+    }
+
     void setupSkeleton()
     {
         TForm17 dialog; // any settings dialog will do

@@ -111,6 +111,10 @@ private slots:
             << F::Square << 0.0 << 1e5 << Result::TooLarge << 0.0 << 0.0;
         QTest::newRow("x^2, estimate still fits")
             << F::Square << 0.0 << 1e4 << Result::Drawn << 0.0 << 1e8;
+        // Far from 0 the antiderivative is large at both ends, but the integral over a short
+        // interval is not.
+        QTest::newRow("x^2 on a short interval far from 0")
+            << F::Square << 120000.0 << 120001.0 << Result::Drawn << 1.44e10 << 14400240001.0;
         QTest::newRow("columns beyond 32 bits")
             << F::Sin << 1e9 << 1e9 + 1 << Result::FarFromZero << 0.0 << 0.0;
         QTest::newRow("length beyond the double range")
