@@ -126,7 +126,8 @@ void BelowCounter::Add(double value)
             lo = m + 1;
     };
     const size_t guess = size_t((value - t[0]) / (t[n - 1] - t[0]) * double(n - 1));
-    probe(guess);
+    if (lo < hi)
+        probe(guess);
     if (lo < hi)
         probe(guess + 1);
     while (lo < hi)
