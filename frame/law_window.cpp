@@ -67,49 +67,43 @@ QLabel* MakePanel(QWidget* parent, Qt::Alignment align)
 }
 } // namespace
 
-FrameRow FrameRow::MakeButton(
-    QPushButton*& member, const char* name, const char* caption, int left, unsigned roles)
+namespace {
+// A row that stores its built control in `member`.
+template <typename W>
+FrameRow BoundRow(FrameRow::Kind kind, W*& member, const char* name, const char* caption, int left)
 {
     FrameRow r;
-    r.kind = Button;
-    r.bind = [&member](QWidget* w) { member = static_cast<QPushButton*>(w); };
+    r.kind = kind;
+    r.bind = [&member](QWidget* w) { member = static_cast<W*>(w); };
     r.name = name;
     r.caption = caption;
     r.left = left;
+    return r;
+}
+} // namespace
+
+FrameRow FrameRow::MakeButton(
+    QPushButton*& member, const char* name, const char* caption, int left, unsigned roles)
+{
+    FrameRow r = BoundRow(Button, member, name, caption, left);
     r.roles = roles;
     return r;
 }
 
 FrameRow FrameRow::MakeKLabel(QLabel*& member, const char* name, int left)
 {
-    FrameRow r;
-    r.kind = KLabel;
-    r.bind = [&member](QWidget* w) { member = static_cast<QLabel*>(w); };
-    r.name = name;
-    r.caption = "k =";
-    r.left = left;
-    return r;
+    return BoundRow(KLabel, member, name, "k =", left);
 }
 
 FrameRow FrameRow::MakeKField(QLineEdit*& member, const char* name, int left)
 {
-    FrameRow r;
-    r.kind = KField;
-    r.bind = [&member](QWidget* w) { member = static_cast<QLineEdit*>(w); };
-    r.name = name;
-    r.left = left;
-    return r;
+    return BoundRow(KField, member, name, "", left);
 }
 
 FrameRow FrameRow::MakePanel(QLabel*& member, const char* name, const char* caption, int left,
     int width, int top, int height)
 {
-    FrameRow r;
-    r.kind = Panel;
-    r.bind = [&member](QWidget* w) { member = static_cast<QLabel*>(w); };
-    r.name = name;
-    r.caption = caption;
-    r.left = left;
+    FrameRow r = BoundRow(Panel, member, name, caption, left);
     r.width = width;
     r.top = top;
     r.height = height;
@@ -119,12 +113,7 @@ FrameRow FrameRow::MakePanel(QLabel*& member, const char* name, const char* capt
 FrameRow FrameRow::MakeLabel(
     QLabel*& member, const char* name, const char* caption, int left, int top)
 {
-    FrameRow r;
-    r.kind = Label;
-    r.bind = [&member](QWidget* w) { member = static_cast<QLabel*>(w); };
-    r.name = name;
-    r.caption = caption;
-    r.left = left;
+    FrameRow r = BoundRow(Label, member, name, caption, left);
     r.top = top;
     return r;
 }

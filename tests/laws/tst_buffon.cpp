@@ -4,6 +4,7 @@
 #include "common/plot_frame.h"
 #include "common/random.h"
 #include "laws/buffon.h"
+#include "support/picture.h"
 #include "support/words.h"
 
 #include <QTest>
@@ -30,17 +31,12 @@ constexpr uint32_t OffsetZero = 0x80000000u, OffsetHalf = 0xC0000000u,
 // Angle words: 0, pi / 2.
 constexpr uint32_t Parallel = 0, Upright = 0x80000000u;
 
-struct Scene {
+struct Scene : picture::CoreScene<BuffonDemo> {
     explicit Scene(QSize size = QSize(1366, 768))
-        : surface(size)
-        , frame(surface, PlotFamily {})
+        : CoreScene(size)
     {
-        demo.Attach(frame);
         demo.Open();
     }
-    DrawingSurface surface;
-    PlotFrame frame;
-    BuffonDemo demo;
 };
 
 // The picture after `drops` drops from `seed`, drawn step by step as the law describes it,

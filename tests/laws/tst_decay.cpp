@@ -5,6 +5,7 @@
 #include "common/plot_frame.h"
 #include "common/random.h"
 #include "laws/decay.h"
+#include "support/picture.h"
 #include "support/words.h"
 
 #include <QTest>
@@ -18,19 +19,11 @@ const QRgb Red = 0xFF0000; // pixels are compared without their alpha
 const QRgb Blue = 0x0000FF;
 
 // A window-less stand-in: a white surface and the demo drawing on it.
-struct Scene {
-    DrawingSurface surface { Screen };
-    PlotFrame frame { surface, DecayFamily };
-    DecayDemo demo;
+struct Scene : picture::CoreScene<DecayDemo> {
     Scene()
+        : CoreScene(Screen, DecayFamily)
     {
-        demo.Attach(frame);
         frame.ClearPlot();
-    }
-    QRgb Pixel(int x, int y)
-    {
-        surface.Flush();
-        return surface.Image().pixel(x, y) & 0xFFFFFFu;
     }
 };
 

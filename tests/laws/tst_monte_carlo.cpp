@@ -6,6 +6,7 @@
 #include "common/plot_frame.h"
 #include "common/random.h"
 #include "laws/monte_carlo.h"
+#include "support/picture.h"
 #include "support/words.h"
 
 #include <QTest>
@@ -20,26 +21,11 @@ const QRgb Red = 0xFF0000; // pixels are compared without their alpha
 const QRgb Blue = 0x0000FF;
 using Result = MonteCarloDemo::SetupResult;
 
-struct Scene {
-    DrawingSurface surface { Screen };
-    PlotFrame frame { surface, McFamily };
-    MonteCarloDemo demo;
+struct Scene : picture::CoreScene<MonteCarloDemo> {
     Scene()
+        : CoreScene(Screen, McFamily)
     {
-        demo.Attach(frame);
         frame.ClearPlot();
-    }
-    QRgb Pixel(int x, int y)
-    {
-        surface.Flush();
-        return surface.Image().pixel(x, y) & 0xFFFFFFu;
-    }
-    bool AllWhite()
-    {
-        surface.Flush();
-        QImage white(surface.Image().size(), surface.Image().format());
-        white.fill(Qt::white);
-        return surface.Image() == white;
     }
 };
 

@@ -66,4 +66,20 @@ inline int LinePixels(const QImage& image, double y, QRgb colour, int from)
         }
     return count;
 }
+// A law core drawing on a white surface of its own, without a window.
+template <typename Demo> struct CoreScene {
+    explicit CoreScene(QSize size, PlotFamily family = {})
+        : surface(size)
+        , frame(surface, family)
+    {
+        demo.Attach(frame);
+    }
+    // The colour at (x, y) without its alpha.
+    QRgb Pixel(int x, int y) { return At(Of(surface), x, y) & 0xFFFFFFu; }
+    bool AllWhite() { return picture::AllWhite(Of(surface)); }
+
+    DrawingSurface surface;
+    PlotFrame frame;
+    Demo demo;
+};
 } // namespace picture
