@@ -331,12 +331,18 @@ private slots:
     {
         QTest::addColumn<QString>("dialog");
         QTest::addColumn<QString>("first");
-        QTest::newRow("Form3") << "Form3" << "Edit1";
-        QTest::newRow("Form5") << "Form5" << "Edit1";
-        QTest::newRow("Form9") << "Form9" << "Edit1";
-        QTest::newRow("Form11") << "Form11" << "RadioButton1";
-        QTest::newRow("Form14") << "Form14" << "Edit2";
-        QTest::newRow("Form17") << "Form17" << "RadioButton5";
+        QTest::newRow("Form3") << "Form3"
+                               << "Edit1";
+        QTest::newRow("Form5") << "Form5"
+                               << "Edit1";
+        QTest::newRow("Form9") << "Form9"
+                               << "Edit1";
+        QTest::newRow("Form11") << "Form11"
+                                << "RadioButton1";
+        QTest::newRow("Form14") << "Form14"
+                                << "Edit2";
+        QTest::newRow("Form17") << "Form17"
+                                << "RadioButton5";
     }
     void dialogFocusAndTabOrder()
     {
