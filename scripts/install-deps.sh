@@ -6,7 +6,7 @@ if [ "${1:-run}" = test ]; then
     # Headless and end-to-end tests, the fuzzer, the PDF text check, the clipboard peer, the
     # menu entry's check, the Debian package (dpkg-shlibdeps, file) and the screenshots.
     packages+=(clang libclang-rt-14-dev xvfb xdotool xclip x11-utils poppler-utils python3 libx11-6
-        desktop-file-utils dpkg-dev file imagemagick)
+        desktop-file-utils dpkg-dev file imagemagick lintian appstream man-db)
 fi
 missing=()
 for p in "${packages[@]}"; do

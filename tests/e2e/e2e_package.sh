@@ -24,6 +24,9 @@ trap finish EXIT
 (cd "$build" && cpack -G DEB -B "$work/pkg") >"$work/cpack.log" 2>&1 ||
     { cat "$work/cpack.log"; e2e_fail "cpack failed"; }
 deb=$(ls "$work"/pkg/mirtova_*.deb) || e2e_fail "no package made"
+# Debian's own checks: no error and no warning (information lines are allowed).
+lintian --fail-on error,warning --tag-display-limit 0 "$deb" >"$work/lintian.log" 2>&1 ||
+    { cat "$work/lintian.log"; e2e_fail "lintian reports errors or warnings"; }
 DEBIAN_FRONTEND=noninteractive apt-get install -y --no-install-recommends \
     -o DPkg::Lock::Timeout=60 "$deb" >"$work/apt.log" 2>&1 ||
     { cat "$work/apt.log"; e2e_fail "apt-get install failed"; }
@@ -32,6 +35,15 @@ for f in /usr/bin/mirtova /usr/share/mirtova/leiras.pdf /usr/share/applications/
     [ -f "$f" ] || e2e_fail "$f not installed"
 done
 [ "$(/usr/bin/mirtova --version)" = "Mirtova 1.0" ] || e2e_fail "--version: $(/usr/bin/mirtova --version)"
+# Software centres read the AppStream entry; the manual page answers "man mirtova".
+appstreamcli validate --pedantic --no-net /usr/share/metainfo/org.example.mirtova.metainfo.xml \
+    >"$work/appstream.log" 2>&1 || { cat "$work/appstream.log"; e2e_fail "AppStream entry refused"; }
+LANG=C.UTF-8 MANWIDTH=80 man mirtova 2>"$work/man.err" | grep -q "mirtova \[kapcsolók\]" ||
+    { cat "$work/man.err"; e2e_fail "man mirtova does not show the page"; }
+# Every option --help lists is on the manual page.
+for option in $(/usr/bin/mirtova --help | grep -oE '^ +-[a-z], --[a-z]+' | grep -oE -- '--[a-z]+'); do
+    LANG=C.UTF-8 man mirtova 2>/dev/null | grep -q -- "$option" || e2e_fail "$option is not on the manual page"
+done
 
 # The desktop's opener is a stub that writes down the address it is handed.
 mkdir "$work/bin"
