@@ -38,9 +38,10 @@ struct SeriesLayout {
     PlotFamily family;
 };
 
-// The window layer the three share. A run lets events in once after each series; a setup or
-// the distribution view pressed then ends the run there (the new picture stays), and Escape
-// ends it after the current series.
+// The window layer the three share. A run lets events in once after each series; a setup
+// pressed then lets the remaining series run with the new settings, the distribution view
+// pressed then ends the run there (its picture stays), and Escape ends it after the current
+// series.
 class SeriesWindow : public LawWindow {
     Q_OBJECT
 public:
