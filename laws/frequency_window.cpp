@@ -102,8 +102,8 @@ void SeriesWindow::Repeat(int32_t k)
         runView = demo_.RunSeries(k, [&] {
             const bool goOn = run.Between();
             // The label counts the series since the last setup. None since a setup made just
-            // now, or the distribution view: their empty label stays.
-            if (demo_.SeriesCount > 0 && !demo_.ShowsDistribution())
+            // now, the distribution view, or the way back asked for: their empty label stays.
+            if (demo_.SeriesCount > 0 && !demo_.ShowsDistribution() && !Leaving())
                 Panel3->setText(SeriesCountText(demo_.SeriesCount));
             return goOn;
         });
@@ -111,10 +111,6 @@ void SeriesWindow::Repeat(int32_t k)
     // Only series of the current settings make a distribution.
     if (runView)
         Button3->setEnabled(demo_.SeriesCount > 0);
-    if (backPending_ && !Running()) {
-        backPending_ = false;
-        BackToMenu();
-    }
 }
 
 void SeriesWindow::Button3Click()
@@ -133,10 +129,7 @@ void SeriesWindow::Button3Click()
 
 void SeriesWindow::Button5Click()
 {
-    if (Running())
-        backPending_ = true;
-    else
-        BackToMenu();
+    BackAfterRuns();
 }
 
 TForm4::TForm4()

@@ -59,7 +59,8 @@ public:
 
     // "Eloszlás"
     void Button3Click();
-    // "Másik törvény": during a run the window closes when the run has ended.
+    // "Másik törvény": the series label and the k field are reset at once; during a run the
+    // window closes when the run has ended.
     void Button5Click();
     // Whether a "k darab sorozat" run is in progress (nested runs included).
     bool Running() { return Runs().Running(); }
@@ -74,7 +75,6 @@ protected:
 private:
     SeriesDemo& demo_;
     TForm5* dialog_ = nullptr;
-    bool backPending_ = false;
 };
 
 class TForm4 : public SeriesWindow {

@@ -436,21 +436,46 @@ private slots:
         QCOMPARE(w->Panel3->text(), QString());
     }
 
-    // "Másik törvény" during a run closes the window when the run has ended, not before.
+    // "Másik törvény" during a run: the series label is emptied and the k field restored at
+    // once, the remaining series leave them so, and the window closes when the run has ended.
+    void backDuringARunWaitsForItsEnd_data() { AddWindows(); }
     void backDuringARunWaitsForItsEnd()
     {
-        Form4->show();
-        SetUp(Form4);
+        QFETCH(QString, window);
+        SeriesWindow* w = Window(window);
+        w->show();
+        SetUp(w);
+        Run(w, 2);
         bool visibleAfterPress = false;
-        RunWith(Form4, 4, [&] {
-            QVERIFY(Click(Form4->Button5));
-            visibleAfterPress = Form4->isVisible();
+        QString labelAfterPress, kAfterPress;
+        QStringList labelsLater; // at the event points of the remaining series
+        bool pressed = false;
+        QTimer probe;
+        probe.setInterval(0);
+        connect(&probe, &QTimer::timeout, w, [&] {
+            if (pressed && w->Running())
+                labelsLater << w->Panel3->text();
         });
+        probe.start();
+        RunWith(w, 4, [&] {
+            TypeInto(w->Edit1, "7");
+            QVERIFY(Click(w->Button5));
+            pressed = true;
+            visibleAfterPress = w->isVisible();
+            labelAfterPress = w->Panel3->text();
+            kAfterPress = w->Edit1->text();
+        });
+        probe.stop();
         QVERIFY(visibleAfterPress);
-        QCOMPARE(TForm4::State().SeriesCount, 4);
-        QVERIFY(!Form4->isVisible());
-        QVERIFY(Form4->Edit1->isVisibleTo(Form4));
-        QCOMPARE(Form4->Panel3->text(), QString());
+        QCOMPARE(labelAfterPress, QString());
+        QCOMPARE(kAfterPress, QStringLiteral("1"));
+        QVERIFY(!labelsLater.isEmpty());
+        QCOMPARE(labelsLater, QStringList(labelsLater.size(), QString()));
+        QCOMPARE(State(window).SeriesCount, 6);
+        QVERIFY(!w->isVisible());
+        QVERIFY(w->Edit1->isVisibleTo(w));
+        QCOMPARE(w->Panel3->text(), QString());
+        QCOMPARE(w->Edit1->text(), QStringLiteral("1"));
     }
 };
 
