@@ -1,5 +1,6 @@
 // What a long run leaves behind in every law window: a close from the desktop asked for during
-// the run (Alt+F4, the window manager's close) takes effect when the run has ended.
+// the run (Alt+F4, the window manager's close) takes effect when the run has ended, and a run
+// that disables buttons gives the keyboard focus back to the button that started it.
 #include "app/windows.h"
 #include "frame/law_window.h"
 #include "support/gui_test.h"
@@ -150,6 +151,41 @@ private slots:
         QVERIFY(!closedAtOnce);
         QVERIFY(runGoesOn);
         QVERIFY(!law->isVisible());
+    }
+
+    // A run that disables buttons moves the focus off the disabled start button; at its end the
+    // focus is on that button again, not on "Kilépés", where Space would end the program. A
+    // focus the user moved meanwhile stays where it was put.
+    void focusAfterARun_data()
+    {
+        QTest::addColumn<int>("run");
+        QTest::addColumn<bool>("moveToK");
+        for (int i = 0; i < int(std::size(Runs)); ++i) {
+            if (!Runs[i].disables)
+                continue;
+            QTest::newRow(Runs[i].window) << i << false;
+            if (Runs[i].k)
+                QTest::addRow("%s, focus moved to k during the run", Runs[i].window) << i << true;
+        }
+    }
+    void focusAfterARun()
+    {
+        QFETCH(int, run);
+        QFETCH(bool, moveToK);
+        const LongRun& r = Runs[run];
+        StartRun(r, [&](LawWindow* law) {
+            if (moveToK)
+                law->KField()->setFocus(Qt::MouseFocusReason);
+            QTest::keyClick(law, Qt::Key_Escape);
+        });
+        LawWindow* law = LawNamed(r.window);
+        QPushButton* start = ButtonCaptioned(law, QString::fromUtf8(r.start));
+        QWidget* expected = moveToK ? static_cast<QWidget*>(law->KField()) : start;
+        QVERIFY2(law->focusWidget() == expected,
+            qPrintable(QStringLiteral("focus on %1")
+                           .arg(law->focusWidget() ? law->focusWidget()->objectName()
+                                                   : QStringLiteral("none"))));
+        QVERIFY(start->isEnabled());
     }
 };
 
