@@ -153,7 +153,11 @@ LawWindow::LawWindow()
         if (!runs_.Running())
             update();
     });
-    runs_.SetAfterRuns([this] { update(); });
+    runs_.SetAfterRuns([this] {
+        update();
+        if (leaving_)
+            BackToMenu();
+    });
     SetLiveView(true);
 
     // The picture commands: the same two actions for the keys and the right-click menu.
@@ -323,6 +327,24 @@ void LawWindow::PlaceTitle()
 
 void LawWindow::BackToMenu()
 {
+    ResetForBack();
+    leaving_ = false;
+    done(QDialog::Accepted);
+}
+
+void LawWindow::BackAfterRuns()
+{
+    if (!runs_.Running()) {
+        BackToMenu();
+        return;
+    }
+    // What the way back resets is shown now; the close follows the run's last step.
+    ResetForBack();
+    leaving_ = true;
+}
+
+void LawWindow::ResetForBack()
+{
     for (const std::vector<Built>* group : { &bottom_, &topLeft_ })
         for (const Built& b : *group)
             if (b.row.backText)
@@ -337,7 +359,6 @@ void LawWindow::BackToMenu()
             kField_->setVisible(true);
         }
     }
-    done(QDialog::Accepted);
 }
 
 void LawWindow::ExitProgram()
@@ -510,9 +531,8 @@ void LawWindow::resizeEvent(QResizeEvent* event)
 
 void LawWindow::closeEvent(QCloseEvent* event)
 {
-    // Closed by the desktop: the same way back to the menu as "Másik törvény", which a run keeps
-    // disabled; during a run the close is refused (Escape stops the run).
+    // Closed by the desktop: the way back to the menu. During a run it waits for the run's end,
+    // as "Kilépés" does (Escape ends the run sooner).
     event->ignore();
-    if (!runs_.Running())
-        BackToMenu();
+    BackAfterRuns();
 }

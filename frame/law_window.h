@@ -108,6 +108,12 @@ public:
     void kezdet();
     // "Másik törvény": the window's resets, then the window closes and the menu returns.
     void BackToMenu();
+    // The way back asked for while a run may be going on ("Másik törvény" where runs leave it
+    // enabled, the desktop's close): the resets at once, the close when the last run has ended
+    // (at once without a run).
+    void BackAfterRuns();
+    // Whether the window is to close when the runs in progress have ended.
+    bool Leaving() const { return leaving_; }
     // "Kilépés": asks the program to end (ExitRequested).
     void ExitProgram();
     // "Beállítás": reset, enable, clear, the dialog modally, the covered area repainted at
@@ -182,6 +188,7 @@ private:
     static void SetText(QWidget* control, const char* text);
     void SetEnabled(FrameRole role, bool enabled);
     void PlaceTitle();
+    void ResetForBack();
 
     LawFrameConfig config_;
     std::vector<Built> bottom_, topLeft_;
@@ -195,4 +202,5 @@ private:
     QAction* copyAction_ = nullptr;
     QAction* saveAction_ = nullptr;
     bool opened_ = false; // kezdet has run for the current opening
+    bool leaving_ = false; // BackAfterRuns during a run: close when the runs have ended
 };

@@ -16,14 +16,21 @@ RunController::Run::Run(RunController& controller, std::vector<QPushButton*> dis
 {
     if (controller_->depth_++ == 0)
         controller_->stopRequested_ = false;
+    QWidget* window = disabled_.empty() ? nullptr : disabled_.front()->window();
+    if (window)
+        focusBefore_ = window->focusWidget();
     for (QPushButton* b : disabled_)
         b->setEnabled(false);
+    if (window)
+        focusMoved_ = window->focusWidget();
     sinceEvents_.start();
 }
 
 RunController::Run::Run(Run&& other) noexcept
     : controller_(other.controller_)
     , disabled_(std::move(other.disabled_))
+    , focusBefore_(other.focusBefore_)
+    , focusMoved_(other.focusMoved_)
     , calls_(other.calls_)
     , checkEvery_(other.checkEvery_)
     , sinceEvents_(other.sinceEvents_)
@@ -39,6 +46,11 @@ RunController::Run::~Run()
     --controller_->depth_;
     for (QPushButton* b : disabled_)
         b->setEnabled(true);
+    // Left on the button after the disabled ones ("Kilépés"), the focus would make Space, a
+    // natural "again", do something else entirely.
+    if (focusBefore_ && focusBefore_ != focusMoved_ && focusBefore_->isEnabled()
+        && focusBefore_->window()->focusWidget() == focusMoved_)
+        focusBefore_->setFocus(Qt::OtherFocusReason);
     if (controller_->depth_ == 0 && controller_->afterRuns_)
         controller_->afterRuns_();
 }

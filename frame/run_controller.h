@@ -1,11 +1,13 @@
 // Every long run of a law window ("k trajektória", "k darab sorozat", the decay run, ...) goes
-// through one RunController: it disables the buttons the law names while the run goes on,
-// counts nested runs (a click let in between two steps may start another run), processes
-// pending events at the points the law names, and lets Escape stop every run in progress after
-// its current step.
+// through one RunController: it disables the buttons the law names while the run goes on (and
+// gives the keyboard focus back afterwards), counts nested runs (a click let in between two
+// steps may start another run), processes pending events at the points the law names, and lets
+// Escape stop every run in progress after its current step.
 #pragma once
 
 #include <QElapsedTimer>
+#include <QPointer>
+#include <QWidget>
 #include <cstdint>
 #include <functional>
 #include <vector>
@@ -16,6 +18,9 @@ class RunController {
 public:
     // One run, from construction to destruction; disables `disable` for its duration and
     // enables them again at its end (the law adjusts the states afterwards where it must).
+    // Disabling the focused button moves the focus on along the row; at the end the focus goes
+    // back to where it was (the button that started the run), unless the user has moved it
+    // meanwhile.
     class Run {
     public:
         Run(RunController& controller, std::vector<QPushButton*> disable);
@@ -44,6 +49,8 @@ public:
         bool PollSlow();
         RunController* controller_;
         std::vector<QPushButton*> disabled_;
+        QPointer<QWidget> focusBefore_; // the window's focus before the buttons were disabled
+        QPointer<QWidget> focusMoved_; // and where disabling them moved it
         uint32_t calls_ = 0;
         uint32_t checkEvery_ = 1;
         QElapsedTimer sinceEvents_;

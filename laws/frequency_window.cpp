@@ -96,26 +96,21 @@ void SeriesWindow::ReadSettingsAndDraw()
 
 void SeriesWindow::Repeat(int32_t k)
 {
-    bool current = false;
+    bool runView = false;
     {
         RunController::Run run = StartRun();
-        const uint64_t generation = demo_.Generation();
-        current = demo_.RunSeries(k, [&] {
+        runView = demo_.RunSeries(k, [&] {
             const bool goOn = run.Between();
-            // A setup or the distribution view pressed just now owns the label and the picture.
-            if (demo_.Generation() != generation)
-                return false;
-            Panel3->setText(SeriesCountText(demo_.SeriesCount));
+            // The label counts the series since the last setup. None since a setup made just
+            // now, the distribution view, or the way back asked for: their empty label stays.
+            if (demo_.SeriesCount > 0 && !demo_.ShowsDistribution() && !Leaving())
+                Panel3->setText(SeriesCountText(demo_.SeriesCount));
             return goOn;
         });
     }
     // Only series of the current settings make a distribution.
-    if (current)
+    if (runView)
         Button3->setEnabled(demo_.SeriesCount > 0);
-    if (backPending_ && !Running()) {
-        backPending_ = false;
-        BackToMenu();
-    }
 }
 
 void SeriesWindow::Button3Click()
@@ -134,10 +129,7 @@ void SeriesWindow::Button3Click()
 
 void SeriesWindow::Button5Click()
 {
-    if (Running())
-        backPending_ = true;
-    else
-        BackToMenu();
+    BackAfterRuns();
 }
 
 TForm4::TForm4()

@@ -38,9 +38,10 @@ struct SeriesLayout {
     PlotFamily family;
 };
 
-// The window layer the three share. A run lets events in once after each series; a setup or
-// the distribution view pressed then ends the run there (the new picture stays), and Escape
-// ends it after the current series.
+// The window layer the three share. A run lets events in once after each series; a setup
+// pressed then lets the remaining series run with the new settings, the distribution view
+// pressed then ends the run there (its picture stays), and Escape ends it after the current
+// series.
 class SeriesWindow : public LawWindow {
     Q_OBJECT
 public:
@@ -58,7 +59,8 @@ public:
 
     // "Eloszlás"
     void Button3Click();
-    // "Másik törvény": during a run the window closes when the run has ended.
+    // "Másik törvény": the series label and the k field are reset at once; during a run the
+    // window closes when the run has ended.
     void Button5Click();
     // Whether a "k darab sorozat" run is in progress (nested runs included).
     bool Running() { return Runs().Running(); }
@@ -73,7 +75,6 @@ protected:
 private:
     SeriesDemo& demo_;
     TForm5* dialog_ = nullptr;
-    bool backPending_ = false;
 };
 
 class TForm4 : public SeriesWindow {

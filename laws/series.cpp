@@ -72,13 +72,12 @@ void SeriesDemo::Reset()
 {
     SeriesCount = 0;
     MaxTally = 0;
-    ++generation_;
 }
 
 void SeriesDemo::Setup(double p, int32_t n)
 {
     WorldRect& w = Frame().World();
-    ++generation_;
+    showsDistribution_ = false;
     SuccessProbability = p;
     tally_.fill(0);
     trials_ = n;
@@ -230,12 +229,13 @@ void SeriesDemo::TallySeries()
 
 bool SeriesDemo::RunSeries(int32_t k, const std::function<bool()>& afterEachSeries)
 {
-    const uint64_t generation = generation_;
+    const uint64_t views = distributionViews_;
     for (int32_t done = 0; done < k; ++done) {
         RunOneSeries();
         const bool goOn = !afterEachSeries || afterEachSeries();
-        // A setup or the distribution view made inside the event pass owns the picture now.
-        if (generation_ != generation)
+        // The distribution view made inside the event pass owns the picture now. (A setup made
+        // there has set trials_ and the world to its own; the next series draws into its view.)
+        if (distributionViews_ != views)
             return false;
         if (rules_.law == SeriesRules::Law::Walk)
             Frame().DrawXTick(trials_);
@@ -249,7 +249,8 @@ bool SeriesDemo::RunSeries(int32_t k, const std::function<bool()>& afterEachSeri
 
 bool SeriesDemo::ShowDistribution()
 {
-    ++generation_;
+    showsDistribution_ = true;
+    ++distributionViews_;
     if (SeriesCount <= 0)
         return false; // no frequencies to show (0 / 0)
     Frame().ClearPlot();

@@ -57,18 +57,18 @@ public:
     void Setup(double p, int32_t n);
 
     // Runs up to k series. After each series (drawn and tallied) `afterEachSeries` runs: the
-    // window lets events in there and shows the count; false stops the run. A setup or the
-    // distribution view started from inside it ends the run at once, drawing nothing more, so
-    // the picture it made stays as it is. Returns whether the run ended in the run view it
-    // started in (false when it was superseded that way).
+    // window lets events in there and shows the count; false stops the run. A setup made from
+    // inside it does not end the run: the remaining series count into the new, empty tallies
+    // with the new p and n. The distribution view made from inside it ends the run at once,
+    // drawing nothing more, so its picture stays as it is. Returns false when the run ended that
+    // way.
     bool RunSeries(int32_t k, const std::function<bool()>& afterEachSeries);
-    // Changes at every setup and distribution view: a run compares it before and after the
-    // window's event pass.
-    uint64_t Generation() const { return generation_; }
 
     // "Eloszlás": the relative frequencies beside the distribution they approach. Needs at least
     // one series since the setup (returns false and draws nothing otherwise).
     bool ShowDistribution();
+    // Whether the distribution view is shown (from "Eloszlás" until the next setup).
+    bool ShowsDistribution() const { return showsDistribution_; }
 
     // The binomial probability of `successes` successes in n trials with success probability p:
     // the coefficient as a product of factors in double, powers and products in extended
@@ -98,7 +98,9 @@ private:
     SeriesRules rules_;
     PlotFrame* frame_ = nullptr;
     int32_t trials_ = 0;
-    uint64_t generation_ = 0;
+    bool showsDistribution_ = false;
+    // Distribution views made so far: a run compares it before and after the window's event pass.
+    uint64_t distributionViews_ = 0;
     std::array<int32_t, 2001> tally_ {};
 };
 

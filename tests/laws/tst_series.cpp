@@ -491,35 +491,27 @@ private slots:
         QVERIFY2(diff.isEmpty(), qPrintable(diff));
     }
 
-    // A setup or the distribution view made between two series ends the run there: no draw is
-    // taken and nothing is drawn after it, so its picture stays intact.
-    void runEndsWhenSuperseded_data()
+    // The distribution view made between two series ends the run there: no draw is taken and
+    // nothing is drawn after it, so its picture stays intact.
+    void runEndsAtTheDistributionView_data()
     {
         QTest::addColumn<Law>("law");
-        QTest::addColumn<bool>("distribution");
-        QTest::newRow("frequency, Eloszlás") << Law::Frequency << true;
-        QTest::newRow("walk, Eloszlás") << Law::Walk << true;
-        QTest::newRow("standardised, Eloszlás") << Law::Standardised << true;
-        QTest::newRow("frequency, Beállítás") << Law::Frequency << false;
-        QTest::newRow("walk, Beállítás") << Law::Walk << false;
-        QTest::newRow("standardised, Beállítás") << Law::Standardised << false;
+        QTest::newRow("frequency") << Law::Frequency;
+        QTest::newRow("walk") << Law::Walk;
+        QTest::newRow("standardised") << Law::Standardised;
     }
-    void runEndsWhenSuperseded()
+    void runEndsAtTheDistributionView()
     {
         QFETCH(Law, law);
-        QFETCH(bool, distribution);
         Rig rig(law);
         rig.Setup(0.5, 20);
         Words source;
         QImage nested;
         int calls = 0;
-        bool shown = true;
+        bool shown = false;
         const bool ended = rig.demo.RunSeries(10, [&] {
             if (++calls == 2) {
-                if (distribution)
-                    shown = rig.demo.ShowDistribution();
-                else
-                    rig.Setup(0.3, 40);
+                shown = rig.demo.ShowDistribution();
                 nested = rig.Picture();
             }
             return true;
@@ -528,8 +520,51 @@ private slots:
         QVERIFY(!ended);
         QCOMPARE(calls, 2);
         QCOMPARE(source.taken, size_t(2 * 20));
-        QCOMPARE(rig.demo.SeriesCount, distribution ? 2 : 0);
+        QCOMPARE(rig.demo.SeriesCount, 2);
         const QString diff = Difference(rig.Picture(), nested);
+        QVERIFY2(diff.isEmpty(), qPrintable(diff));
+    }
+
+    // A setup made between two series does not end the run: the remaining series count into
+    // the new, empty tallies with the new p and n, and the picture is the new run view with
+    // those series, as if they had been run after the setup alone.
+    void runGoesOnAfterANewSetup_data()
+    {
+        QTest::addColumn<Law>("law");
+        QTest::newRow("frequency") << Law::Frequency;
+        QTest::newRow("walk") << Law::Walk;
+        QTest::newRow("standardised") << Law::Standardised;
+    }
+    void runGoesOnAfterANewSetup()
+    {
+        QFETCH(Law, law);
+        Rig rig(law);
+        rig.Setup(0.5, 20);
+        RandomSetSeed(11);
+        int calls = 0;
+        const bool ended = rig.demo.RunSeries(10, [&] {
+            if (++calls == 2)
+                rig.Setup(0.3, 40);
+            return true;
+        });
+        QVERIFY(ended);
+        QCOMPARE(calls, 10);
+        QCOMPARE(rig.demo.SeriesCount, 8);
+        QCOMPARE(rig.demo.Trials(), 40);
+        QCOMPARE(rig.demo.SuccessProbability, 0.3);
+
+        Reference ref(law);
+        RandomSetSeed(11);
+        for (int draw = 0; draw < 2 * 20; ++draw)
+            RandomUniform(); // the two series before the setup
+        ref.s().SetPenCap(Qt::FlatCap); // as their dots left the pen
+        ref.Setup(40);
+        ref.Run(0.3, 40, 8);
+        const int offset = law == Law::Walk ? 1000 : 0;
+        for (int v = -40; v <= 40; ++v)
+            if (v + offset >= 0)
+                QCOMPARE(rig.demo.Tally(v), ref.tally[v + offset]);
+        const QString diff = Difference(rig.Picture(), ref.Picture());
         QVERIFY2(diff.isEmpty(), qPrintable(diff));
     }
 

@@ -332,21 +332,12 @@ private slots:
         QCOMPARE(s.SeriesCount, before + 2);
     }
 
-    // "Eloszlás" or "Beállítás" pressed between two series of a run stops the run there: its
-    // picture is left as it drew it, and the rest of the window is as after that button alone.
-    void buttonBetweenSeriesStopsTheRun_data()
-    {
-        QTest::addColumn<QString>("window");
-        QTest::addColumn<bool>("distribution");
-        for (const char* name : { "Form4", "Form6", "Form7" }) {
-            QTest::addRow("%s Eloszlás", name) << QString::fromLatin1(name) << true;
-            QTest::addRow("%s Beállítás", name) << QString::fromLatin1(name) << false;
-        }
-    }
-    void buttonBetweenSeriesStopsTheRun()
+    // "Eloszlás" pressed between two series of a run stops the run there: its picture is left as
+    // it drew it, and the rest of the window is as after that button alone.
+    void distributionBetweenSeriesStopsTheRun_data() { AddWindows(); }
+    void distributionBetweenSeriesStopsTheRun()
     {
         QFETCH(QString, window);
-        QFETCH(bool, distribution);
         SeriesWindow* w = Window(window);
         SeriesDemo& s = State(window);
         w->show();
@@ -356,24 +347,75 @@ private slots:
         int seriesAtPress = -1;
         RunWith(w, 50, [&] {
             seriesAtPress = s.SeriesCount;
-            if (distribution) {
-                QVERIFY(Click(w->Button3));
-            } else {
-                script->OnModal([](QWidget* d) { FillAndPress(d, { { "Edit2", "100" } }); });
-                QVERIFY(Click(w->Button1));
-            }
+            QVERIFY(Click(w->Button3));
             nested = Picture(w);
         });
         QCOMPARE(seriesAtPress, 3); // the first event pass, after one series
-        QCOMPARE(s.SeriesCount, distribution ? 3 : 0);
+        QCOMPARE(s.SeriesCount, 3);
         QCOMPARE(Picture(w), nested);
         QCOMPARE(w->Panel3->text(), QString());
-        QCOMPARE(Buttons(w), distribution ? QStringLiteral("10011") : QStringLiteral("11011"));
-        QCOMPARE(w->Edit1->isVisible(), !distribution);
-        if (!distribution) {
-            QCOMPARE(s.Trials(), 100);
-            FillAndPress(Form5, { { "Edit2", "200" } });
+        QCOMPARE(Buttons(w), QStringLiteral("10011"));
+        QVERIFY(!w->Edit1->isVisible());
+    }
+
+    // "Beállítás" pressed between two series of a run: the run goes on with its remaining series
+    // under the new p and n, counting them from 1 in the series label, and its end enables
+    // "Eloszlás". So also when Escape stops it later (a lecturer changing the settings in the
+    // middle of a run of two million series).
+    void setupBetweenSeriesLetsTheRunGoOn_data()
+    {
+        QTest::addColumn<QString>("window");
+        QTest::addColumn<bool>("escape");
+        for (const char* name : { "Form4", "Form6", "Form7" }) {
+            QTest::addRow("%s to its end", name) << QString::fromLatin1(name) << false;
+            QTest::addRow("%s then Escape", name) << QString::fromLatin1(name) << true;
         }
+    }
+    void setupBetweenSeriesLetsTheRunGoOn()
+    {
+        QFETCH(QString, window);
+        QFETCH(bool, escape);
+        SeriesWindow* w = Window(window);
+        SeriesDemo& s = State(window);
+        w->show();
+        SetUp(w);
+        Run(w, 2);
+        QTimer escapeLater;
+        escapeLater.setInterval(5);
+        connect(&escapeLater, &QTimer::timeout, w, [&] {
+            if (s.Trials() == 100 && s.SeriesCount >= 3) {
+                escapeLater.stop();
+                QTest::keyClick(w, Qt::Key_Escape);
+            }
+        });
+        if (escape)
+            escapeLater.start();
+        QString labelAfterSetup;
+        RunWith(w, escape ? 2000000000 : 50, [&] {
+            script->OnModal([](QWidget* d) {
+                FillAndPress(d, { { "Edit1", "0,3" }, { "Edit2", "100" } });
+            });
+            QVERIFY(Click(w->Button1));
+            labelAfterSetup = w->Panel3->text();
+        });
+        QVERIFY(!w->Running());
+        QCOMPARE(labelAfterSetup, QString());
+        QCOMPARE(s.Trials(), 100);
+        QCOMPARE(s.SuccessProbability, 0.3);
+        if (escape)
+            QVERIFY(s.SeriesCount >= 3 && s.SeriesCount < 1000000);
+        else
+            QCOMPARE(s.SeriesCount, 49); // the first series ran before the setup
+        int sum = 0;
+        for (int v = s.MinCount; v <= s.MaxCount; ++v)
+            sum += s.Tally(v);
+        QCOMPARE(sum, s.SeriesCount);
+        QCOMPARE(
+            w->Panel3->text(), QStringLiteral("Kísérletsorozatok száma: %1").arg(s.SeriesCount));
+        QCOMPARE(Buttons(w), QStringLiteral("11111"));
+        QCOMPARE(w->Edit1->text(), QStringLiteral("1"));
+        QVERIFY(w->Edit1->isVisible());
+        FillAndPress(Form5, { { "Edit1", "0,5" }, { "Edit2", "200" } });
     }
 
     // "Beállítás" in the event pass after a run's last series: the run's end leaves "Eloszlás"
@@ -394,21 +436,46 @@ private slots:
         QCOMPARE(w->Panel3->text(), QString());
     }
 
-    // "Másik törvény" during a run closes the window when the run has ended, not before.
+    // "Másik törvény" during a run: the series label is emptied and the k field restored at
+    // once, the remaining series leave them so, and the window closes when the run has ended.
+    void backDuringARunWaitsForItsEnd_data() { AddWindows(); }
     void backDuringARunWaitsForItsEnd()
     {
-        Form4->show();
-        SetUp(Form4);
+        QFETCH(QString, window);
+        SeriesWindow* w = Window(window);
+        w->show();
+        SetUp(w);
+        Run(w, 2);
         bool visibleAfterPress = false;
-        RunWith(Form4, 4, [&] {
-            QVERIFY(Click(Form4->Button5));
-            visibleAfterPress = Form4->isVisible();
+        QString labelAfterPress, kAfterPress;
+        QStringList labelsLater; // at the event points of the remaining series
+        bool pressed = false;
+        QTimer probe;
+        probe.setInterval(0);
+        connect(&probe, &QTimer::timeout, w, [&] {
+            if (pressed && w->Running())
+                labelsLater << w->Panel3->text();
         });
+        probe.start();
+        RunWith(w, 4, [&] {
+            TypeInto(w->Edit1, "7");
+            QVERIFY(Click(w->Button5));
+            pressed = true;
+            visibleAfterPress = w->isVisible();
+            labelAfterPress = w->Panel3->text();
+            kAfterPress = w->Edit1->text();
+        });
+        probe.stop();
         QVERIFY(visibleAfterPress);
-        QCOMPARE(TForm4::State().SeriesCount, 4);
-        QVERIFY(!Form4->isVisible());
-        QVERIFY(Form4->Edit1->isVisibleTo(Form4));
-        QCOMPARE(Form4->Panel3->text(), QString());
+        QCOMPARE(labelAfterPress, QString());
+        QCOMPARE(kAfterPress, QStringLiteral("1"));
+        QVERIFY(!labelsLater.isEmpty());
+        QCOMPARE(labelsLater, QStringList(labelsLater.size(), QString()));
+        QCOMPARE(State(window).SeriesCount, 6);
+        QVERIFY(!w->isVisible());
+        QVERIFY(w->Edit1->isVisibleTo(w));
+        QCOMPARE(w->Panel3->text(), QString());
+        QCOMPARE(w->Edit1->text(), QStringLiteral("1"));
     }
 };
 
