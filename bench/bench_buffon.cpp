@@ -1,5 +1,5 @@
-// Buffon's needle, "Tű leejtése k-szor" with k = 1 000 000 in a shown window: events processed
-// before every needle, the live view and the count panels at a bounded rate. Baseline: the same
+// Buffon's needle, "Tű leejtése k-szor" with k = 1 000 000 in a shown window: events let in
+// between needles, the live view and the count panels, each at a bounded rate. Baseline: the same
 // needles from the same stream on a bare surface, with no event processing and no repaint.
 #include "bench_util.h"
 #include "common/canvas.h"

@@ -9,6 +9,8 @@ namespace {
 // How often the count panels are written during a series: about as often as the live view shows
 // the picture. A panel written at every needle would be painted at every needle.
 constexpr qint64 CountsIntervalMs = 40;
+// About a millisecond of needles.
+constexpr uint32_t CountsCheckEvery = 256;
 } // namespace
 
 TForm12::TForm12()
@@ -56,16 +58,20 @@ void TForm12::AfterOpeningReset()
 void TForm12::Repeat(int32_t k)
 {
     // No button is disabled: "Tű leejtése k-szor" pressed between two needles drops its own
-    // needles into the same counts, and this series then goes on.
+    // needles into the same counts, and this series then goes on. A needle costs a few
+    // microseconds, as much as letting events in: they come in between two needles at the live
+    // view's pace, which is just as prompt for a hand on the mouse.
     RunController::Run run = StartRun();
     QElapsedTimer sinceCounts;
     sinceCounts.start();
+    uint32_t drops = 0;
     demo_.Drop(k, [&] {
-        if (sinceCounts.elapsed() >= CountsIntervalMs) {
+        // Like the live view, the clock is read only every so many needles.
+        if (++drops % CountsCheckEvery == 0 && sinceCounts.elapsed() >= CountsIntervalMs) {
             ShowCounts();
             sinceCounts.restart();
         }
-        return run.Between();
+        return run.Poll();
     });
     if (isVisible()) // "Másik törvény" pressed during the series has blanked the panels
         ShowCounts();

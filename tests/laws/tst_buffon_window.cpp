@@ -1,6 +1,6 @@
 // The Buffon window as a lecturer uses it: each opening from a clean sheet, series of drops and
 // their panels, the k refusals, a series started inside another one, stopping a long series,
-// and a long series that does not paint the window at every needle.
+// and a long series that lets input in and paints the window at a bounded rate.
 #include "app/windows.h"
 #include "common/random.h"
 #include "laws/buffon.h"
@@ -25,9 +25,13 @@ QImage Picture()
     return picture::Of(Form12->Surface());
 }
 
-// The picture the core draws for an opening and `drops` drops from `seed`, on a surface of its
-// own with a world of its own.
-QImage CorePicture(QSize size, uint32_t seed, int drops)
+// What the core shows for an opening and `drops` drops from `seed`, on a surface of its own with
+// a world of its own: the picture and the four panel texts.
+struct CoreRun {
+    QImage picture;
+    QStringList panels;
+};
+CoreRun CoreDrops(QSize size, uint32_t seed, int drops)
 {
     DrawingSurface surface(size);
     WorldRect world;
@@ -38,7 +42,15 @@ QImage CorePicture(QSize size, uint32_t seed, int drops)
     demo.DrawOpeningPicture();
     RandomSetSeed(seed);
     demo.Drop(drops);
-    return picture::Of(surface);
+    QStringList panels { demo.DropText(), demo.CrossText(), " ", " " };
+    if (demo.HasRatio())
+        panels[2] = demo.RatioText(), panels[3] = demo.DeviationText();
+    return { picture::Of(surface), panels };
+}
+
+QImage CorePicture(QSize size, uint32_t seed, int drops)
+{
+    return CoreDrops(size, seed, drops).picture;
 }
 
 int Differences(const QImage& a, const QImage& b)
@@ -209,16 +221,18 @@ private slots:
     }
 
     // "Tű leejtése k-szor" pressed between two needles drops its needles into the same counts;
-    // the first series then drops the rest of its own. Each needle takes four draws.
+    // the first series then drops the rest of its own. Each needle takes four draws. The series
+    // is long enough for the window to let input in while it runs.
     void nestedSeriesAddsToTheCounts()
     {
         Words source;
-        TypeInto(Form12->Edit1, "3000");
+        constexpr int k = 100000;
+        TypeInto(Form12->Edit1, QString::number(k));
         int64_t dropsWhenNested = -1;
         QTimer eventPoint; // fires at the series' event points
         eventPoint.setInterval(0);
         QObject::connect(&eventPoint, &QTimer::timeout, [&] {
-            if (Form12->Demo().DropCount < 100 || dropsWhenNested >= 0)
+            if (Form12->Demo().DropCount == 0 || dropsWhenNested >= 0)
                 return;
             dropsWhenNested = Form12->Demo().DropCount;
             Form12->Edit1->setText("7");
@@ -226,10 +240,10 @@ private slots:
         });
         eventPoint.start();
         QVERIFY(Click(Form12->Button1));
-        QVERIFY(dropsWhenNested > 0 && dropsWhenNested < 3000);
-        QCOMPARE(Form12->Demo().DropCount, int64_t(3007));
-        QCOMPARE(source.taken, int64_t(4 * 3007));
-        QCOMPARE(Form12->Panel4->text(), QString("Leejtések száma = 3007"));
+        QVERIFY(dropsWhenNested > 0 && dropsWhenNested < k);
+        QCOMPARE(Form12->Demo().DropCount, int64_t(k + 7));
+        QCOMPARE(source.taken, int64_t(4 * (k + 7)));
+        QCOMPARE(Form12->Panel4->text(), QString("Leejtések száma = %1").arg(k + 7));
     }
 
     // Escape, or "Másik törvény", during a series too long to wait for: the series ends after
@@ -265,24 +279,40 @@ private slots:
         QCOMPARE(Form12->Demo().DropCount, drops + 5);
     }
 
-    // Events are let in before every needle, but the window is painted at the live view's pace,
-    // not once per needle; when the series is over the whole picture is shown.
-    void longSeriesPaintsAtABoundedRate()
+    // A long series lets events in and writes the counts while it runs, but at the live view's
+    // pace, not at every needle, and the window is painted at that pace too; when the series is
+    // over the whole picture is shown, the same picture and panels as the core's for the seed.
+    void longSeriesLetsInputInAtABoundedRate()
     {
         QCoreApplication::processEvents();
         PaintCounter counter(Form12);
-        constexpr int k = 20000;
+        constexpr int k = 200000;
         int eventPoints = 0;
+        bool countsWhileRunning = false;
         QTimer probe; // fires at every event point while the series runs
         probe.setInterval(0);
-        QObject::connect(&probe, &QTimer::timeout, [&] { ++eventPoints; });
+        QObject::connect(&probe, &QTimer::timeout, [&] {
+            ++eventPoints;
+            // The panel trails the needles by at most the live view's interval.
+            const QString prefix = "Leejtések száma = ";
+            const QString text = Form12->Panel4->text();
+            const qint64 shown = text.startsWith(prefix) ? text.mid(prefix.size()).toLongLong() : 0;
+            countsWhileRunning |= shown > 0 && shown <= Form12->Demo().DropCount && shown < k;
+        });
         probe.start();
         Drop(QString::number(k));
         probe.stop();
-        QVERIFY(eventPoints > k / 2);
+        QVERIFY2(
+            eventPoints > 0 && eventPoints * 100 < k, qPrintable(QString::number(eventPoints)));
+        QVERIFY(countsWhileRunning);
         QVERIFY2(counter.paints * 20 < k, qPrintable(QString::number(counter.paints)));
         const int afterRun = counter.paints;
         QTRY_VERIFY(counter.paints > afterRun);
+
+        const QImage image = Picture();
+        const CoreRun core = CoreDrops(image.size(), Seed, k);
+        QCOMPARE(Differences(image, core.picture), 0);
+        QCOMPARE(Panels(), core.panels);
     }
 };
 
