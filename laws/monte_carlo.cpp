@@ -248,10 +248,12 @@ int64_t MonteCarloDemo::ThrowPoints(int64_t k, const std::function<bool()>& afte
 {
     const long double a = LowerEnd, width = static_cast<long double>(UpperEnd) - LowerEnd;
     const long double m = FunctionMin, height = static_cast<long double>(FunctionMax) - m;
-    // The tick at a is kept on top of the dots. Only a dot that touches its mark or the label
-    // to its lower right can cover it, so it is drawn again after such a dot alone.
+    // The tick at a is drawn again after every point, so it stays on top of the dots. The tick
+    // paints the same pixels whatever lies under it, so drawing it again over a picture whose
+    // tick is on top changes nothing unless the last dot touched it. It is on top after the
+    // first point of a batch (the setup drew the graph over it) and after each such dot.
     const bool keepTick = LowerEnd != 0;
-    const int tickColumn = Frame().PixelX(LowerEnd), tickRow = Frame().PixelY(Frame().World().YMin);
+    const QRect tick = keepTick ? Frame().XTickRect(LowerEnd) : QRect();
     int64_t thrown = 0;
     while (thrown < k) {
         const double x = static_cast<double>(a + width * RandomUniform());
@@ -261,14 +263,12 @@ int64_t MonteCarloDemo::ThrowPoints(int64_t k, const std::function<bool()>& afte
         HitCount += hit;
         ++PointCount;
         ++thrown;
-        if (keepTick) {
-            const int px = dot.x(), py = dot.y();
-            const bool onMark = px + 1 >= tickColumn - 1 && px - 1 <= tickColumn
-                && py + 1 >= tickRow - 5 && py - 1 <= tickRow + 4;
-            const bool onLabel = px + 1 >= tickColumn - 2 && py + 1 >= tickRow + 3;
-            if (onMark || onLabel)
-                Frame().DrawXTick(LowerEnd);
-        }
+        // The dot is 3 wide from one row above its pixel to two below; a pixel to spare.
+        if (keepTick
+            && (thrown == 1
+                || tick.intersects(
+                    QRect(QPoint(dot.x() - 2, dot.y() - 2), QPoint(dot.x() + 2, dot.y() + 3)))))
+            Frame().DrawXTick(LowerEnd);
         if (afterPoint && !afterPoint())
             break;
     }

@@ -21,10 +21,19 @@ const QRgb Red = 0xFF0000; // pixels are compared without their alpha
 const QRgb Blue = 0x0000FF;
 using Result = MonteCarloDemo::SetupResult;
 
+// The tick labels' font of the law windows, as it stands in on Debian.
+QFont LabelFont()
+{
+    QFont font(QStringLiteral("Liberation Sans"));
+    font.setPixelSize(11);
+    return font;
+}
+
 struct Scene : picture::CoreScene<MonteCarloDemo> {
     Scene()
         : CoreScene(Screen, McFamily)
     {
+        surface.SetFont(LabelFont());
         frame.ClearPlot();
     }
 };
@@ -36,6 +45,7 @@ QImage ReferencePicture(const MonteCarloSettings& settings, int k, uint32_t seed
 {
     DrawingSurface s(Screen);
     s.SetDirectStrokes(false);
+    s.SetFont(LabelFont());
     PlotFrame f(s, McFamily);
     MonteCarloDemo setup;
     setup.Attach(f);
@@ -272,22 +282,41 @@ private slots:
         QTest::addColumn<McFunction>("function");
         QTest::addColumn<double>("a");
         QTest::addColumn<double>("b");
-        QTest::newRow("exp on [0; 1]") << McFunction::Exp << 0.0 << 1.0;
-        QTest::newRow("sin on [1; 4]") << McFunction::Sin << 1.0 << 4.0;
+        QTest::addColumn<int>("k");
+        QTest::addColumn<bool>("graphOverTick"); // the setup's graph crosses the tick at a
+        QTest::newRow("exp on [0; 1]") << McFunction::Exp << 0.0 << 1.0 << 20000 << false;
+        QTest::newRow("sin on [1; 4]") << McFunction::Sin << 1.0 << 4.0 << 20000 << false;
         // A narrow box: many dots fall on the tick at a and it is drawn again over them.
-        QTest::newRow("exp on [1; 3], tick at a kept on top") << McFunction::Exp << 1.0 << 3.0;
-        QTest::newRow("x^2 on [-1; 1]") << McFunction::Square << -1.0 << 1.0;
-        QTest::newRow("cos on [-3; 20]") << McFunction::Cos << -3.0 << 20.0;
+        QTest::newRow("exp on [1; 3], tick at a kept on top")
+            << McFunction::Exp << 1.0 << 3.0 << 20000 << false;
+        QTest::newRow("x^2 on [-1; 1]") << McFunction::Square << -1.0 << 1.0 << 20000 << false;
+        QTest::newRow("cos on [-3; 20]") << McFunction::Cos << -3.0 << 20.0 << 20000 << false;
+        // The graph is drawn after the ticks: ln starts on the mark at a, and exp on [5; 5,5]
+        // drops through the label below it. One point away from both puts the tick back on top.
+        QTest::newRow("ln on [1; 2], one point") << McFunction::Ln << 1.0 << 2.0 << 1 << true;
+        QTest::newRow("ln on [1; 2]") << McFunction::Ln << 1.0 << 2.0 << 20000 << true;
+        QTest::newRow("exp on [5; 5,5], one point") << McFunction::Exp << 5.0 << 5.5 << 1 << true;
+        QTest::newRow("exp on [5; 5,5]") << McFunction::Exp << 5.0 << 5.5 << 20000 << true;
     }
     void pictureMatchesTheSteps()
     {
         QFETCH(McFunction, function);
         QFETCH(double, a);
         QFETCH(double, b);
+        QFETCH(int, k);
+        QFETCH(bool, graphOverTick);
         const uint32_t seed = 424242;
-        const int k = 20000;
         Scene scene;
         QCOMPARE(scene.demo.Setup({ function, a, b }), Result::Drawn);
+        if (graphOverTick) {
+            const QImage setupPicture = picture::Of(scene.surface);
+            scene.frame.DrawXTick(a);
+            QVERIFY2(picture::Of(scene.surface) != setupPicture,
+                "the case needs the graph over the tick");
+            scene.surface.Resize(Screen);
+            scene.frame.ClearPlot();
+            QCOMPARE(scene.demo.Setup({ function, a, b }), Result::Drawn);
+        }
         RandomSetSeed(seed);
         scene.demo.ThrowPoints(k, {});
         scene.surface.Flush();
