@@ -142,17 +142,24 @@ MonteCarloDemo::SetupResult MonteCarloDemo::Setup(const MonteCarloSettings& sett
     world.XSpan = b - a;
     world.XMin = 0;
     world.YMin = 0;
-    if (!std::isfinite(world.XSpan))
-        return SetupResult::TooLong;
     const double firstColumn = std::trunc(plotWidth * (a - world.XMin) / world.XSpan + 20);
     const double lastColumn = std::trunc(plotWidth * (b - world.XMin) / world.XSpan + 20);
+
+    // The domain first, also where the scan's columns cannot be counted. ln and 1/x are
+    // undefined at 0; with a defined, the scan reaches an abscissa outside the domain only by
+    // running over column 20, whose abscissa is 0 (an interval across 0 always does, one too
+    // long to map included). The scan below also catches an abscissa that rounds to 0.
+    const bool scansColumnAtZero = (firstColumn <= 20 && lastColumn >= 20) || (a <= 0 && 0 <= b);
+    if (!Defined(f, a) || (!Defined(f, 0) && scansColumnAtZero))
+        return SetupResult::OutsideDomain;
+
+    if (!std::isfinite(world.XSpan))
+        return SetupResult::TooLong;
     constexpr double intMin = std::numeric_limits<int32_t>::min();
     constexpr double intMax = std::numeric_limits<int32_t>::max();
     if (!(firstColumn >= intMin && lastColumn <= intMax))
         return SetupResult::FarFromZero;
 
-    if (!Defined(f, a))
-        return SetupResult::OutsideDomain;
     double m = Integrand(f, a), M = m;
     bool finite = std::isfinite(m);
     for (int64_t i = static_cast<int64_t>(firstColumn); i <= static_cast<int64_t>(lastColumn);

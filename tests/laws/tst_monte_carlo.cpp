@@ -100,6 +100,12 @@ private slots:
             << F::Ln << column / 2 << 1 + column / 2 << Result::OutsideDomain << 0.0 << 0.0;
         QTest::newRow("1/x across 0")
             << F::Reciprocal << -1.0 << 2.0 << Result::OutsideDomain << 0.0 << 0.0;
+        // The domain comes before the refusals of intervals the scan cannot map: at a, and at
+        // the 0 the scan of an interval across it meets.
+        QTest::newRow("ln far below 0")
+            << F::Ln << -3000000.0 << -2999999.0 << Result::OutsideDomain << 0.0 << 0.0;
+        QTest::newRow("1/x, length beyond the double range")
+            << F::Reciprocal << -1e308 << 1e308 << Result::OutsideDomain << 0.0 << 0.0;
         QTest::newRow("exp beyond the double range")
             << F::Exp << 0.0 << 800.0 << Result::TooLarge << 0.0 << 0.0;
         // Finite values, but the estimate times 10^4 would pass 2^63: 10^10 * 10^5 * 10^4.

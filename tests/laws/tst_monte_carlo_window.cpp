@@ -101,6 +101,10 @@ private slots:
         QTest::newRow("ln, a below one column") << "RadioButton4"
                                                 << "0,0005"
                                                 << "1" << Domain << "";
+        // Far from 0 as well, but outside the domain first of all.
+        QTest::newRow("ln on [-3000000; -2999999]") << "RadioButton4"
+                                                    << "-3000000"
+                                                    << "-2999999" << Domain << "";
         QTest::newRow("exp on [0; 800]") << "RadioButton1"
                                          << "0"
                                          << "800" << TooLarge << "";
