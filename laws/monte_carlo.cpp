@@ -105,6 +105,8 @@ QString MonteCarloDemo::Message(SetupResult result)
         return QStringLiteral("Az intervallum a hosszához képest túl messze van a 0-tól!");
     case SetupResult::TooLong:
         return QStringLiteral("Az intervallum túl hosszú!");
+    case SetupResult::TooShort:
+        return QStringLiteral("Az intervallum túl rövid!");
     }
     return {};
 }
@@ -182,8 +184,6 @@ MonteCarloDemo::SetupResult MonteCarloDemo::Setup(const MonteCarloSettings& sett
     if (!finite || !std::isfinite(M - m) || !(estimateBound < ScaledLimit)
         || !(errorBound < ScaledLimit))
         return SetupResult::TooLarge;
-    FunctionMin = m;
-    FunctionMax = M;
 
     // Equal scales on both axes, the box centred in the plot area.
     const double r = static_cast<double>(plotWidth) / (h - 120);
@@ -198,6 +198,16 @@ MonteCarloDemo::SetupResult MonteCarloDemo::Setup(const MonteCarloSettings& sett
         world.YMin = m;
         world.XMin = a - ((world.XSpan - b) + a) * 0.5;
     }
+    // The mapping divides by both spans: an infinite one puts the whole box at one pixel (or
+    // nowhere), and one of 0 or below the normal range (a few bits of precision at most) puts it
+    // off the screen.
+    if (!std::isfinite(world.XSpan) || !std::isfinite(world.YSpan) || !std::isfinite(world.XMin)
+        || !std::isfinite(world.YMin))
+        return SetupResult::TooLarge;
+    if (!std::isnormal(world.XSpan) || !std::isnormal(world.YSpan))
+        return SetupResult::TooShort;
+    FunctionMin = m;
+    FunctionMax = M;
 
     DrawingSurface& s = Frame().Surface();
     s.SetPenWidth(2);

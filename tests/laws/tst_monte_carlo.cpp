@@ -121,6 +121,17 @@ private slots:
             << F::Sin << 1e9 << 1e9 + 1 << Result::FarFromZero << 0.0 << 0.0;
         QTest::newRow("length beyond the double range")
             << F::Sin << -1e308 << 1e308 << Result::TooLong << 0.0 << 0.0;
+        // The equal-scale world must have spans the mapping can divide by. m = M = 1: the width is
+        // the smallest double and the height, half of it, rounds to 0.
+        QTest::newRow("exp on [0; 5E-324]")
+            << F::Exp << 0.0 << 5e-324 << Result::TooShort << 0.0 << 0.0;
+        // A normal width, but the height, half of it, is subnormal.
+        QTest::newRow("exp on [0; 3E-308]")
+            << F::Exp << 0.0 << 3e-308 << Result::TooShort << 0.0 << 0.0;
+        // The values (up to 1,7E308) and their integral fit, but the width of the world, twice
+        // M - m, is infinite.
+        QTest::newRow("1/x with a subnormal a")
+            << F::Reciprocal << 5.9e-309 << 2e-308 << Result::TooLarge << 0.0 << 0.0;
     }
     void setup()
     {
@@ -158,6 +169,8 @@ private slots:
             QStringLiteral("Az intervallumban vannak értelmezési tartományon kívüli pontok!"));
         QCOMPARE(MonteCarloDemo::Message(Result::TooLarge),
             QStringLiteral("Az intervallumban a függvény vagy az integrál értéke túl nagy!"));
+        QCOMPARE(
+            MonteCarloDemo::Message(Result::TooShort), QStringLiteral("Az intervallum túl rövid!"));
     }
 
     // With a just above the scan's column width the range scan passes, but the graph's first
