@@ -198,9 +198,9 @@ MonteCarloDemo::SetupResult MonteCarloDemo::Setup(const MonteCarloSettings& sett
         world.YMin = m;
         world.XMin = a - ((world.XSpan - b) + a) * 0.5;
     }
-    // The mapping divides by both spans: an infinite one puts the whole box at one pixel (or
-    // nowhere), and one of 0 or below the normal range (a few bits of precision at most) puts it
-    // off the screen.
+    // The mapping divides by both spans: a span of 0 leaves the picture undefined, a subnormal
+    // one has lost precision (the other span, derived from it, may already have rounded to 0),
+    // and an infinite one collapses the box to one pixel or puts it nowhere.
     if (!std::isfinite(world.XSpan) || !std::isfinite(world.YSpan) || !std::isfinite(world.XMin)
         || !std::isfinite(world.YMin))
         return SetupResult::TooLarge;
