@@ -1,6 +1,7 @@
 #include "windows.h"
 
 #include "app/help.h"
+#include "frame/platform.h"
 
 #include "app/main_menu.h"
 #include "laws/bernoulli_window.h"
@@ -45,6 +46,7 @@ void CreateWindows()
     if (!helpKey)
         helpKey = InstallHelpKey();
     Form1 = new TForm1;
+    platform::SetMainWindow(Form1);
     Form2 = new TForm2;
     Form3 = new TForm3;
     Form4 = new TForm4;

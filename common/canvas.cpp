@@ -2,6 +2,7 @@
 
 #include "vector_state.h"
 
+#include <QFontMetrics>
 #include <algorithm>
 #include <cstdint>
 
@@ -284,6 +285,17 @@ void DrawingSurface::TextOut(int x, int y, const QString& text)
     d.painter.setBackgroundMode(Qt::TransparentMode);
     ClearUpperVectorState();
     d.AfterDrawing();
+}
+
+QRect DrawingSurface::TextRect(int x, int y, const QString& text) const
+{
+    // The metrics TextOut's painter uses: the font on this image.
+    const QFontMetrics metrics(font_, &image_);
+    const QPoint origin(Clamp(x), Clamp(y) + metrics.ascent());
+    // The opaque background spans the advance and the line height; glyphs may reach beyond
+    // it, and a pixel of smoothing beyond them.
+    const QRect background(0, -metrics.ascent(), metrics.horizontalAdvance(text), metrics.height());
+    return background.united(metrics.boundingRect(text)).adjusted(-1, -1, 1, 1).translated(origin);
 }
 
 void DrawingSurface::SetPixel(int x, int y, QColor color)

@@ -7,6 +7,7 @@
 #include <QFont>
 #include <QImage>
 #include <QPainter>
+#include <QRect>
 #include <QSize>
 #include <functional>
 #include <memory>
@@ -66,6 +67,8 @@ public:
     void Rectangle(int x1, int y1, int x2, int y2);
     // Text with its top-left corner at (x, y), on the brush colour.
     void TextOut(int x, int y, const QString& text);
+    // Every pixel TextOut(x, y, text) can change lies in this rectangle.
+    QRect TextRect(int x, int y, const QString& text) const;
     void SetPixel(int x, int y, QColor color);
 
     // Live view during long runs: `hook` (the window's immediate repaint) is called from inside

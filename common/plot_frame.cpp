@@ -122,6 +122,14 @@ void PlotFrame::DrawXTick(double x)
     surface_.TextOut(PixelX(x), PixelY(y0) + 5, Label(x));
 }
 
+QRect PlotFrame::XTickRect(double x) const
+{
+    const int column = PixelX(x), row = PixelY(XTickBase());
+    // The mark: 2 wide from row - 5 to row + 5, with a pixel to spare on every side.
+    const QRect mark(QPoint(column - 2, row - 6), QPoint(column + 2, row + 6));
+    return mark.united(surface_.TextRect(column, row + 5, Label(x)));
+}
+
 void PlotFrame::DrawYTick(double y)
 {
     TickPen(surface_);

@@ -2,6 +2,7 @@
 // ticks and dots drawn through it. One implementation, configured per window.
 #pragma once
 
+#include <QRect>
 #include <QString>
 
 class DrawingSurface;
@@ -40,6 +41,8 @@ public:
     void DrawXAxis();
     void DrawYAxis();
     void DrawXTick(double x);
+    // Every pixel DrawXTick(x) can change lies in this rectangle.
+    QRect XTickRect(double x) const;
     void DrawYTick(double y);
     void DrawXLabel(double x);
     // The red 3 x 3 dot of the law-of-large-numbers windows, drawn only when y is visible.

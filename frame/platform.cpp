@@ -16,9 +16,11 @@
 #include <QLineEdit>
 #include <QMessageBox>
 #include <QMimeData>
+#include <QPointer>
 #include <QSaveFile>
 #include <QScreen>
 #include <QUrl>
+#include <algorithm>
 
 namespace platform {
 void ShowMessage(const QString& text)
@@ -145,13 +147,42 @@ static QScreen* ScreenOf(QWidget* window)
     return screen ? screen : QGuiApplication::primaryScreen();
 }
 
+static QSize OuterSize(QWidget* window)
+{
+    return window->frameSize().isValid() && window->isVisible() ? window->frameSize()
+                                                                : window->size();
+}
+
 void CentreOnScreen(QWidget* window)
 {
     const QRect area = ScreenOf(window)->geometry();
-    const QSize size = window->frameSize().isValid() && window->isVisible() ? window->frameSize()
-                                                                            : window->size();
+    const QSize size = OuterSize(window);
     window->move(area.x() + (area.width() - size.width()) / 2,
         area.y() + (area.height() - size.height()) / 2);
+}
+
+static QPointer<QWidget> TheMainWindow;
+
+void SetMainWindow(QWidget* window)
+{
+    TheMainWindow = window;
+}
+
+QWidget* MainWindow()
+{
+    return TheMainWindow;
+}
+
+void CentreOver(QWidget* window, QWidget* over)
+{
+    const QRect target = over->frameGeometry();
+    const QSize size = OuterSize(window);
+    const QRect area = ScreenOf(over)->availableGeometry();
+    const int x = target.x() + (target.width() - size.width()) / 2;
+    const int y = target.y() + (target.height() - size.height()) / 2;
+    // A borderless dialog cannot be dragged: it must not hang over the screen's edge.
+    window->move(std::clamp(x, area.left(), std::max(area.left(), area.right() + 1 - size.width())),
+        std::clamp(y, area.top(), std::max(area.top(), area.bottom() + 1 - size.height())));
 }
 
 void FillScreen(QWidget* window)

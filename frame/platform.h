@@ -36,6 +36,12 @@ void NameFieldsByTheirLabels(QWidget* window);
 void OpenAddress(const QString& address);
 // Places a window in the middle of the screen it is on (no window manager needed).
 void CentreOnScreen(QWidget* window);
+// The program's main window, set at start-up (nullptr until then and after it is gone).
+void SetMainWindow(QWidget* window);
+QWidget* MainWindow();
+// Places a window with its centre over the centre of `over`, moved only as far as it takes to
+// stand whole on the screen `over` is on.
+void CentreOver(QWidget* window, QWidget* over);
 // Makes a window fill its whole screen (maximised is not honoured without a window manager).
 void FillScreen(QWidget* window);
 // Arial of the given pixel height (Liberation Sans stands in for it on Debian).

@@ -41,7 +41,10 @@ void SettingsDialog::closeEvent(QCloseEvent* event)
 void SettingsDialog::showEvent(QShowEvent* event)
 {
     QDialog::showEvent(event);
-    platform::CentreOnScreen(this);
+    if (QWidget* main = platform::MainWindow(); overMainWindow_ && main)
+        platform::CentreOver(this, main);
+    else
+        platform::CentreOnScreen(this);
     // A screen reader reads each field by the caption beside it.
     platform::NameFieldsByTheirLabels(this);
     // "Ábrázolás" is built before the dialog's own controls but comes last in the tab order, and

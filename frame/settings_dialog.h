@@ -1,4 +1,5 @@
-// The settings dialogs behind "Beállítás": borderless, light grey, centred on the screen, with
+// The settings dialogs behind "Beállítás": borderless, light grey, centred on the screen or over
+// the main window, with
 // one way out, the default button "Ábrázolás", which closes the dialog only when every field
 // passes its check. Escape and the desktop's close do nothing, so the law window never reads
 // fields that were not checked.
@@ -29,6 +30,9 @@ protected:
     // Every field's check, each failing field's message shown in turn; true when all pass.
     virtual bool CheckFields() = 0;
 
+    // The dialog opens centred over the main window instead of the screen.
+    void CentreOverMainWindow() { overMainWindow_ = true; }
+
     // Builders for the dialogs' controls.
     QLineEdit* AddEdit(const char* name, const char* text, int left, int top);
     void AddLabel(const char* name, const char* caption, int left, int top);
@@ -38,6 +42,9 @@ protected:
 
     void showEvent(QShowEvent* event) override;
     void closeEvent(QCloseEvent* event) override;
+
+private:
+    bool overMainWindow_ = false;
 };
 
 // A settings dialog whose one check function returns the law's typed settings. The law window

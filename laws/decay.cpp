@@ -8,11 +8,6 @@
 #include <cmath>
 #include <limits>
 
-namespace {
-// Expected draws of a run are below N0 / p; beyond this a run would take minutes here.
-constexpr double MaxExpectedDraws = 1e10;
-} // namespace
-
 int64_t DecayStepCount(double p, int32_t n0)
 {
     const long double k = std::log(static_cast<long double>(n0)) / -std::log(1.0L - p);
@@ -21,10 +16,18 @@ int64_t DecayStepCount(double p, int32_t n0)
     return static_cast<int64_t>(k);
 }
 
+double DecayRunSeconds(double p, int32_t n0)
+{
+    // The expected survivors after step k are N0 (1 - p)^k, so the draws of all steps add up to
+    // less than N0 / p; the run makes at most K steps (K = 0 is widened to one).
+    const double steps = static_cast<double>(std::max<int64_t>(DecayStepCount(p, n0), 1));
+    return static_cast<double>(n0) / p * DecayDrawSeconds + steps * DecayStepSeconds;
+}
+
 bool DecayRunFits(double p, int32_t n0)
 {
     return DecayStepCount(p, n0) <= std::numeric_limits<int32_t>::max()
-        && static_cast<double>(n0) / p <= MaxExpectedDraws;
+        && DecayRunSeconds(p, n0) <= DecayMaxRunSeconds;
 }
 
 uint64_t DecayWordThreshold(double p)

@@ -17,8 +17,21 @@ struct DecaySettings {
 // small that the logarithm of 1 - p vanishes gives the largest int64_t.
 int64_t DecayStepCount(double p, int32_t n0);
 
+// What a run costs in the window: one draw, and one step (its square, its event point, its share
+// of the live view). bench_decay measures both on the machine it runs on, from a run that is
+// nearly all draws and one that is nearly all steps. On the two-core development machine the
+// processor spent 3,4 ns per draw and 31 ns per step; the wall clock, with both cores shared by
+// other builds, came out two to three times that (6,6 to 9,1 ns per draw). The bound takes the
+// processor's costs doubled, so the longest run it lets start takes about half a minute on an
+// idle machine and about a minute on a busy one.
+inline constexpr double DecayDrawSeconds = 7e-9;
+inline constexpr double DecayStepSeconds = 70e-9;
+// The longest run the dialog lets start.
+inline constexpr double DecayMaxRunSeconds = 60;
+// The expected length of a run at those costs: N0 / p bounds its draws, K its steps.
+double DecayRunSeconds(double p, int32_t n0);
 // Whether a run with these settings can be done here: its step count fits a 32-bit integer and
-// it takes at most about 10^10 draws (N0 / p bounds the expected total), a minute or so.
+// it takes at most DecayMaxRunSeconds.
 bool DecayRunFits(double p, int32_t n0);
 // The message for settings that do not fit.
 inline constexpr const char* DecayTooLongMessage

@@ -65,6 +65,7 @@ TForm9::TForm9()
     : SettingsDialogOf(
         "Form9", "Atommagok bomlásának exponenciális törvénye", QSize(238, 128), 62, 88)
 {
+    CentreOverMainWindow();
     Edit1 = AddEdit("Edit1", "0,1667", 8, 11);
     AddPanel("Panel1", "bomlás valószínűsége", 84, 11, 162);
     Edit2 = AddEdit("Edit2", "100", 8, 48);

@@ -105,6 +105,8 @@ QString MonteCarloDemo::Message(SetupResult result)
         return QStringLiteral("Az intervallum a hosszához képest túl messze van a 0-tól!");
     case SetupResult::TooLong:
         return QStringLiteral("Az intervallum túl hosszú!");
+    case SetupResult::TooShort:
+        return QStringLiteral("Az intervallum túl rövid!");
     }
     return {};
 }
@@ -142,17 +144,24 @@ MonteCarloDemo::SetupResult MonteCarloDemo::Setup(const MonteCarloSettings& sett
     world.XSpan = b - a;
     world.XMin = 0;
     world.YMin = 0;
-    if (!std::isfinite(world.XSpan))
-        return SetupResult::TooLong;
     const double firstColumn = std::trunc(plotWidth * (a - world.XMin) / world.XSpan + 20);
     const double lastColumn = std::trunc(plotWidth * (b - world.XMin) / world.XSpan + 20);
+
+    // The domain first, also where the scan's columns cannot be counted. ln and 1/x are
+    // undefined at 0; with a defined, the scan reaches an abscissa outside the domain only by
+    // running over column 20, whose abscissa is 0 (an interval across 0 always does, one too
+    // long to map included). The scan below also catches an abscissa that rounds to 0.
+    const bool scansColumnAtZero = (firstColumn <= 20 && lastColumn >= 20) || (a <= 0 && 0 <= b);
+    if (!Defined(f, a) || (!Defined(f, 0) && scansColumnAtZero))
+        return SetupResult::OutsideDomain;
+
+    if (!std::isfinite(world.XSpan))
+        return SetupResult::TooLong;
     constexpr double intMin = std::numeric_limits<int32_t>::min();
     constexpr double intMax = std::numeric_limits<int32_t>::max();
     if (!(firstColumn >= intMin && lastColumn <= intMax))
         return SetupResult::FarFromZero;
 
-    if (!Defined(f, a))
-        return SetupResult::OutsideDomain;
     double m = Integrand(f, a), M = m;
     bool finite = std::isfinite(m);
     for (int64_t i = static_cast<int64_t>(firstColumn); i <= static_cast<int64_t>(lastColumn);
@@ -175,8 +184,6 @@ MonteCarloDemo::SetupResult MonteCarloDemo::Setup(const MonteCarloSettings& sett
     if (!finite || !std::isfinite(M - m) || !(estimateBound < ScaledLimit)
         || !(errorBound < ScaledLimit))
         return SetupResult::TooLarge;
-    FunctionMin = m;
-    FunctionMax = M;
 
     // Equal scales on both axes, the box centred in the plot area.
     const double r = static_cast<double>(plotWidth) / (h - 120);
@@ -191,6 +198,16 @@ MonteCarloDemo::SetupResult MonteCarloDemo::Setup(const MonteCarloSettings& sett
         world.YMin = m;
         world.XMin = a - ((world.XSpan - b) + a) * 0.5;
     }
+    // The mapping divides by both spans: a span of 0 leaves the picture undefined, a subnormal
+    // one has lost precision (the other span, derived from it, may already have rounded to 0),
+    // and an infinite one collapses the box to one pixel or puts it nowhere.
+    if (!std::isfinite(world.XSpan) || !std::isfinite(world.YSpan) || !std::isfinite(world.XMin)
+        || !std::isfinite(world.YMin))
+        return SetupResult::TooLarge;
+    if (!std::isnormal(world.XSpan) || !std::isnormal(world.YSpan))
+        return SetupResult::TooShort;
+    FunctionMin = m;
+    FunctionMax = M;
 
     DrawingSurface& s = Frame().Surface();
     s.SetPenWidth(2);
@@ -248,10 +265,12 @@ int64_t MonteCarloDemo::ThrowPoints(int64_t k, const std::function<bool()>& afte
 {
     const long double a = LowerEnd, width = static_cast<long double>(UpperEnd) - LowerEnd;
     const long double m = FunctionMin, height = static_cast<long double>(FunctionMax) - m;
-    // The tick at a is kept on top of the dots. Only a dot that touches its mark or the label
-    // to its lower right can cover it, so it is drawn again after such a dot alone.
+    // The tick at a is drawn again after every point, so it stays on top of the dots. The tick
+    // paints the same pixels whatever lies under it, so drawing it again over a picture whose
+    // tick is on top changes nothing unless the last dot touched it. It is on top after the
+    // first point of a batch (the setup drew the graph over it) and after each such dot.
     const bool keepTick = LowerEnd != 0;
-    const int tickColumn = Frame().PixelX(LowerEnd), tickRow = Frame().PixelY(Frame().World().YMin);
+    const QRect tick = keepTick ? Frame().XTickRect(LowerEnd) : QRect();
     int64_t thrown = 0;
     while (thrown < k) {
         const double x = static_cast<double>(a + width * RandomUniform());
@@ -261,14 +280,12 @@ int64_t MonteCarloDemo::ThrowPoints(int64_t k, const std::function<bool()>& afte
         HitCount += hit;
         ++PointCount;
         ++thrown;
-        if (keepTick) {
-            const int px = dot.x(), py = dot.y();
-            const bool onMark = px + 1 >= tickColumn - 1 && px - 1 <= tickColumn
-                && py + 1 >= tickRow - 5 && py - 1 <= tickRow + 4;
-            const bool onLabel = px + 1 >= tickColumn - 2 && py + 1 >= tickRow + 3;
-            if (onMark || onLabel)
-                Frame().DrawXTick(LowerEnd);
-        }
+        // The dot is 3 wide from one row above its pixel to two below; a pixel to spare.
+        if (keepTick
+            && (thrown == 1
+                || tick.intersects(
+                    QRect(QPoint(dot.x() - 2, dot.y() - 2), QPoint(dot.x() + 2, dot.y() + 3)))))
+            Frame().DrawXTick(LowerEnd);
         if (afterPoint && !afterPoint())
             break;
     }

@@ -30,9 +30,12 @@ public:
     enum class SetupResult {
         Drawn,
         OutsideDomain, // the function is undefined at a or at a scanned abscissa
-        TooLarge, // function values overflow, or the estimate or its error could pass 2^63 / 10^4
+        // function values overflow, the estimate or its error could pass 2^63 / 10^4, or the
+        // equal-scale world is infinite
+        TooLarge,
         FarFromZero, // the scan's pixel columns leave the 32-bit range
         TooLong, // b - a overflows
+        TooShort, // the equal-scale world's spans are 0 or subnormal
     };
     // The message a refused setup shows.
     static QString Message(SetupResult result);

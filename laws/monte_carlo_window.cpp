@@ -101,6 +101,7 @@ void TForm10::Repeat(int32_t k)
 TForm11::TForm11()
     : SettingsDialogOf("Form11", "Integrálás Monte Carlo módszerrel", QSize(264, 233), 75, 192)
 {
+    CentreOverMainWindow();
     RadioButton1 = AddRadio("RadioButton1", "f(x) = exp(x)", 8, 16);
     RadioButton2 = AddRadio("RadioButton2", "f(x) = sin(x)", 8, 46);
     RadioButton3 = AddRadio("RadioButton3", "f(x) = cos(x)", 8, 76);

@@ -190,6 +190,47 @@ private slots:
         QVERIFY(labelInk);
     }
 
+    // Every pixel an x tick changes lies in XTickRect, on any background, and a tick drawn again
+    // over itself changes nothing (the Monte Carlo batch draws the tick at a again only over the
+    // dots that touch this rectangle).
+    void xTickRectHoldsTheTick_data()
+    {
+        QTest::addColumn<double>("x");
+        QTest::newRow("5") << 5.0;
+        QTest::newRow("-2999999,5") << -2999999.5;
+        QTest::newRow("1E-7") << 1e-7;
+        QTest::newRow("0,123456789012345") << 0.123456789012345;
+    }
+    void xTickRectHoldsTheTick()
+    {
+        QFETCH(double, x);
+        SetWorld(x - 1, 10, 0, 1);
+        DrawingSurface surface(QSize(1366, 768));
+        QFont labels(QStringLiteral("Liberation Sans"));
+        labels.setPixelSize(11);
+        surface.SetFont(labels);
+        PlotFrame frame(surface, { false, PlotFamily::Base::FixedMin });
+        surface.SetPenRgb(qRgb(0, 0, 255));
+        surface.SetBrushColor(QColor(255, 0, 0));
+        surface.Rectangle(0, 0, 1366, 768);
+        surface.SetBrushColor(Qt::white);
+        const QImage before = Of(surface).copy();
+        frame.DrawXTick(x);
+        const QImage once = Of(surface).copy();
+        const QRect rect = frame.XTickRect(x);
+        QVERIFY(rect.width() < 200 && rect.height() < 40);
+        int changed = 0;
+        for (int py = 0; py < 768; ++py)
+            for (int px = 0; px < 1366; ++px)
+                if (before.pixel(px, py) != once.pixel(px, py)) {
+                    ++changed;
+                    QVERIFY2(rect.contains(px, py), qPrintable(QString("%1, %2").arg(px).arg(py)));
+                }
+        QVERIFY(changed > 20);
+        frame.DrawXTick(x);
+        QCOMPARE(Of(surface), once);
+    }
+
     void yTickOnSecondInterval()
     {
         SetWorld(500, 500, 0, 1);

@@ -462,39 +462,50 @@ private slots:
         QCOMPARE(script.PendingActions(), 0);
     }
 
+    // The decay and Monte Carlo dialogs stand centred over the main menu, the others in the
+    // middle of the screen; the menu is moved off the middle so the two differ.
     void settingsDialogs_data()
     {
         QTest::addColumn<QString>("dialog");
         QTest::addColumn<QSize>("size");
         QTest::addColumn<QString>("title");
+        QTest::addColumn<bool>("overMenu");
         QTest::newRow("Form3") << "Form3" << QSize(233, 159)
-                               << "Bernoulli-féle nagy számok törvénye";
-        QTest::newRow("Form5") << "Form5" << QSize(216, 126) << "Gyakoriság eloszlása";
+                               << "Bernoulli-féle nagy számok törvénye" << false;
+        QTest::newRow("Form5") << "Form5" << QSize(216, 126) << "Gyakoriság eloszlása" << false;
         QTest::newRow("Form9") << "Form9" << QSize(238, 128)
-                               << "Atommagok bomlásának exponenciális törvénye";
+                               << "Atommagok bomlásának exponenciális törvénye" << true;
         QTest::newRow("Form11") << "Form11" << QSize(264, 233)
-                                << "Integrálás Monte Carlo módszerrel";
-        QTest::newRow("Form14") << "Form14" << QSize(487, 267) << "Nagy számok gyenge törvénye";
+                                << "Integrálás Monte Carlo módszerrel" << true;
+        QTest::newRow("Form14") << "Form14" << QSize(487, 267) << "Nagy számok gyenge törvénye"
+                                << false;
         QTest::newRow("Form17") << "Form17" << QSize(266, 158)
-                                << "A matematikai statisztika alaptörvénye";
+                                << "A matematikai statisztika alaptörvénye" << false;
     }
     void settingsDialogs()
     {
         QFETCH(QString, dialog);
         QFETCH(QSize, size);
         QFETCH(QString, title);
+        QFETCH(bool, overMenu);
         QDialog* d = nullptr;
         for (QWidget* w : QApplication::topLevelWidgets())
             if (w->objectName() == dialog)
                 d = qobject_cast<QDialog*>(w);
         QVERIFY(d);
+        Form1->show();
+        Form1->move(100, 60);
         d->show();
         QVERIFY(QTest::qWaitForWindowExposed(d));
         QCOMPARE(d->size(), size);
         QCOMPARE(d->windowTitle(), title);
         QVERIFY(d->windowFlags() & Qt::FramelessWindowHint);
         QCOMPARE(d->palette().color(QPalette::Window), QColor(232, 232, 231));
-        QCOMPARE(d->geometry().center(), QRect(0, 0, 1366, 768).center());
+        const QPoint centre = d->frameGeometry().center();
+        const QPoint expected
+            = overMenu ? Form1->frameGeometry().center() : QRect(0, 0, 1366, 768).center();
+        QVERIFY2((centre - expected).manhattanLength() <= 1,
+            qPrintable(QString("centre %1, %2").arg(centre.x()).arg(centre.y())));
         auto* button = Child<QPushButton>(d, "Button1");
         QCOMPARE(button->text(), QStringLiteral("Ábrázolás"));
         QVERIFY(button->isDefault());
@@ -504,6 +515,34 @@ private slots:
         QVERIFY(d->isVisible());
         button->click();
         QVERIFY(!d->isVisible());
+        Form1->hide();
+    }
+
+    // A dialog over a menu dragged half off the screen still stands whole on it, or "Ábrázolás"
+    // could not be reached (the dialog has no title bar to drag it by).
+    void dialogOverMenuStaysOnScreen_data()
+    {
+        QTest::addColumn<QPoint>("menuAt");
+        QTest::newRow("top left") << QPoint(-300, -250);
+        QTest::newRow("bottom right") << QPoint(1250, 700);
+    }
+    void dialogOverMenuStaysOnScreen()
+    {
+        QFETCH(QPoint, menuAt);
+        QDialog* d = nullptr;
+        for (QWidget* w : QApplication::topLevelWidgets())
+            if (w->objectName() == "Form11")
+                d = qobject_cast<QDialog*>(w);
+        QVERIFY(d);
+        Form1->show();
+        Form1->move(menuAt);
+        d->show();
+        QVERIFY(QTest::qWaitForWindowExposed(d));
+        QVERIFY2(QRect(0, 0, 1366, 768).contains(d->frameGeometry()),
+            qPrintable(QString("at %1, %2").arg(d->x()).arg(d->y())));
+        Child<QPushButton>(d, "Button1")->click();
+        QVERIFY(!d->isVisible());
+        Form1->hide();
     }
 };
 

@@ -98,14 +98,21 @@ private slots:
         QTest::addColumn<double>("p");
         QTest::addColumn<int>("n0");
         QTest::addColumn<bool>("fits");
+        // Draws cost a few nanoseconds here, steps (a square each) tens: draws and steps together
+        // must stay within about a minute.
         QTest::newRow("about 10^9 draws") << 0.0001 << 100000 << true;
-        QTest::newRow("10^10 draws") << 0.00001 << 100000 << true;
+        QTest::newRow("5 * 10^9 draws") << 0.00002 << 100000 << true;
+        QTest::newRow("10^10 draws, over a minute") << 0.00001 << 100000 << false;
         QTest::newRow("10^14 draws") << 1e-9 << 100000 << false;
+        // Ten nuclei: few draws per step, K steps count.
+        QTest::newRow("2,3 * 10^8 steps") << 1e-8 << 10 << true;
+        QTest::newRow("1,2 * 10^9 steps") << 2e-9 << 10 << false;
+        QTest::newRow("2,1 * 10^9 steps") << 1.1e-9 << 10 << false;
         // Fewer than 10^10 draws, but K = 2,19 * 10^9 leaves 32 bits.
         QTest::newRow("K beyond 32 bits") << 1.05e-9 << 10 << false;
-        QTest::newRow("K just inside 32 bits") << 1.1e-9 << 10 << true;
         QTest::newRow("1 - p rounds to 1") << 1e-20 << 10 << false;
         QTest::newRow("p near 1") << 0.999999 << 100000 << true;
+        QTest::newRow("one step") << 0.95 << 10 << true;
     }
     void runFits()
     {

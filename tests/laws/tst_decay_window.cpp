@@ -169,6 +169,9 @@ private slots:
                                           << "10" << QStringList {};
         QTest::newRow("p too small for N0") << "1E-9"
                                             << "100000" << QStringList { TooLong };
+        // Few draws, but 2,1 * 10^9 steps, each drawing a square.
+        QTest::newRow("too many steps") << "1,1E-9"
+                                        << "10" << QStringList { TooLong };
         // Fewer than 10^10 draws, but K = 2,19 * 10^9 steps leaves 32 bits.
         QTest::newRow("K beyond 32 bits") << "1,05E-9"
                                           << "10" << QStringList { TooLong };

@@ -21,10 +21,19 @@ const QRgb Red = 0xFF0000; // pixels are compared without their alpha
 const QRgb Blue = 0x0000FF;
 using Result = MonteCarloDemo::SetupResult;
 
+// The tick labels' font of the law windows, as it stands in on Debian.
+QFont LabelFont()
+{
+    QFont font(QStringLiteral("Liberation Sans"));
+    font.setPixelSize(11);
+    return font;
+}
+
 struct Scene : picture::CoreScene<MonteCarloDemo> {
     Scene()
         : CoreScene(Screen, McFamily)
     {
+        surface.SetFont(LabelFont());
         frame.ClearPlot();
     }
 };
@@ -36,6 +45,7 @@ QImage ReferencePicture(const MonteCarloSettings& settings, int k, uint32_t seed
 {
     DrawingSurface s(Screen);
     s.SetDirectStrokes(false);
+    s.SetFont(LabelFont());
     PlotFrame f(s, McFamily);
     MonteCarloDemo setup;
     setup.Attach(f);
@@ -90,6 +100,12 @@ private slots:
             << F::Ln << column / 2 << 1 + column / 2 << Result::OutsideDomain << 0.0 << 0.0;
         QTest::newRow("1/x across 0")
             << F::Reciprocal << -1.0 << 2.0 << Result::OutsideDomain << 0.0 << 0.0;
+        // The domain comes before the refusals of intervals the scan cannot map: at a, and at
+        // the 0 the scan of an interval across it meets.
+        QTest::newRow("ln far below 0")
+            << F::Ln << -3000000.0 << -2999999.0 << Result::OutsideDomain << 0.0 << 0.0;
+        QTest::newRow("1/x, length beyond the double range")
+            << F::Reciprocal << -1e308 << 1e308 << Result::OutsideDomain << 0.0 << 0.0;
         QTest::newRow("exp beyond the double range")
             << F::Exp << 0.0 << 800.0 << Result::TooLarge << 0.0 << 0.0;
         // Finite values, but the estimate times 10^4 would pass 2^63: 10^10 * 10^5 * 10^4.
@@ -105,6 +121,17 @@ private slots:
             << F::Sin << 1e9 << 1e9 + 1 << Result::FarFromZero << 0.0 << 0.0;
         QTest::newRow("length beyond the double range")
             << F::Sin << -1e308 << 1e308 << Result::TooLong << 0.0 << 0.0;
+        // The equal-scale world must have spans the mapping can divide by. m = M = 1: the width is
+        // the smallest double and the height, half of it, rounds to 0.
+        QTest::newRow("exp on [0; 5E-324]")
+            << F::Exp << 0.0 << 5e-324 << Result::TooShort << 0.0 << 0.0;
+        // A normal width, but the height, half of it, is subnormal.
+        QTest::newRow("exp on [0; 3E-308]")
+            << F::Exp << 0.0 << 3e-308 << Result::TooShort << 0.0 << 0.0;
+        // The values (up to 1,7E308) and their integral fit, but the width of the world, twice
+        // M - m, is infinite.
+        QTest::newRow("1/x with a subnormal a")
+            << F::Reciprocal << 5.9e-309 << 2e-308 << Result::TooLarge << 0.0 << 0.0;
     }
     void setup()
     {
@@ -142,6 +169,8 @@ private slots:
             QStringLiteral("Az intervallumban vannak értelmezési tartományon kívüli pontok!"));
         QCOMPARE(MonteCarloDemo::Message(Result::TooLarge),
             QStringLiteral("Az intervallumban a függvény vagy az integrál értéke túl nagy!"));
+        QCOMPARE(
+            MonteCarloDemo::Message(Result::TooShort), QStringLiteral("Az intervallum túl rövid!"));
     }
 
     // With a just above the scan's column width the range scan passes, but the graph's first
@@ -272,22 +301,41 @@ private slots:
         QTest::addColumn<McFunction>("function");
         QTest::addColumn<double>("a");
         QTest::addColumn<double>("b");
-        QTest::newRow("exp on [0; 1]") << McFunction::Exp << 0.0 << 1.0;
-        QTest::newRow("sin on [1; 4]") << McFunction::Sin << 1.0 << 4.0;
+        QTest::addColumn<int>("k");
+        QTest::addColumn<bool>("graphOverTick"); // the setup's graph crosses the tick at a
+        QTest::newRow("exp on [0; 1]") << McFunction::Exp << 0.0 << 1.0 << 20000 << false;
+        QTest::newRow("sin on [1; 4]") << McFunction::Sin << 1.0 << 4.0 << 20000 << false;
         // A narrow box: many dots fall on the tick at a and it is drawn again over them.
-        QTest::newRow("exp on [1; 3], tick at a kept on top") << McFunction::Exp << 1.0 << 3.0;
-        QTest::newRow("x^2 on [-1; 1]") << McFunction::Square << -1.0 << 1.0;
-        QTest::newRow("cos on [-3; 20]") << McFunction::Cos << -3.0 << 20.0;
+        QTest::newRow("exp on [1; 3], tick at a kept on top")
+            << McFunction::Exp << 1.0 << 3.0 << 20000 << false;
+        QTest::newRow("x^2 on [-1; 1]") << McFunction::Square << -1.0 << 1.0 << 20000 << false;
+        QTest::newRow("cos on [-3; 20]") << McFunction::Cos << -3.0 << 20.0 << 20000 << false;
+        // The graph is drawn after the ticks: ln starts on the mark at a, and exp on [5; 5,5]
+        // drops through the label below it. One point away from both puts the tick back on top.
+        QTest::newRow("ln on [1; 2], one point") << McFunction::Ln << 1.0 << 2.0 << 1 << true;
+        QTest::newRow("ln on [1; 2]") << McFunction::Ln << 1.0 << 2.0 << 20000 << true;
+        QTest::newRow("exp on [5; 5,5], one point") << McFunction::Exp << 5.0 << 5.5 << 1 << true;
+        QTest::newRow("exp on [5; 5,5]") << McFunction::Exp << 5.0 << 5.5 << 20000 << true;
     }
     void pictureMatchesTheSteps()
     {
         QFETCH(McFunction, function);
         QFETCH(double, a);
         QFETCH(double, b);
+        QFETCH(int, k);
+        QFETCH(bool, graphOverTick);
         const uint32_t seed = 424242;
-        const int k = 20000;
         Scene scene;
         QCOMPARE(scene.demo.Setup({ function, a, b }), Result::Drawn);
+        if (graphOverTick) {
+            const QImage setupPicture = picture::Of(scene.surface);
+            scene.frame.DrawXTick(a);
+            QVERIFY2(picture::Of(scene.surface) != setupPicture,
+                "the case needs the graph over the tick");
+            scene.surface.Resize(Screen);
+            scene.frame.ClearPlot();
+            QCOMPARE(scene.demo.Setup({ function, a, b }), Result::Drawn);
+        }
         RandomSetSeed(seed);
         scene.demo.ThrowPoints(k, {});
         scene.surface.Flush();

@@ -20,6 +20,7 @@ using namespace picture;
 constexpr uint32_t Seed = 99;
 const QString Domain = "Az intervallumban vannak értelmezési tartományon kívüli pontok!";
 const QString TooLarge = "Az intervallumban a függvény vagy az integrál értéke túl nagy!";
+const QString Short = "Az intervallum túl rövid!";
 const QString Far = "Az intervallum a hosszához képest túl messze van a 0-tól!";
 const QString Order = "Az alsó végpont kisebb mint a felső!";
 const QString KMessage = "A k értéke pozitív egész!";
@@ -101,9 +102,16 @@ private slots:
         QTest::newRow("ln, a below one column") << "RadioButton4"
                                                 << "0,0005"
                                                 << "1" << Domain << "";
+        // Far from 0 as well, but outside the domain first of all.
+        QTest::newRow("ln on [-3000000; -2999999]") << "RadioButton4"
+                                                    << "-3000000"
+                                                    << "-2999999" << Domain << "";
         QTest::newRow("exp on [0; 800]") << "RadioButton1"
                                          << "0"
                                          << "800" << TooLarge << "";
+        QTest::newRow("exp on [0; 5E-324]") << "RadioButton1"
+                                            << "0"
+                                            << "5E-324" << Short << "";
         QTest::newRow("sin on [1000000000; 1000000001]") << "RadioButton2"
                                                          << "1000000000"
                                                          << "1000000001" << Far << "";
