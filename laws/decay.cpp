@@ -10,8 +10,11 @@
 
 int64_t DecayStepCount(double p, int32_t n0)
 {
-    const long double k = std::log(static_cast<long double>(n0)) / -std::log(1.0L - p);
-    if (!(k < 9.2e18L)) // also an infinite quotient when 1 - p rounds to 1
+    // When 1 - p rounds to 1 the divisor is -0 and the quotient -infinity: no number of steps
+    // brings the expectation below one nucleus.
+    const long double perStep = -std::log(1.0L - p);
+    const long double k = std::log(static_cast<long double>(n0)) / perStep;
+    if (!(perStep > 0) || !(k < 9.2e18L))
         return std::numeric_limits<int64_t>::max();
     return static_cast<int64_t>(k);
 }

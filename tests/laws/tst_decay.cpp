@@ -10,6 +10,7 @@
 
 #include <QTest>
 #include <cmath>
+#include <limits>
 
 namespace {
 const QSize Screen(1366, 768);
@@ -83,6 +84,8 @@ private slots:
         // ln 128 / ln 2 is 7 exactly, but in extended precision it comes out just below.
         QTest::newRow("p 0,5, N0 128, one step fewer") << 0.5 << 128 << qint64(6);
         QTest::newRow("below one step") << 0.95 << 10 << qint64(0);
+        // The divisor rounds to -0: no number of steps, not a negative one.
+        QTest::newRow("1 - p rounds to 1") << 1e-20 << 10 << std::numeric_limits<qint64>::max();
         QTest::newRow("benchmark size") << 0.0001 << 100000 << qint64(115123);
     }
     void stepCount()
