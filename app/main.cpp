@@ -102,8 +102,8 @@ int main(int argc, char* argv[])
     QApplication::setQuitOnLastWindowClosed(false);
 
     CreateWindows();
-    Form1->show();
-    platform::CentreOnScreen(Form1);
+    Windows.Menu->show();
+    platform::CentreOnScreen(Windows.Menu);
     const int code = QApplication::exec();
     DestroyWindows();
     return code;

@@ -23,11 +23,11 @@ QIcon ProgramIcon()
     return icon;
 }
 
-TForm1::TForm1()
+MainMenu::MainMenu()
     : QWidget(nullptr,
         Qt::Window | Qt::CustomizeWindowHint | Qt::WindowTitleHint | Qt::WindowCloseButtonHint)
 {
-    setObjectName(QStringLiteral("Form1"));
+    setObjectName(QStringLiteral("MainMenu"));
     setWindowTitle(QStringLiteral("Mirtova"));
     setWindowIcon(ProgramIcon());
     setFixedSize(385, 334);
@@ -69,12 +69,12 @@ TForm1::TForm1()
         const char* name;
         int left;
         const char* caption;
-        void (TForm1::*handler)();
+        void (MainMenu::*handler)();
     };
     const Button buttons[] = {
-        { Button1, "Button1", 16, "Demonstrálás", &TForm1::Button1Click },
-        { Button5, "Button5", 136, "Mintagenerálás", &TForm1::Button5Click },
-        { Button2, "Button2", 256, "Leírás", &TForm1::Button2Click },
+        { Button1, "Button1", 16, "Demonstrálás", &MainMenu::Button1Click },
+        { Button5, "Button5", 136, "Mintagenerálás", &MainMenu::Button5Click },
+        { Button2, "Button2", 256, "Leírás", &MainMenu::Button2Click },
     };
     for (const Button& b : buttons) {
         b.control = new QPushButton(QString::fromUtf8(b.caption), this);
@@ -90,24 +90,24 @@ TForm1::TForm1()
         setTabOrder(order[i - 1], order[i]);
 }
 
-void TForm1::FormCreate()
+void MainMenu::FormCreate()
 {
     QLocale::setDefault(QLocale(QLocale::Hungarian, QLocale::Hungary));
     RandomizeFromClock();
 }
 
-void TForm1::Button1Click()
+void MainMenu::Button1Click()
 {
     const std::pair<QRadioButton*, QDialog*> choices[] = {
-        { RadioButton1, Form2 },
-        { RadioButton8, Form13 },
-        { RadioButton2, Form4 },
-        { RadioButton3, Form6 },
-        { RadioButton4, Form7 },
-        { RadioButton5, Form8 },
-        { RadioButton6, Form10 },
-        { RadioButton7, Form12 },
-        { RadioButton9, Form16 },
+        { RadioButton1, Windows.Bernoulli },
+        { RadioButton8, Windows.WeakLaw },
+        { RadioButton2, Windows.Frequency },
+        { RadioButton3, Windows.Galton },
+        { RadioButton4, Windows.MoivreLaplace },
+        { RadioButton5, Windows.Decay },
+        { RadioButton6, Windows.MonteCarlo },
+        { RadioButton7, Windows.Buffon },
+        { RadioButton9, Windows.Statistics },
     };
     for (const auto& [radio, window] : choices) {
         if (radio->isChecked()) {
@@ -117,17 +117,17 @@ void TForm1::Button1Click()
     }
 }
 
-void TForm1::Button5Click()
+void MainMenu::Button5Click()
 {
-    platform::ShowModal(Form18);
+    platform::ShowModal(Windows.Sample);
 }
 
-void TForm1::Button2Click()
+void MainMenu::Button2Click()
 {
     OpenDescription();
 }
 
-void TForm1::closeEvent(QCloseEvent* event)
+void MainMenu::closeEvent(QCloseEvent* event)
 {
     event->accept();
     // Ends every event loop, a law window's modal showing included: the program exits

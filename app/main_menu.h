@@ -10,10 +10,10 @@ class QRadioButton;
 // The program's icon: the menu entry's picture, shown by every window.
 QIcon ProgramIcon();
 
-class TForm1 : public QWidget {
+class MainMenu : public QWidget {
     Q_OBJECT
 public:
-    TForm1();
+    MainMenu();
 
     QRadioButton* RadioButton1;
     QRadioButton* RadioButton2;

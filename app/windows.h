@@ -16,23 +16,29 @@
 
 #include <vector>
 
-extern TForm1* Form1;
-extern TForm2* Form2;
-extern TForm3* Form3;
-extern TForm4* Form4;
-extern TForm5* Form5;
-extern TForm6* Form6;
-extern TForm7* Form7;
-extern TForm8* Form8;
-extern TForm9* Form9;
-extern TForm10* Form10;
-extern TForm11* Form11;
-extern TForm12* Form12;
-extern TForm13* Form13;
-extern TForm14* Form14;
-extern TForm16* Form16;
-extern TForm17* Form17;
-extern TForm18* Form18;
+// The program's windows: single instances, created once at start-up in this order and kept
+// until the program ends (closing one only hides it).
+struct ProgramWindows {
+    MainMenu* Menu = nullptr; // the main window
+    BernoulliWindow* Bernoulli = nullptr;
+    BernoulliSettingsDialog* BernoulliDialog = nullptr;
+    FrequencyWindow* Frequency = nullptr;
+    SeriesSettingsDialog* SeriesDialog = nullptr; // shared by the three series windows
+    GaltonWindow* Galton = nullptr;
+    MoivreLaplaceWindow* MoivreLaplace = nullptr;
+    DecayWindow* Decay = nullptr;
+    DecaySettingsDialog* DecayDialog = nullptr;
+    MonteCarloWindow* MonteCarlo = nullptr;
+    MonteCarloSettingsDialog* MonteCarloDialog = nullptr;
+    BuffonWindow* Buffon = nullptr;
+    WeakLawWindow* WeakLaw = nullptr;
+    WeakLawSettingsDialog* WeakLawDialog = nullptr;
+    StatisticsWindow* Statistics = nullptr;
+    StatisticsSettingsDialog* StatisticsDialog = nullptr;
+    SampleWindow* Sample = nullptr;
+};
+// The one set of windows; CreateWindows fills it and DestroyWindows empties it.
+extern ProgramWindows Windows;
 
 // Creates all windows in their fixed order, the main window first, then gives each law window
 // its settings dialog and connects its way out to the main window.

@@ -22,7 +22,7 @@ int main(int argc, char** argv)
     constexpr int k = 1'000'000;
     constexpr uint32_t seed = 20240611;
 
-    TForm12 window;
+    BuffonWindow window;
     window.show();
     QCoreApplication::processEvents();
     const QSize size = window.size();

@@ -71,7 +71,7 @@ int main(int argc, char** argv)
     if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM"))
         qputenv("QT_QPA_PLATFORM", "offscreen");
     QApplication app(argc, argv);
-    TForm8 window;
+    DecayWindow window;
     window.show();
     QCoreApplication::processEvents();
     auto windowRun = [&](double p, int32_t n0) {
@@ -88,10 +88,10 @@ int main(int argc, char** argv)
         bare = std::min(bare, BestSeconds([&] { bareWork = BareRun(P, N0); }, 1));
         ours = Best(ours, Timed([&] {
             windowRun(P, N0);
-            ourLeft = TForm8::State().Survivors;
+            ourLeft = DecayWindow::State().Survivors;
         }));
     }
-    if (bareWork.left != ourLeft || TForm8::State().StepsDone != bareWork.steps) {
+    if (bareWork.left != ourLeft || DecayWindow::State().StepsDone != bareWork.steps) {
         std::printf(
             "decay run and bare loop disagree: %d and %d survivors\n", ourLeft, bareWork.left);
         return 1;
@@ -104,7 +104,7 @@ int main(int argc, char** argv)
     Times stepRun;
     for (int r = 0; r < 3; ++r)
         stepRun = Best(stepRun, Timed([&] { windowRun(StepsP, StepsN0); }));
-    if (TForm8::State().StepsDone != stepWork.steps) {
+    if (DecayWindow::State().StepsDone != stepWork.steps) {
         std::printf("decay run and bare loop disagree on the steps\n");
         return 1;
     }

@@ -26,7 +26,7 @@ int main(int argc, char** argv)
     if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM"))
         qputenv("QT_QPA_PLATFORM", "offscreen");
     QApplication app(argc, argv);
-    TForm10 window;
+    MonteCarloWindow window;
     window.show();
     QCoreApplication::processEvents();
     const MonteCarloSettings settings { McFunction::Exp, 0, 1 };
@@ -34,7 +34,7 @@ int main(int argc, char** argv)
     window.Draw(settings);
     window.Button2->setEnabled(true);
     window.Edit1->setText(QString::number(K));
-    const MonteCarloDemo& demo = TForm10::State();
+    const MonteCarloDemo& demo = MonteCarloWindow::State();
     if (demo.FunctionMax <= demo.FunctionMin)
         return 1;
     const QImage setupPicture = (window.Surface().Flush(), window.Surface().Image());

@@ -278,7 +278,7 @@ void LawWindow::SetEnabled(FrameRole role, bool enabled)
         b->setEnabled(enabled);
 }
 
-void LawWindow::kezdet()
+void LawWindow::PrepareOpening()
 {
     const int h = height();
     for (const Built& b : bottom_)
@@ -485,7 +485,7 @@ void LawWindow::showEvent(QShowEvent* event)
         return;
     opened_ = true;
     surface_.Resize(size()); // every opening starts white
-    kezdet();
+    PrepareOpening();
 }
 
 void LawWindow::hideEvent(QHideEvent* event)

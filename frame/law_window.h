@@ -8,7 +8,7 @@
 //   ResetForSetup()        step 1 of "Beállítás": the law's counters, flags and texts
 //   ReadSettingsAndDraw()  step 5: read the dialog's accepted settings, set the world, draw
 //   Repeat(k)              the repeat action, after the k field has passed CheckK
-//   AfterOpeningReset()    extra work of the opening (Form12: counters, world, ruled lines)
+//   AfterOpeningReset()    extra work of the opening (the Buffon window: counters, world, ruled lines)
 #pragma once
 
 #include "common/canvas.h"
@@ -76,7 +76,7 @@ struct FrameRow {
 };
 
 struct LawFrameConfig {
-    const char* name = ""; // object name, "Form2"
+    const char* name = ""; // object name, "BernoulliWindow"
     const char* title = ""; // caption of the title panel Panel1 and the window title
     int titleDesignWidth = 0;
     bool stayOnTop = false;
@@ -105,7 +105,7 @@ public:
 
     // The activation handler: frame layout and opening reset. Runs once per opening, on its
     // first show (not again when the settings dialog closes or the window is activated again).
-    void kezdet();
+    void PrepareOpening();
     // "Másik törvény": the window's resets, then the window closes and the menu returns.
     void BackToMenu();
     // The way back asked for while a run may be going on ("Másik törvény" where runs leave it
@@ -201,6 +201,6 @@ private:
     QLineEdit* kField_ = nullptr;
     QAction* copyAction_ = nullptr;
     QAction* saveAction_ = nullptr;
-    bool opened_ = false; // kezdet has run for the current opening
+    bool opened_ = false; // the opening has run for the current opening
     bool leaving_ = false; // BackAfterRuns during a run: close when the runs have ended
 };

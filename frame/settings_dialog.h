@@ -15,7 +15,7 @@ class QRadioButton;
 class SettingsDialog : public QDialog {
     Q_OBJECT
 public:
-    // `name` is the object name ("Form5"), `title` the law's title, `clientSize` the dialog's
+    // `name` is the object name ("SeriesSettingsDialog"), `title` the law's title, `clientSize` the dialog's
     // size; `buttonLeft`, `buttonTop` place "Ábrázolás" (Button1).
     SettingsDialog(
         const char* name, const char* title, QSize clientSize, int buttonLeft, int buttonTop);

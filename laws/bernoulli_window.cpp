@@ -11,51 +11,51 @@ namespace {
 BernoulliDemo Demo;
 } // namespace
 
-TForm2::TForm2()
+BernoulliWindow::BernoulliWindow()
     : LargeNumbersWindow(Demo)
 {
     BuildLargeNumbersFrame(
-        LargeNumbersFrame({ "Form2", "Bernoulli-féle nagy számok törvénye", 433, true, "Val. szint",
+        LargeNumbersFrame({ "BernoulliWindow", "Bernoulli-féle nagy számok törvénye", 433, true, "Val. szint",
                               "Panel3", 1010, 232, false, true },
             Panel3));
-    connect(Button6, &QPushButton::clicked, this, &TForm2::Button6Click);
+    connect(Button6, &QPushButton::clicked, this, &BernoulliWindow::Button6Click);
 }
 
-void TForm2::Bind(TForm3& dialog)
+void BernoulliWindow::Bind(BernoulliSettingsDialog& dialog)
 {
     dialog_ = &dialog;
     UseSettingsDialog(dialog);
 }
 
-BernoulliDemo& TForm2::State()
+BernoulliDemo& BernoulliWindow::State()
 {
     return Demo;
 }
 
-void TForm2::ResetForSetup()
+void BernoulliWindow::ResetForSetup()
 {
     Demo.Reset();
     Edit1->setText(QStringLiteral("10"));
 }
 
-void TForm2::ReadSettingsAndDraw()
+void BernoulliWindow::ReadSettingsAndDraw()
 {
     const BernoulliSettings& s = dialog_->Accepted();
     Demo.Setup(s.p, s.n);
 }
 
-double TForm2::AcceptedEpsilon() const
+double BernoulliWindow::AcceptedEpsilon() const
 {
     return dialog_->Accepted().epsilon;
 }
 
-void TForm2::Button6Click()
+void BernoulliWindow::Button6Click()
 {
     Demo.ToggleLevelLine();
 }
 
-TForm3::TForm3()
-    : SettingsDialogOf("Form3", "Bernoulli-féle nagy számok törvénye", QSize(233, 159), 59, 119)
+BernoulliSettingsDialog::BernoulliSettingsDialog()
+    : SettingsDialogOf("BernoulliSettingsDialog", "Bernoulli-féle nagy számok törvénye", QSize(233, 159), 59, 119)
 {
     Edit1 = AddEdit("Edit1", "0,1667", 18, 15);
     Edit2 = AddEdit("Edit2", "0,01", 18, 48);
@@ -65,7 +65,7 @@ TForm3::TForm3()
     AddLabel("Label3", "intervallum hossza", 90, 85);
 }
 
-std::optional<BernoulliSettings> TForm3::Check()
+std::optional<BernoulliSettings> BernoulliSettingsDialog::Check()
 {
     Checks c;
     BernoulliSettings s;

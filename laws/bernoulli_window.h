@@ -16,10 +16,10 @@ struct BernoulliSettings {
     int32_t n = 0;
 };
 
-class TForm3 : public SettingsDialogOf<BernoulliSettings> {
+class BernoulliSettingsDialog : public SettingsDialogOf<BernoulliSettings> {
     Q_OBJECT
 public:
-    TForm3();
+    BernoulliSettingsDialog();
 
     QLineEdit* Edit1; // p
     QLineEdit* Edit2; // ε
@@ -28,12 +28,12 @@ public:
     std::optional<BernoulliSettings> Check() override;
 };
 
-class TForm2 : public LargeNumbersWindow {
+class BernoulliWindow : public LargeNumbersWindow {
     Q_OBJECT
 public:
-    TForm2();
+    BernoulliWindow();
     // The settings dialog behind "Beállítás".
-    void Bind(TForm3& dialog);
+    void Bind(BernoulliSettingsDialog& dialog);
 
     QLabel* Panel3 = nullptr; // the "k =" label
 
@@ -49,5 +49,5 @@ protected:
     double AcceptedEpsilon() const override;
 
 private:
-    TForm3* dialog_ = nullptr;
+    BernoulliSettingsDialog* dialog_ = nullptr;
 };

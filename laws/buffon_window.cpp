@@ -13,11 +13,11 @@ constexpr qint64 CountsIntervalMs = 40;
 constexpr uint32_t CountsCheckEvery = 256;
 } // namespace
 
-TForm12::TForm12()
+BuffonWindow::BuffonWindow()
 {
     using R = FrameRow;
     LawFrameConfig f;
-    f.name = "Form12";
+    f.name = "BuffonWindow";
     f.title = "Buffon-féle tűprobléma";
     f.titleDesignWidth = 392;
     f.bottomRow.push_back(R::MakeButton(Button1, "Button1", "Tű leejtése k-szor", 8, RepeatRole));
@@ -49,13 +49,13 @@ TForm12::TForm12()
     connect(Button5, &QPushButton::clicked, this, [this] { Runs().RequestStop(); });
 }
 
-void TForm12::AfterOpeningReset()
+void BuffonWindow::AfterOpeningReset()
 {
     demo_.Open();
     demo_.DrawOpeningPicture();
 }
 
-void TForm12::Repeat(int32_t k)
+void BuffonWindow::Repeat(int32_t k)
 {
     // No button is disabled: "Tű leejtése k-szor" pressed between two needles drops its own
     // needles into the same counts, and this series then goes on. A needle costs a few
@@ -77,7 +77,7 @@ void TForm12::Repeat(int32_t k)
         ShowCounts();
 }
 
-void TForm12::ShowCounts()
+void BuffonWindow::ShowCounts()
 {
     Panel4->setText(demo_.DropText());
     Panel5->setText(demo_.CrossText());

@@ -8,10 +8,10 @@ class QLabel;
 class QLineEdit;
 class QPushButton;
 
-class TForm12 : public LawWindow {
+class BuffonWindow : public LawWindow {
     Q_OBJECT
 public:
-    TForm12();
+    BuffonWindow();
 
     QPushButton* Button1 = nullptr;
     QPushButton* Button5 = nullptr;

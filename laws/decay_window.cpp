@@ -9,14 +9,14 @@ namespace {
 DecayDemo Demo;
 } // namespace
 
-TForm8::TForm8()
+DecayWindow::DecayWindow()
 {
     using R = FrameRow;
     // "Beállítás" enables all four buttons before its dialog; a run keeps all but "Kilépés"
     // off, which only marks the program to end when the run is over.
     constexpr unsigned setupEnables = SetupEnables | RunDisables;
     LawFrameConfig f;
-    f.name = "Form8";
+    f.name = "DecayWindow";
     f.title = "Atommagok bomlásának exponenciális törvénye";
     f.titleDesignWidth = 697;
     f.bottomRow.push_back(
@@ -30,40 +30,40 @@ TForm8::TForm8()
     f.family = { false, PlotFamily::Base::FixedZero, PlotFamily::Base::FixedZero, nullptr };
     BuildFrame(std::move(f));
     Demo.Attach(Plot());
-    connect(Button2, &QPushButton::clicked, this, &TForm8::Button2Click);
+    connect(Button2, &QPushButton::clicked, this, &DecayWindow::Button2Click);
 }
 
-void TForm8::Bind(TForm9& dialog)
+void DecayWindow::Bind(DecaySettingsDialog& dialog)
 {
     dialog_ = &dialog;
     UseSettingsDialog(dialog);
 }
 
-DecayDemo& TForm8::State()
+DecayDemo& DecayWindow::State()
 {
     return Demo;
 }
 
-void TForm8::ReadSettingsAndDraw()
+void DecayWindow::ReadSettingsAndDraw()
 {
     Simulate(dialog_->Accepted());
 }
 
-void TForm8::Simulate(const DecaySettings& settings)
+void DecayWindow::Simulate(const DecaySettings& settings)
 {
     Demo.Setup(settings);
     RunController::Run run = StartRun();
     Demo.Run([&run] { return run.Poll(); });
 }
 
-void TForm8::Button2Click()
+void DecayWindow::Button2Click()
 {
     Demo.DrawTheoreticalCurve();
 }
 
-TForm9::TForm9()
+DecaySettingsDialog::DecaySettingsDialog()
     : SettingsDialogOf(
-        "Form9", "Atommagok bomlásának exponenciális törvénye", QSize(238, 128), 62, 88)
+        "DecaySettingsDialog", "Atommagok bomlásának exponenciális törvénye", QSize(238, 128), 62, 88)
 {
     CentreOverMainWindow();
     Edit1 = AddEdit("Edit1", "0,1667", 8, 11);
@@ -72,7 +72,7 @@ TForm9::TForm9()
     AddPanel("Panel2", "atommagok száma", 84, 48, 162);
 }
 
-std::optional<DecaySettings> TForm9::Check()
+std::optional<DecaySettings> DecaySettingsDialog::Check()
 {
     Checks c;
     DecaySettings s;

@@ -9,10 +9,10 @@ class QLineEdit;
 class QPushButton;
 
 // The dialog: p and N0, checked in this order, then whether a run with both can be done here.
-class TForm9 : public SettingsDialogOf<DecaySettings> {
+class DecaySettingsDialog : public SettingsDialogOf<DecaySettings> {
     Q_OBJECT
 public:
-    TForm9();
+    DecaySettingsDialog();
 
     QLineEdit* Edit1 = nullptr; // p
     QLineEdit* Edit2 = nullptr; // N0
@@ -20,12 +20,12 @@ public:
     std::optional<DecaySettings> Check() override;
 };
 
-class TForm8 : public LawWindow {
+class DecayWindow : public LawWindow {
     Q_OBJECT
 public:
-    TForm8();
+    DecayWindow();
     // The settings dialog behind "Beállítás".
-    void Bind(TForm9& dialog);
+    void Bind(DecaySettingsDialog& dialog);
 
     QPushButton* Button1 = nullptr; // "Beállítás"
     QPushButton* Button2 = nullptr; // "Elméleti görbe"
@@ -45,5 +45,5 @@ protected:
     void ReadSettingsAndDraw() override;
 
 private:
-    TForm9* dialog_ = nullptr;
+    DecaySettingsDialog* dialog_ = nullptr;
 };

@@ -11,8 +11,8 @@ namespace {
 SeriesDemo Demo(SeriesRules::Frequency());
 } // namespace
 
-TForm5::TForm5()
-    : SettingsDialogOf("Form5", "Gyakoriság eloszlása", QSize(216, 126), 51, 87)
+SeriesSettingsDialog::SeriesSettingsDialog()
+    : SettingsDialogOf("SeriesSettingsDialog", "Gyakoriság eloszlása", QSize(216, 126), 51, 87)
 {
     Edit1 = AddEdit("Edit1", "0,5", 16, 15);
     AddLabel("Label1", "valószínűség", 88, 20);
@@ -20,7 +20,7 @@ TForm5::TForm5()
     AddLabel("Label2", "kísérletek száma", 88, 51);
 }
 
-std::optional<SeriesSettings> TForm5::Check()
+std::optional<SeriesSettings> SeriesSettingsDialog::Check()
 {
     Checks c;
     SeriesSettings s;
@@ -71,7 +71,7 @@ SeriesWindow::SeriesWindow(const SeriesLayout& layout, SeriesDemo& demo)
     connect(Button5, &QPushButton::clicked, this, &SeriesWindow::Button5Click);
 }
 
-void SeriesWindow::Bind(TForm5& dialog)
+void SeriesWindow::Bind(SeriesSettingsDialog& dialog)
 {
     dialog_ = &dialog;
     UseSettingsDialog(dialog);
@@ -132,13 +132,13 @@ void SeriesWindow::Button5Click()
     BackAfterRuns();
 }
 
-TForm4::TForm4()
+FrequencyWindow::FrequencyWindow()
     : SeriesWindow(
-        { "Form4", "Gyakoriság eloszlása", 304, { 8, 128, 248, 368, 488 }, 744, {} }, Demo)
+        { "FrequencyWindow", "Gyakoriság eloszlása", 304, { 8, 128, 248, 368, 488 }, 744, {} }, Demo)
 {
 }
 
-SeriesDemo& TForm4::State()
+SeriesDemo& FrequencyWindow::State()
 {
     return Demo;
 }

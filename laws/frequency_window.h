@@ -1,6 +1,6 @@
 // The three windows that run k series of trials, over one SeriesDemo each: the frequency
-// distribution (Form4), the random walk (Form6) and the Moivre–Laplace theorem (Form7), and the
-// settings dialog they share (Form5).
+// distribution (the frequency window), the random walk (the Galton window) and the Moivre–Laplace theorem (the Moivre–Laplace window), and the
+// settings dialog they share (the series settings dialog).
 #pragma once
 
 #include "frame/law_window.h"
@@ -11,16 +11,16 @@ class QLabel;
 class QLineEdit;
 class QPushButton;
 
-// What Form5 accepted: the probability and the number of trials per series.
+// What the series settings dialog accepted: the probability and the number of trials per series.
 struct SeriesSettings {
     double p = 0;
     int32_t n = 0;
 };
 
-class TForm5 : public SettingsDialogOf<SeriesSettings> {
+class SeriesSettingsDialog : public SettingsDialogOf<SeriesSettings> {
     Q_OBJECT
 public:
-    TForm5();
+    SeriesSettingsDialog();
 
     QLineEdit* Edit1 = nullptr; // p
     QLineEdit* Edit2 = nullptr; // n
@@ -46,7 +46,7 @@ class SeriesWindow : public LawWindow {
     Q_OBJECT
 public:
     // The settings dialog behind "Beállítás", shared by the three windows.
-    void Bind(TForm5& dialog);
+    void Bind(SeriesSettingsDialog& dialog);
 
     QPushButton* Button1 = nullptr; // "Beállítás"
     QPushButton* Button2 = nullptr; // "k darab sorozat"
@@ -74,13 +74,13 @@ protected:
 
 private:
     SeriesDemo& demo_;
-    TForm5* dialog_ = nullptr;
+    SeriesSettingsDialog* dialog_ = nullptr;
 };
 
-class TForm4 : public SeriesWindow {
+class FrequencyWindow : public SeriesWindow {
     Q_OBJECT
 public:
-    TForm4();
+    FrequencyWindow();
     // The module's state: p, the counts and the tallies since the last "Beállítás".
     static SeriesDemo& State();
 };

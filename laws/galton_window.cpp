@@ -5,14 +5,14 @@ SeriesDemo Demo(SeriesRules::Walk());
 } // namespace
 
 // The y axis and the y ticks stand at the left edge of the plot.
-TForm6::TForm6()
-    : SeriesWindow({ "Form6", "Bolyongás (Galton-deszka)", 504, { 8, 130, 252, 374, 496 }, 742,
+GaltonWindow::GaltonWindow()
+    : SeriesWindow({ "GaltonWindow", "Bolyongás (Galton-deszka)", 504, { 8, 130, 252, 374, 496 }, 742,
                        { true, PlotFamily::Base::ZeroOrMin, PlotFamily::Base::FixedMin, nullptr } },
         Demo)
 {
 }
 
-SeriesDemo& TForm6::State()
+SeriesDemo& GaltonWindow::State()
 {
     return Demo;
 }

@@ -3,10 +3,10 @@
 
 #include "laws/frequency_window.h"
 
-class TForm6 : public SeriesWindow {
+class GaltonWindow : public SeriesWindow {
     Q_OBJECT
 public:
-    TForm6();
+    GaltonWindow();
     // The module's state: the step probability, the positions and their tallies.
     static SeriesDemo& State();
 };

@@ -5,14 +5,14 @@ SeriesDemo Demo(SeriesRules::Standardised());
 } // namespace
 
 // The y axis and the y ticks stand at the left edge of the plot.
-TForm7::TForm7()
-    : SeriesWindow({ "Form7", "Moivre–Laplace-tétel", 408, { 8, 128, 248, 368, 488 }, 742,
+MoivreLaplaceWindow::MoivreLaplaceWindow()
+    : SeriesWindow({ "MoivreLaplaceWindow", "Moivre–Laplace-tétel", 408, { 8, 128, 248, 368, 488 }, 742,
                        { true, PlotFamily::Base::ZeroOrMin, PlotFamily::Base::FixedMin, nullptr } },
         Demo)
 {
 }
 
-SeriesDemo& TForm7::State()
+SeriesDemo& MoivreLaplaceWindow::State()
 {
     return Demo;
 }

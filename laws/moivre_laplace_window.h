@@ -3,10 +3,10 @@
 
 #include "laws/frequency_window.h"
 
-class TForm7 : public SeriesWindow {
+class MoivreLaplaceWindow : public SeriesWindow {
     Q_OBJECT
 public:
-    TForm7();
+    MoivreLaplaceWindow();
     // The module's state: p, the counts and their tallies.
     static SeriesDemo& State();
 };

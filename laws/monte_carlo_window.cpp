@@ -12,14 +12,14 @@ namespace {
 MonteCarloDemo Demo;
 } // namespace
 
-TForm10::TForm10()
+MonteCarloWindow::MonteCarloWindow()
 {
     using R = FrameRow;
     // "Beállítás" enables all four buttons before its dialog; a batch keeps all but "Kilépés"
     // off, which only marks the program to end when the batch is over.
     constexpr unsigned setupEnables = SetupEnables | RunDisables;
     LawFrameConfig f;
-    f.name = "Form10";
+    f.name = "MonteCarloWindow";
     f.title = "Integrálás Monte Carlo módszerrel";
     f.titleDesignWidth = 576;
     f.bottomRow.push_back(
@@ -49,18 +49,18 @@ TForm10::TForm10()
     Demo.Attach(Plot());
 }
 
-void TForm10::Bind(TForm11& dialog)
+void MonteCarloWindow::Bind(MonteCarloSettingsDialog& dialog)
 {
     dialog_ = &dialog;
     UseSettingsDialog(dialog);
 }
 
-MonteCarloDemo& TForm10::State()
+MonteCarloDemo& MonteCarloWindow::State()
 {
     return Demo;
 }
 
-void TForm10::ResetForSetup()
+void MonteCarloWindow::ResetForSetup()
 {
     Demo.Reset();
     for (QLabel* label : { Label1, Label2, Label3, Panel2 })
@@ -68,12 +68,12 @@ void TForm10::ResetForSetup()
     Edit1->setText(QStringLiteral("1"));
 }
 
-void TForm10::ReadSettingsAndDraw()
+void MonteCarloWindow::ReadSettingsAndDraw()
 {
     Draw(dialog_->Accepted());
 }
 
-void TForm10::Draw(const MonteCarloSettings& settings)
+void MonteCarloWindow::Draw(const MonteCarloSettings& settings)
 {
     const MonteCarloDemo::SetupResult result = Demo.Setup(settings);
     if (result != MonteCarloDemo::SetupResult::Drawn) {
@@ -84,7 +84,7 @@ void TForm10::Draw(const MonteCarloSettings& settings)
     Panel2->setText(FunctionCaption(settings.function));
 }
 
-void TForm10::Repeat(int32_t k)
+void MonteCarloWindow::Repeat(int32_t k)
 {
     {
         RunController::Run run = StartRun();
@@ -98,8 +98,8 @@ void TForm10::Repeat(int32_t k)
     Label3->adjustSize();
 }
 
-TForm11::TForm11()
-    : SettingsDialogOf("Form11", "Integrálás Monte Carlo módszerrel", QSize(264, 233), 75, 192)
+MonteCarloSettingsDialog::MonteCarloSettingsDialog()
+    : SettingsDialogOf("MonteCarloSettingsDialog", "Integrálás Monte Carlo módszerrel", QSize(264, 233), 75, 192)
 {
     CentreOverMainWindow();
     RadioButton1 = AddRadio("RadioButton1", "f(x) = exp(x)", 8, 16);
@@ -115,7 +115,7 @@ TForm11::TForm11()
     RadioButton1->setChecked(true);
 }
 
-std::optional<MonteCarloSettings> TForm11::Check()
+std::optional<MonteCarloSettings> MonteCarloSettingsDialog::Check()
 {
     Checks c;
     MonteCarloSettings s;

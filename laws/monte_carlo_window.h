@@ -11,10 +11,10 @@ class QPushButton;
 class QRadioButton;
 
 // The dialog: one of six functions and the interval [a, b], a < b.
-class TForm11 : public SettingsDialogOf<MonteCarloSettings> {
+class MonteCarloSettingsDialog : public SettingsDialogOf<MonteCarloSettings> {
     Q_OBJECT
 public:
-    TForm11();
+    MonteCarloSettingsDialog();
 
     QRadioButton* RadioButton1; // exp
     QRadioButton* RadioButton2; // sin
@@ -28,12 +28,12 @@ public:
     std::optional<MonteCarloSettings> Check() override;
 };
 
-class TForm10 : public LawWindow {
+class MonteCarloWindow : public LawWindow {
     Q_OBJECT
 public:
-    TForm10();
+    MonteCarloWindow();
     // The settings dialog behind "Beállítás".
-    void Bind(TForm11& dialog);
+    void Bind(MonteCarloSettingsDialog& dialog);
 
     QPushButton* Button1 = nullptr; // "Beállítás"
     QPushButton* Button2 = nullptr; // "k darab kísérlet"
@@ -60,5 +60,5 @@ protected:
     void Repeat(int32_t k) override;
 
 private:
-    TForm11* dialog_ = nullptr;
+    MonteCarloSettingsDialog* dialog_ = nullptr;
 };

@@ -9,11 +9,11 @@ namespace {
 StatisticsDemo Demo;
 } // namespace
 
-TForm16::TForm16()
+StatisticsWindow::StatisticsWindow()
 {
     using R = FrameRow;
     LawFrameConfig f;
-    f.name = "Form16";
+    f.name = "StatisticsWindow";
     f.title = "A matematikai statisztika alaptörvénye";
     f.titleDesignWidth = 528;
     // A batch lets events in between its elements: no second batch, setup or way back meanwhile.
@@ -36,31 +36,31 @@ TForm16::TForm16()
     Demo.Attach(Plot());
 }
 
-void TForm16::Bind(TForm17& dialog)
+void StatisticsWindow::Bind(StatisticsSettingsDialog& dialog)
 {
     dialog_ = &dialog;
     UseSettingsDialog(dialog);
 }
 
-StatisticsDemo& TForm16::State()
+StatisticsDemo& StatisticsWindow::State()
 {
     return Demo;
 }
 
-void TForm16::ResetForSetup()
+void StatisticsWindow::ResetForSetup()
 {
     Edit1->setText(QStringLiteral("1"));
     Panel4->setText(QStringLiteral(" "));
 }
 
-void TForm16::ReadSettingsAndDraw()
+void StatisticsWindow::ReadSettingsAndDraw()
 {
     const StatisticsSettings& s = dialog_->Accepted();
     Demo.Setup(s);
     Panel4->setText(StatisticsLawCaption(s.law));
 }
 
-void TForm16::Repeat(int32_t k)
+void StatisticsWindow::Repeat(int32_t k)
 {
     {
         RunController::Run run = StartRun();
@@ -72,8 +72,8 @@ void TForm16::Repeat(int32_t k)
     Panel2->repaint();
 }
 
-TForm17::TForm17()
-    : SettingsDialogOf("Form17", "A matematikai statisztika alaptörvénye", QSize(266, 158), 76, 120)
+StatisticsSettingsDialog::StatisticsSettingsDialog()
+    : SettingsDialogOf("StatisticsSettingsDialog", "A matematikai statisztika alaptörvénye", QSize(266, 158), 76, 120)
 {
     using Law = StatisticsSettings::Law;
     const auto radio = [this](const char* name, Law law, int top) {
@@ -86,7 +86,7 @@ TForm17::TForm17()
     RadioButton5->setChecked(true);
 }
 
-std::optional<StatisticsSettings> TForm17::Check()
+std::optional<StatisticsSettings> StatisticsSettingsDialog::Check()
 {
     using Law = StatisticsSettings::Law;
     StatisticsSettings s;

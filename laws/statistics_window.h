@@ -11,14 +11,14 @@ class QLineEdit;
 class QPushButton;
 class QRadioButton;
 
-class TForm17;
+class StatisticsSettingsDialog;
 
-class TForm16 : public LawWindow {
+class StatisticsWindow : public LawWindow {
     Q_OBJECT
 public:
-    TForm16();
+    StatisticsWindow();
     // The settings dialog behind "Beállítás".
-    void Bind(TForm17& dialog);
+    void Bind(StatisticsSettingsDialog& dialog);
 
     QPushButton* Button2 = nullptr; // "Beállítás"
     QPushButton* Button4 = nullptr; // "k új mintaelem"
@@ -39,13 +39,13 @@ protected:
     void Repeat(int32_t k) override;
 
 private:
-    TForm17* dialog_ = nullptr;
+    StatisticsSettingsDialog* dialog_ = nullptr;
 };
 
-class TForm17 : public SettingsDialogOf<StatisticsSettings> {
+class StatisticsSettingsDialog : public SettingsDialogOf<StatisticsSettings> {
     Q_OBJECT
 public:
-    TForm17();
+    StatisticsSettingsDialog();
 
     QRadioButton* RadioButton5; // binomial
     QRadioButton* RadioButton1; // uniform

@@ -15,23 +15,23 @@ WeakLawDemo Demo;
 
 } // namespace
 
-TForm13::TForm13()
+WeakLawWindow::WeakLawWindow()
     : LargeNumbersWindow(Demo)
 {
-    LawFrameConfig f = LargeNumbersFrame({ "Form13", "Nagy számok gyenge törvénye", 513, false,
+    LawFrameConfig f = LargeNumbersFrame({ "WeakLawWindow", "Nagy számok gyenge törvénye", 513, false,
                                              "Várható érték", "Panel4", 990, 208, true, false },
         Panel4);
     f.topLeft.push_back(FrameRow::MakePanel(Panel3, "Panel3", "", 16, 384, 16, 41).OpenText(""));
     BuildLargeNumbersFrame(std::move(f));
-    connect(Button6, &QPushButton::clicked, this, &TForm13::Button6Click);
+    connect(Button6, &QPushButton::clicked, this, &WeakLawWindow::Button6Click);
 }
 
-WeakLawDemo& TForm13::State()
+WeakLawDemo& WeakLawWindow::State()
 {
     return Demo;
 }
 
-void TForm13::ResetForSetup()
+void WeakLawWindow::ResetForSetup()
 {
     Demo.Reset();
     Panel2->clear();
@@ -39,13 +39,13 @@ void TForm13::ResetForSetup()
     Edit1->setText(QStringLiteral("10"));
 }
 
-void TForm13::Bind(TForm14& dialog)
+void WeakLawWindow::Bind(WeakLawSettingsDialog& dialog)
 {
     dialog_ = &dialog;
     UseSettingsDialog(dialog);
 }
 
-void TForm13::ReadSettingsAndDraw()
+void WeakLawWindow::ReadSettingsAndDraw()
 {
     const WeakLawDialogSettings& s = dialog_->Accepted();
     Panel3->setText(s.description);
@@ -56,23 +56,23 @@ void TForm13::ReadSettingsAndDraw()
     Demo.Setup(s.law, s.n);
 }
 
-double TForm13::AcceptedEpsilon() const
+double WeakLawWindow::AcceptedEpsilon() const
 {
     return dialog_->Accepted().epsilon;
 }
 
-bool TForm13::WithoutCentre() const
+bool WeakLawWindow::WithoutCentre() const
 {
     return Demo.IsCauchy();
 }
 
-void TForm13::Button6Click()
+void WeakLawWindow::Button6Click()
 {
     Demo.ShowExpectedLine();
 }
 
-TForm14::TForm14()
-    : SettingsDialogOf("Form14", "Nagy számok gyenge törvénye", QSize(487, 267), 186, 231)
+WeakLawSettingsDialog::WeakLawSettingsDialog()
+    : SettingsDialogOf("WeakLawSettingsDialog", "Nagy számok gyenge törvénye", QSize(487, 267), 186, 231)
 {
     Edit2 = AddEdit("Edit2", "0,01", 8, 11);
     AddLabel("Label2", "epszilon", 81, 15);
@@ -85,7 +85,7 @@ TForm14::TForm14()
     RadioButton3 = AddRadio("RadioButton3", "Normális eloszlás", 8, 157);
     RadioButton4 = AddRadio("RadioButton4", "Standard Cauchy-eloszlás", 8, 191);
     RadioButton5->setChecked(true);
-    connect(RadioButton4, &QRadioButton::toggled, this, &TForm14::RadioButton4Change);
+    connect(RadioButton4, &QRadioButton::toggled, this, &WeakLawSettingsDialog::RadioButton4Change);
 
     Edit1 = Parameter("Edit1", "r =", "5", 256, 50, 40);
     Edit9 = Parameter("Edit9", "p =", "0,1", 408, 50, 40);
@@ -98,7 +98,7 @@ TForm14::TForm14()
     AddLabel("Label4", "y tengely: [-h,h]", 336, 193);
 }
 
-QLineEdit* TForm14::Parameter(
+QLineEdit* WeakLawSettingsDialog::Parameter(
     const char* name, const char* caption, const char* text, int left, int top, int labelWidth)
 {
     // The parameter's name stands right-aligned just left of its field.
@@ -109,7 +109,7 @@ QLineEdit* TForm14::Parameter(
     return AddEdit(name, text, left, top);
 }
 
-std::optional<WeakLawDialogSettings> TForm14::Check()
+std::optional<WeakLawDialogSettings> WeakLawSettingsDialog::Check()
 {
     using Law = WeakLawSettings::Law;
     Checks c;

@@ -22,14 +22,14 @@ struct WeakLawDialogSettings {
     QString description;
 };
 
-class TForm14;
+class WeakLawSettingsDialog;
 
-class TForm13 : public LargeNumbersWindow {
+class WeakLawWindow : public LargeNumbersWindow {
     Q_OBJECT
 public:
-    TForm13();
+    WeakLawWindow();
     // The settings dialog behind "Beállítás".
-    void Bind(TForm14& dialog);
+    void Bind(WeakLawSettingsDialog& dialog);
 
     QLabel* Panel4 = nullptr; // the "k =" label
     QLabel* Panel3 = nullptr; // the distribution panel
@@ -47,16 +47,16 @@ protected:
     bool WithoutCentre() const override;
 
 private:
-    TForm14* dialog_ = nullptr;
+    WeakLawSettingsDialog* dialog_ = nullptr;
 };
 
 // The description of the chosen distribution, built by the dialog at every "Ábrázolás".
 extern QString DistributionText;
 
-class TForm14 : public SettingsDialogOf<WeakLawDialogSettings> {
+class WeakLawSettingsDialog : public SettingsDialogOf<WeakLawDialogSettings> {
     Q_OBJECT
 public:
-    TForm14();
+    WeakLawSettingsDialog();
 
     QLineEdit* Edit2; // ε
     QLineEdit* Edit3; // n

@@ -77,8 +77,8 @@ private slots:
         besideProgram = QCoreApplication::applicationDirPath() + QStringLiteral("/leiras.pdf");
         if (!configured)
             QFile::remove(besideProgram);
-        Form1->show();
-        QVERIFY(QTest::qWaitForWindowExposed(Form1));
+        Windows.Menu->show();
+        QVERIFY(QTest::qWaitForWindowExposed(Windows.Menu));
     }
 
     void cleanupTestCase()
@@ -152,8 +152,8 @@ private slots:
         QVERIFY(!QFileInfo::exists(besideProgram));
         catcher.urls.clear();
         ModalScript script;
-        QVERIFY(ClickNamed(Form1, "Button2"));
-        PressF1(Form1);
+        QVERIFY(ClickNamed(Windows.Menu, "Button2"));
+        PressF1(Windows.Menu);
         // Each press says where the PDF was looked for; nothing is handed to the desktop.
         const QString where
             = QDir::toNativeSeparators(QDir::cleanPath(QCoreApplication::applicationDirPath()
@@ -161,7 +161,7 @@ private slots:
         const QString message = QStringLiteral("A program leírása nem található:\n") + where;
         QCOMPARE(script.Messages(), QStringList({ message, message }));
         QVERIFY(catcher.urls.isEmpty());
-        QVERIFY(Form1->isVisible());
+        QVERIFY(Windows.Menu->isVisible());
     }
 
     void leirasAndF1HandTheAddress()
@@ -172,31 +172,31 @@ private slots:
         QVERIFY(expected.isValid());
         catcher.urls.clear();
         ModalScript script;
-        QVERIFY(ClickNamed(Form1, "Button2"));
-        QVERIFY(ClickNamed(Form1, "Button2"));
-        PressF1(Form1);
+        QVERIFY(ClickNamed(Windows.Menu, "Button2"));
+        QVERIFY(ClickNamed(Windows.Menu, "Button2"));
+        PressF1(Windows.Menu);
         // F1 in the sample window, shown modally over the menu, as everywhere else.
         QVERIFY(WithModal(
-            Form18, [] { Form1->Button5Click(); },
+            Windows.Sample, [] { Windows.Menu->Button5Click(); },
             [] {
-                PressF1(Form18);
-                Form18->close();
+                PressF1(Windows.Sample);
+                Windows.Sample->close();
             }));
         // In a law window and in its settings dialog, shown over it.
-        Form2->show();
-        QVERIFY(QTest::qWaitForWindowExposed(Form2));
-        PressF1(Form2);
+        Windows.Bernoulli->show();
+        QVERIFY(QTest::qWaitForWindowExposed(Windows.Bernoulli));
+        PressF1(Windows.Bernoulli);
         script.OnModal([](QWidget* dialog) {
             PressF1(dialog);
             FillAndPress(dialog, {});
         });
-        Form2->Setup();
+        Windows.Bernoulli->Setup();
         QCOMPARE(script.PendingActions(), 0);
-        Form2->BackToMenu();
+        Windows.Bernoulli->BackToMenu();
         // Each press asks once, with the same address; the menu stays as it was.
         QCOMPARE(catcher.urls, QList<QUrl>(6, expected));
         QVERIFY(script.Messages().isEmpty());
-        QVERIFY(Form1->isVisible());
+        QVERIFY(Windows.Menu->isVisible());
         QVERIFY(QApplication::activeModalWidget() == nullptr);
     }
 
@@ -280,7 +280,7 @@ private slots:
         // The icon theme: the scalable picture and each PNG size, which the windows show too.
         const QString hicolor = share + QStringLiteral("/icons/hicolor");
         QVERIFY(QFileInfo(hicolor + QStringLiteral("/scalable/apps/mirtova.svg")).isFile());
-        const QIcon windowIcon = Form1->windowIcon();
+        const QIcon windowIcon = Windows.Menu->windowIcon();
         QVERIFY(!windowIcon.isNull());
         for (int size : { 16, 22, 24, 32, 48, 64, 128, 256 }) {
             const QString file = hicolor + QStringLiteral("/%1x%1/apps/mirtova.png").arg(size);

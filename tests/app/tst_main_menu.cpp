@@ -17,36 +17,36 @@ private slots:
 
     void layoutAndStartState()
     {
-        QCOMPARE(Form1->windowTitle(), QStringLiteral("Mirtova"));
-        QCOMPARE(Form1->size(), QSize(385, 334));
-        QVERIFY(Form1->RadioButton1->isChecked());
-        QCOMPARE(Form1->RadioButton5->text(),
+        QCOMPARE(Windows.Menu->windowTitle(), QStringLiteral("Mirtova"));
+        QCOMPARE(Windows.Menu->size(), QSize(385, 334));
+        QVERIFY(Windows.Menu->RadioButton1->isChecked());
+        QCOMPARE(Windows.Menu->RadioButton5->text(),
             QStringLiteral("Atommagok bomlásának exponenciális törvénye"));
-        QCOMPARE(Form1->Button1->geometry(), QRect(16, 296, 115, 25));
-        QCOMPARE(Form1->Button5->geometry(), QRect(136, 296, 115, 25));
-        QCOMPARE(Form1->Button2->geometry(), QRect(256, 296, 115, 25));
-        QCOMPARE(Form1->palette().color(QPalette::Window), QColor(232, 232, 231));
-        QVERIFY(!Form1->windowIcon().isNull());
+        QCOMPARE(Windows.Menu->Button1->geometry(), QRect(16, 296, 115, 25));
+        QCOMPARE(Windows.Menu->Button5->geometry(), QRect(136, 296, 115, 25));
+        QCOMPARE(Windows.Menu->Button2->geometry(), QRect(256, 296, 115, 25));
+        QCOMPARE(Windows.Menu->palette().color(QPalette::Window), QColor(232, 232, 231));
+        QVERIFY(!Windows.Menu->windowIcon().isNull());
         // Every caption is shown whole, at its design place.
-        for (auto* r : Form1->findChildren<QRadioButton*>()) {
+        for (auto* r : Windows.Menu->findChildren<QRadioButton*>()) {
             QCOMPARE(r->x(), 16);
             QVERIFY2(r->width() >= r->sizeHint().width(), qPrintable(r->text()));
         }
         // Exactly one radio button is checked at any time.
-        Form1->RadioButton7->setChecked(true);
+        Windows.Menu->RadioButton7->setChecked(true);
         int checked = 0;
-        for (auto* r : Form1->findChildren<QRadioButton*>())
+        for (auto* r : Windows.Menu->findChildren<QRadioButton*>())
             checked += r->isChecked();
         QCOMPARE(checked, 1);
-        Form1->RadioButton1->setChecked(true);
+        Windows.Menu->RadioButton1->setChecked(true);
     }
 
     void centredOnScreen()
     {
-        Form1->show();
-        platform::CentreOnScreen(Form1);
-        const QRect screen = Form1->screen()->geometry();
-        const QRect frame = Form1->frameGeometry();
+        Windows.Menu->show();
+        platform::CentreOnScreen(Windows.Menu);
+        const QRect screen = Windows.Menu->screen()->geometry();
+        const QRect frame = Windows.Menu->frameGeometry();
         QVERIFY(qAbs(frame.center().x() - screen.center().x()) <= 1);
         QVERIFY(qAbs(frame.center().y() - screen.center().y()) <= 1);
     }
@@ -56,30 +56,30 @@ private slots:
         QTest::addColumn<QString>("radio");
         QTest::addColumn<QString>("window");
         QTest::newRow("Bernoulli") << "RadioButton1"
-                                   << "Form2";
+                                   << "BernoulliWindow";
         QTest::newRow("weak law") << "RadioButton8"
-                                  << "Form13";
+                                  << "WeakLawWindow";
         QTest::newRow("frequency") << "RadioButton2"
-                                   << "Form4";
+                                   << "FrequencyWindow";
         QTest::newRow("Galton") << "RadioButton3"
-                                << "Form6";
+                                << "GaltonWindow";
         QTest::newRow("Moivre-Laplace") << "RadioButton4"
-                                        << "Form7";
+                                        << "MoivreLaplaceWindow";
         QTest::newRow("decay") << "RadioButton5"
-                               << "Form8";
+                               << "DecayWindow";
         QTest::newRow("Monte Carlo") << "RadioButton6"
-                                     << "Form10";
+                                     << "MonteCarloWindow";
         QTest::newRow("Buffon") << "RadioButton7"
-                                << "Form12";
+                                << "BuffonWindow";
         QTest::newRow("statistics") << "RadioButton9"
-                                    << "Form16";
+                                    << "StatisticsWindow";
     }
     void demonstrateOpensCheckedLaw()
     {
         QFETCH(QString, radio);
         QFETCH(QString, window);
-        Form1->show();
-        auto* button = Form1->findChild<QRadioButton*>(radio);
+        Windows.Menu->show();
+        auto* button = Windows.Menu->findChild<QRadioButton*>(radio);
         QVERIFY(button);
         QTest::mouseClick(button, Qt::LeftButton);
         QVERIFY(button->isChecked());
@@ -90,7 +90,7 @@ private slots:
                 target = w;
         QVERIFY(target);
         const bool ran = WithModal(
-            target, [] { QTest::mouseClick(Form1->Button1, Qt::LeftButton); },
+            target, [] { QTest::mouseClick(Windows.Menu->Button1, Qt::LeftButton); },
             [&] {
                 opened = QApplication::activeModalWidget();
                 qobject_cast<QDialog*>(target)->done(0);
@@ -98,16 +98,16 @@ private slots:
         QVERIFY(ran);
         QCOMPARE(opened, target);
         QVERIFY(!target->isVisible());
-        Form1->RadioButton1->setChecked(true);
+        Windows.Menu->RadioButton1->setChecked(true);
     }
 
     void sampleWindowOpensModally()
     {
         bool ran = WithModal(
-            Form18, [] { QTest::mouseClick(Form1->Button5, Qt::LeftButton); },
+            Windows.Sample, [] { QTest::mouseClick(Windows.Menu->Button5, Qt::LeftButton); },
             [] {
-                QCOMPARE(Form18->windowTitle(), QStringLiteral("Mintagenerálás"));
-                Form18->close();
+                QCOMPARE(Windows.Sample->windowTitle(), QStringLiteral("Mintagenerálás"));
+                Windows.Sample->close();
             });
         QVERIFY(ran);
     }

@@ -16,14 +16,14 @@ private slots:
     void initTestCase()
     {
         EnsureProgramWindows();
-        QCOMPARE(Form2->devicePixelRatioF(), 2.0);
+        QCOMPARE(Windows.Bernoulli->devicePixelRatioF(), 2.0);
     }
 
     void pictureShownAsBlocks_data()
     {
         QTest::addColumn<LawWindow*>("window");
-        QTest::newRow("Form2") << static_cast<LawWindow*>(Form2);
-        QTest::newRow("Form13") << static_cast<LawWindow*>(Form13);
+        QTest::newRow("BernoulliWindow") << static_cast<LawWindow*>(Windows.Bernoulli);
+        QTest::newRow("WeakLawWindow") << static_cast<LawWindow*>(Windows.WeakLaw);
     }
 
     void pictureShownAsBlocks()

@@ -23,11 +23,11 @@ LawWindow* LawNamed(const QString& name)
 // Opens `window` from the menu with its radio button, as a user does, and runs `steps` inside.
 bool OpenFromMenu(LawWindow* window, const char* radio, std::function<void()> steps)
 {
-    Form1->show();
-    if (auto* r = Child<QRadioButton>(Form1, radio))
+    Windows.Menu->show();
+    if (auto* r = Child<QRadioButton>(Windows.Menu, radio))
         r->setChecked(true);
     return WithModal(
-        window, [] { QTest::mouseClick(Form1->Button1, Qt::LeftButton); }, std::move(steps));
+        window, [] { QTest::mouseClick(Windows.Menu->Button1, Qt::LeftButton); }, std::move(steps));
 }
 
 QPushButton* ButtonCaptioned(QWidget* window, const QString& caption)
@@ -86,30 +86,30 @@ private slots:
         QTest::addColumn<QString>("radio");
         QTest::addColumn<int>("titleWidth");
         QTest::addColumn<QStringList>("disabled");
-        QTest::newRow("Form2") << "Form2"
+        QTest::newRow("BernoulliWindow") << "BernoulliWindow"
                                << "RadioButton1" << 519
                                << QStringList { "Nagyítás", "Következő int.", "k trajektória",
                                       "Val. szint" };
-        QTest::newRow("Form13") << "Form13"
+        QTest::newRow("WeakLawWindow") << "WeakLawWindow"
                                 << "RadioButton8" << 615
                                 << QStringList { "Nagyítás", "Következő int.", "k trajektória",
                                        "Várható érték" };
-        QTest::newRow("Form4") << "Form4"
+        QTest::newRow("FrequencyWindow") << "FrequencyWindow"
                                << "RadioButton2" << 364
                                << QStringList { "k darab sorozat", "Eloszlás" };
-        QTest::newRow("Form6") << "Form6"
+        QTest::newRow("GaltonWindow") << "GaltonWindow"
                                << "RadioButton3" << 604
                                << QStringList { "k darab sorozat", "Eloszlás" };
-        QTest::newRow("Form7") << "Form7"
+        QTest::newRow("MoivreLaplaceWindow") << "MoivreLaplaceWindow"
                                << "RadioButton4" << 489
                                << QStringList { "k darab sorozat", "Eloszlás" };
-        QTest::newRow("Form8") << "Form8"
+        QTest::newRow("DecayWindow") << "DecayWindow"
                                << "RadioButton5" << 836 << QStringList { "Elméleti görbe" };
-        QTest::newRow("Form10") << "Form10"
+        QTest::newRow("MonteCarloWindow") << "MonteCarloWindow"
                                 << "RadioButton6" << 691 << QStringList { "k darab kísérlet" };
-        QTest::newRow("Form12") << "Form12"
+        QTest::newRow("BuffonWindow") << "BuffonWindow"
                                 << "RadioButton7" << 470 << QStringList {};
-        QTest::newRow("Form16") << "Form16"
+        QTest::newRow("StatisticsWindow") << "StatisticsWindow"
                                 << "RadioButton9" << 633 << QStringList { "k új mintaelem" };
     }
     void openingTwice()
@@ -126,11 +126,11 @@ private slots:
                 QCOMPARE(law->windowTitle(), law->TitlePanel()->text());
                 QVERIFY(law->windowFlags() & Qt::FramelessWindowHint);
                 QCOMPARE(bool(law->windowFlags() & Qt::WindowStaysOnTopHint),
-                    window == QLatin1String("Form2"));
+                    window == QLatin1String("BernoulliWindow"));
                 // Between title and row: white, but for the five ruled lines Buffon's opening
                 // draws.
                 const QImage middle = law->grab().toImage().copy(0, 100, 1366, 600);
-                const int lines = window == QLatin1String("Form12") ? 5 * 2 * 1301 : 0;
+                const int lines = window == QLatin1String("BuffonWindow") ? 5 * 2 * 1301 : 0;
                 QCOMPARE(picture::CountColour(middle, picture::Black), lines);
                 QCOMPARE(picture::CountColour(middle, picture::White), 1366 * 600 - lines);
                 QCOMPARE(law->TitlePanel()->geometry(),
@@ -156,43 +156,43 @@ private slots:
             });
             QVERIFY(ran);
             QVERIFY(!law->isVisible());
-            QVERIFY(Form1->isVisible());
+            QVERIFY(Windows.Menu->isVisible());
         }
     }
 
     void topLeftControls()
     {
-        bool ran = OpenFromMenu(Form10, "RadioButton6", [] {
-            QCOMPARE(Form10->Label1->y(), 5);
-            QCOMPARE(Form10->Label2->y(), 5 + Form10->Label1->height() + 5);
-            QCOMPARE(Form10->Label3->y(), Form10->Label2->y() + Form10->Label2->height() + 5);
-            QCOMPARE(Form10->Label1->text(), QStringLiteral(" "));
-            QCOMPARE(Form10->Panel2->text(), QStringLiteral(" "));
-            Form10->close();
+        bool ran = OpenFromMenu(Windows.MonteCarlo, "RadioButton6", [] {
+            QCOMPARE(Windows.MonteCarlo->Label1->y(), 5);
+            QCOMPARE(Windows.MonteCarlo->Label2->y(), 5 + Windows.MonteCarlo->Label1->height() + 5);
+            QCOMPARE(Windows.MonteCarlo->Label3->y(), Windows.MonteCarlo->Label2->y() + Windows.MonteCarlo->Label2->height() + 5);
+            QCOMPARE(Windows.MonteCarlo->Label1->text(), QStringLiteral(" "));
+            QCOMPARE(Windows.MonteCarlo->Panel2->text(), QStringLiteral(" "));
+            Windows.MonteCarlo->close();
         });
         QVERIFY(ran);
-        ran = OpenFromMenu(Form12, "RadioButton7", [] {
+        ran = OpenFromMenu(Windows.Buffon, "RadioButton7", [] {
             const QLabel* panels[]
-                = { Form12->Panel4, Form12->Panel5, Form12->Panel6, Form12->Panel7 };
+                = { Windows.Buffon->Panel4, Windows.Buffon->Panel5, Windows.Buffon->Panel6, Windows.Buffon->Panel7 };
             for (int i = 0; i < 4; ++i) {
                 QCOMPARE(panels[i]->geometry(), QRect(8, 5 + 25 * i, 260, 25));
                 QCOMPARE(panels[i]->text(), QStringLiteral(" "));
             }
-            Form12->close(); // the desktop's close is the way back too
+            Windows.Buffon->close(); // the desktop's close is the way back too
         });
         QVERIFY(ran);
-        QVERIFY(!Form12->isVisible());
-        ran = OpenFromMenu(Form13, "RadioButton8", [] {
-            QCOMPARE(Form13->Panel3->geometry(), QRect(16, 16, 384, 41));
-            QCOMPARE(Form13->Edit1->text(), QStringLiteral("10"));
-            QTest::keyClick(Form13, Qt::Key_Escape); // does not leave the window
-            QVERIFY(Form13->isVisible());
-            Form13->BackToMenu();
+        QVERIFY(!Windows.Buffon->isVisible());
+        ran = OpenFromMenu(Windows.WeakLaw, "RadioButton8", [] {
+            QCOMPARE(Windows.WeakLaw->Panel3->geometry(), QRect(16, 16, 384, 41));
+            QCOMPARE(Windows.WeakLaw->Edit1->text(), QStringLiteral("10"));
+            QTest::keyClick(Windows.WeakLaw, Qt::Key_Escape); // does not leave the window
+            QVERIFY(Windows.WeakLaw->isVisible());
+            Windows.WeakLaw->BackToMenu();
         });
         QVERIFY(ran);
-        ran = OpenFromMenu(Form16, "RadioButton9", [] {
-            QCOMPARE(Form16->Panel4->geometry(), QRect(8, 16, 344, 41));
-            Form16->BackToMenu();
+        ran = OpenFromMenu(Windows.Statistics, "RadioButton9", [] {
+            QCOMPARE(Windows.Statistics->Panel4->geometry(), QRect(8, 16, 344, 41));
+            Windows.Statistics->BackToMenu();
         });
         QVERIFY(ran);
     }
@@ -202,25 +202,25 @@ private slots:
         QTest::addColumn<QString>("window");
         QTest::addColumn<QString>("text");
         QTest::addColumn<int>("k"); // 0: refused
-        const QString two = "Form2", four = "Form4";
-        QTest::newRow("Form2 1") << two << "1" << 0;
-        QTest::newRow("Form2 0") << two << "0" << 0;
-        QTest::newRow("Form2 -3") << two << "-3" << 0;
-        QTest::newRow("Form2 abc") << two << "abc" << 0;
-        QTest::newRow("Form2 2,5") << two << "2,5" << 0;
-        QTest::newRow("Form2 empty") << two << "" << 0;
-        QTest::newRow("Form2 2") << two << "2" << 2;
-        QTest::newRow("Form2 blank before") << two << " 2" << 2;
-        QTest::newRow("Form2 blank after") << two << "2 " << 0;
-        QTest::newRow("Form4 1") << four << "1" << 1;
-        QTest::newRow("Form4 0") << four << "0" << 0;
-        QTest::newRow("Form4 -3") << four << "-3" << 0;
-        QTest::newRow("Form4 abc") << four << "abc" << 0;
-        QTest::newRow("Form4 2,5") << four << "2,5" << 0;
-        QTest::newRow("Form4 empty") << four << "" << 0;
-        QTest::newRow("Form4 blank before") << four << " 7" << 7;
-        QTest::newRow("Form4 blank after") << four << "7 " << 0;
-        QTest::newRow("Form4 large") << four << "2147483647" << 2147483647;
+        const QString two = "BernoulliWindow", four = "FrequencyWindow";
+        QTest::newRow("Bernoulli 1") << two << "1" << 0;
+        QTest::newRow("Bernoulli 0") << two << "0" << 0;
+        QTest::newRow("Bernoulli -3") << two << "-3" << 0;
+        QTest::newRow("Bernoulli abc") << two << "abc" << 0;
+        QTest::newRow("Bernoulli 2,5") << two << "2,5" << 0;
+        QTest::newRow("Bernoulli empty") << two << "" << 0;
+        QTest::newRow("Bernoulli 2") << two << "2" << 2;
+        QTest::newRow("Bernoulli blank before") << two << " 2" << 2;
+        QTest::newRow("Bernoulli blank after") << two << "2 " << 0;
+        QTest::newRow("frequency 1") << four << "1" << 1;
+        QTest::newRow("frequency 0") << four << "0" << 0;
+        QTest::newRow("frequency -3") << four << "-3" << 0;
+        QTest::newRow("frequency abc") << four << "abc" << 0;
+        QTest::newRow("frequency 2,5") << four << "2,5" << 0;
+        QTest::newRow("frequency empty") << four << "" << 0;
+        QTest::newRow("frequency blank before") << four << " 7" << 7;
+        QTest::newRow("frequency blank after") << four << "7 " << 0;
+        QTest::newRow("frequency large") << four << "2147483647" << 2147483647;
     }
     void kField()
     {
@@ -239,7 +239,7 @@ private slots:
             QVERIFY(script.Messages().isEmpty());
         } else {
             QCOMPARE(script.Messages(),
-                QStringList { window == "Form2" ? "A k értéke 1-nél nagyobb egész!"
+                QStringList { window == "BernoulliWindow" ? "A k értéke 1-nél nagyobb egész!"
                                                 : "A k értéke pozitív egész!" });
         }
         law->KField()->setText(before);
@@ -249,13 +249,13 @@ private slots:
     void repeatButtonChecksK()
     {
         ModalScript script;
-        bool ran = OpenFromMenu(Form4, "RadioButton2", [&] {
-            Form4->Button2->setEnabled(true);
-            TypeInto(Form4->Edit1, "0");
-            QVERIFY(Click(Form4->Button2));
-            Form4->Edit1->setText("1");
-            QVERIFY(Click(Form4->Button2));
-            QVERIFY(Click(Form4->Button5));
+        bool ran = OpenFromMenu(Windows.Frequency, "RadioButton2", [&] {
+            Windows.Frequency->Button2->setEnabled(true);
+            TypeInto(Windows.Frequency->Edit1, "0");
+            QVERIFY(Click(Windows.Frequency->Button2));
+            Windows.Frequency->Edit1->setText("1");
+            QVERIFY(Click(Windows.Frequency->Button2));
+            QVERIFY(Click(Windows.Frequency->Button5));
         });
         QVERIFY(ran);
         QCOMPARE(script.Messages(), QStringList { "A k értéke pozitív egész!" });
@@ -263,14 +263,14 @@ private slots:
 
     void kFieldKeepsTextUnselectedOnTab()
     {
-        bool ran = OpenFromMenu(Form4, "RadioButton2", [] {
-            Form4->Button6->setFocus(Qt::TabFocusReason);
-            QTest::keyClick(Form4->Button6, Qt::Key_Tab); // on to the k field
-            QTRY_VERIFY(Form4->Edit1->hasFocus());
-            QVERIFY(!Form4->Edit1->hasSelectedText());
-            QTest::keyClick(Form4->Edit1, Qt::Key_5);
-            QCOMPARE(Form4->Edit1->text(), QStringLiteral("15"));
-            QVERIFY(Click(Form4->Button5));
+        bool ran = OpenFromMenu(Windows.Frequency, "RadioButton2", [] {
+            Windows.Frequency->Button6->setFocus(Qt::TabFocusReason);
+            QTest::keyClick(Windows.Frequency->Button6, Qt::Key_Tab); // on to the k field
+            QTRY_VERIFY(Windows.Frequency->Edit1->hasFocus());
+            QVERIFY(!Windows.Frequency->Edit1->hasSelectedText());
+            QTest::keyClick(Windows.Frequency->Edit1, Qt::Key_5);
+            QCOMPARE(Windows.Frequency->Edit1->text(), QStringLiteral("15"));
+            QVERIFY(Click(Windows.Frequency->Button5));
         });
         QVERIFY(ran);
     }
@@ -287,61 +287,61 @@ private slots:
                 return false;
             }
         } counter;
-        bool ran = OpenFromMenu(Form4, "RadioButton2", [&] {
-            Form4->installEventFilter(&counter);
+        bool ran = OpenFromMenu(Windows.Frequency, "RadioButton2", [&] {
+            Windows.Frequency->installEventFilter(&counter);
             for (int round = 0; round < 3; ++round) {
                 QTest::qWait(20);
                 const int before = counter.paints;
-                Form4->Surface().SetPenColor(Qt::red);
-                Form4->Surface().Line(100, 100 + round, 200, 100 + round);
+                Windows.Frequency->Surface().SetPenColor(Qt::red);
+                Windows.Frequency->Surface().Line(100, 100 + round, 200, 100 + round);
                 QTRY_VERIFY(counter.paints > before);
             }
-            Form4->removeEventFilter(&counter);
-            QVERIFY(Click(Form4->Button5));
+            Windows.Frequency->removeEventFilter(&counter);
+            QVERIFY(Click(Windows.Frequency->Button5));
         });
         QVERIFY(ran);
     }
 
     void backRestoresKField()
     {
-        bool ran = OpenFromMenu(Form4, "RadioButton2", [] {
+        bool ran = OpenFromMenu(Windows.Frequency, "RadioButton2", [] {
             // As the distribution view leaves it.
-            Form4->Edit1->setVisible(false);
-            Form4->Panel2->setText("");
-            Form4->Edit1->setText("25");
-            Form4->Panel3->setText("Kísérletsorozatok száma: 3");
-            QVERIFY(Click(Form4->Button5));
+            Windows.Frequency->Edit1->setVisible(false);
+            Windows.Frequency->Panel2->setText("");
+            Windows.Frequency->Edit1->setText("25");
+            Windows.Frequency->Panel3->setText("Kísérletsorozatok száma: 3");
+            QVERIFY(Click(Windows.Frequency->Button5));
         });
         QVERIFY(ran);
-        ran = OpenFromMenu(Form4, "RadioButton2", [] {
-            QVERIFY(Form4->Edit1->isVisible());
-            QVERIFY(Form4->Panel2->isVisible());
-            QCOMPARE(Form4->Edit1->text(), QStringLiteral("1"));
-            QCOMPARE(Form4->Panel2->text(), QStringLiteral("k ="));
-            QCOMPARE(Form4->Panel3->text(), QString());
-            QVERIFY(Click(Form4->Button5));
+        ran = OpenFromMenu(Windows.Frequency, "RadioButton2", [] {
+            QVERIFY(Windows.Frequency->Edit1->isVisible());
+            QVERIFY(Windows.Frequency->Panel2->isVisible());
+            QCOMPARE(Windows.Frequency->Edit1->text(), QStringLiteral("1"));
+            QCOMPARE(Windows.Frequency->Panel2->text(), QStringLiteral("k ="));
+            QCOMPARE(Windows.Frequency->Panel3->text(), QString());
+            QVERIFY(Click(Windows.Frequency->Button5));
         });
         QVERIFY(ran);
     }
 
-    // The skeleton's order, the picture cleared before the dialog, and one kezdet per opening.
+    // The skeleton's order, the picture cleared before the dialog, and one opening per showing.
     // A settings dialog opens with the focus in its first control, and Tab goes through its
     // controls in order, "Ábrázolás" last.
     void dialogFocusAndTabOrder_data()
     {
         QTest::addColumn<QString>("dialog");
         QTest::addColumn<QString>("first");
-        QTest::newRow("Form3") << "Form3"
+        QTest::newRow("BernoulliSettingsDialog") << "BernoulliSettingsDialog"
                                << "Edit1";
-        QTest::newRow("Form5") << "Form5"
+        QTest::newRow("SeriesSettingsDialog") << "SeriesSettingsDialog"
                                << "Edit1";
-        QTest::newRow("Form9") << "Form9"
+        QTest::newRow("DecaySettingsDialog") << "DecaySettingsDialog"
                                << "Edit1";
-        QTest::newRow("Form11") << "Form11"
+        QTest::newRow("MonteCarloSettingsDialog") << "MonteCarloSettingsDialog"
                                 << "RadioButton1";
-        QTest::newRow("Form14") << "Form14"
+        QTest::newRow("WeakLawSettingsDialog") << "WeakLawSettingsDialog"
                                 << "Edit2";
-        QTest::newRow("Form17") << "Form17"
+        QTest::newRow("StatisticsSettingsDialog") << "StatisticsSettingsDialog"
                                 << "RadioButton5";
     }
     void dialogFocusAndTabOrder()
@@ -371,7 +371,7 @@ private slots:
 
     void setupSkeleton()
     {
-        TForm17 dialog; // any settings dialog will do
+        StatisticsSettingsDialog dialog; // any settings dialog will do
         ProbeDialog = &dialog;
         ProbeWindow probe;
         ModalScript script;
@@ -392,7 +392,7 @@ private slots:
                 QVERIFY(!probe.Button2->isEnabled());
                 probe.Surface().Line(0, 0, 500, 500);
                 QVERIFY(Click(probe.Button1));
-                QCOMPARE(probe.log, (QStringList { "reset", "Form17", "read" }));
+                QCOMPARE(probe.log, (QStringList { "reset", "StatisticsSettingsDialog", "read" }));
                 QVERIFY(clearedBeforeDialog);
                 QVERIFY(enabledBeforeDialog);
                 probe.activateWindow();
@@ -424,21 +424,21 @@ private slots:
         QTest::addColumn<QString>("window");
         QTest::addColumn<QString>("radio");
         QTest::addColumn<QString>("dialog");
-        QTest::newRow("Form4") << "Form4"
+        QTest::newRow("FrequencyWindow") << "FrequencyWindow"
                                << "RadioButton2"
-                               << "Form5";
-        QTest::newRow("Form6") << "Form6"
+                               << "SeriesSettingsDialog";
+        QTest::newRow("GaltonWindow") << "GaltonWindow"
                                << "RadioButton3"
-                               << "Form5";
-        QTest::newRow("Form8") << "Form8"
+                               << "SeriesSettingsDialog";
+        QTest::newRow("DecayWindow") << "DecayWindow"
                                << "RadioButton5"
-                               << "Form9";
-        QTest::newRow("Form10") << "Form10"
+                               << "DecaySettingsDialog";
+        QTest::newRow("MonteCarloWindow") << "MonteCarloWindow"
                                 << "RadioButton6"
-                                << "Form11";
-        QTest::newRow("Form16") << "Form16"
+                                << "MonteCarloSettingsDialog";
+        QTest::newRow("StatisticsWindow") << "StatisticsWindow"
                                 << "RadioButton9"
-                                << "Form17";
+                                << "StatisticsSettingsDialog";
     }
     void setupShowsItsDialog()
     {
@@ -470,16 +470,16 @@ private slots:
         QTest::addColumn<QSize>("size");
         QTest::addColumn<QString>("title");
         QTest::addColumn<bool>("overMenu");
-        QTest::newRow("Form3") << "Form3" << QSize(233, 159)
+        QTest::newRow("BernoulliSettingsDialog") << "BernoulliSettingsDialog" << QSize(233, 159)
                                << "Bernoulli-féle nagy számok törvénye" << false;
-        QTest::newRow("Form5") << "Form5" << QSize(216, 126) << "Gyakoriság eloszlása" << false;
-        QTest::newRow("Form9") << "Form9" << QSize(238, 128)
+        QTest::newRow("SeriesSettingsDialog") << "SeriesSettingsDialog" << QSize(216, 126) << "Gyakoriság eloszlása" << false;
+        QTest::newRow("DecaySettingsDialog") << "DecaySettingsDialog" << QSize(238, 128)
                                << "Atommagok bomlásának exponenciális törvénye" << true;
-        QTest::newRow("Form11") << "Form11" << QSize(264, 233)
+        QTest::newRow("MonteCarloSettingsDialog") << "MonteCarloSettingsDialog" << QSize(264, 233)
                                 << "Integrálás Monte Carlo módszerrel" << true;
-        QTest::newRow("Form14") << "Form14" << QSize(487, 267) << "Nagy számok gyenge törvénye"
+        QTest::newRow("WeakLawSettingsDialog") << "WeakLawSettingsDialog" << QSize(487, 267) << "Nagy számok gyenge törvénye"
                                 << false;
-        QTest::newRow("Form17") << "Form17" << QSize(266, 158)
+        QTest::newRow("StatisticsSettingsDialog") << "StatisticsSettingsDialog" << QSize(266, 158)
                                 << "A matematikai statisztika alaptörvénye" << false;
     }
     void settingsDialogs()
@@ -493,8 +493,8 @@ private slots:
             if (w->objectName() == dialog)
                 d = qobject_cast<QDialog*>(w);
         QVERIFY(d);
-        Form1->show();
-        Form1->move(100, 60);
+        Windows.Menu->show();
+        Windows.Menu->move(100, 60);
         d->show();
         QVERIFY(QTest::qWaitForWindowExposed(d));
         QCOMPARE(d->size(), size);
@@ -503,7 +503,7 @@ private slots:
         QCOMPARE(d->palette().color(QPalette::Window), QColor(232, 232, 231));
         const QPoint centre = d->frameGeometry().center();
         const QPoint expected
-            = overMenu ? Form1->frameGeometry().center() : QRect(0, 0, 1366, 768).center();
+            = overMenu ? Windows.Menu->frameGeometry().center() : QRect(0, 0, 1366, 768).center();
         QVERIFY2((centre - expected).manhattanLength() <= 1,
             qPrintable(QString("centre %1, %2").arg(centre.x()).arg(centre.y())));
         auto* button = Child<QPushButton>(d, "Button1");
@@ -515,7 +515,7 @@ private slots:
         QVERIFY(d->isVisible());
         button->click();
         QVERIFY(!d->isVisible());
-        Form1->hide();
+        Windows.Menu->hide();
     }
 
     // A dialog over a menu dragged half off the screen still stands whole on it, or "Ábrázolás"
@@ -531,18 +531,18 @@ private slots:
         QFETCH(QPoint, menuAt);
         QDialog* d = nullptr;
         for (QWidget* w : QApplication::topLevelWidgets())
-            if (w->objectName() == "Form11")
+            if (w->objectName() == "MonteCarloSettingsDialog")
                 d = qobject_cast<QDialog*>(w);
         QVERIFY(d);
-        Form1->show();
-        Form1->move(menuAt);
+        Windows.Menu->show();
+        Windows.Menu->move(menuAt);
         d->show();
         QVERIFY(QTest::qWaitForWindowExposed(d));
         QVERIFY2(QRect(0, 0, 1366, 768).contains(d->frameGeometry()),
             qPrintable(QString("at %1, %2").arg(d->x()).arg(d->y())));
         Child<QPushButton>(d, "Button1")->click();
         QVERIFY(!d->isVisible());
-        Form1->hide();
+        Windows.Menu->hide();
     }
 };
 

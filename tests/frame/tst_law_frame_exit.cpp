@@ -21,11 +21,11 @@ QPushButton* ExitButton(QWidget* window)
 int RunProgram(QWidget* law, const char* radio, std::function<void()> inside, bool& menuReturned)
 {
     menuReturned = false;
-    Form1->show();
-    Child<QRadioButton>(Form1, radio)->setChecked(true);
+    Windows.Menu->show();
+    Child<QRadioButton>(Windows.Menu, radio)->setChecked(true);
     QTimer::singleShot(0, [&] {
         WithModal(
-            law, [] { QTest::mouseClick(Form1->Button1, Qt::LeftButton); }, inside);
+            law, [] { QTest::mouseClick(Windows.Menu->Button1, Qt::LeftButton); }, inside);
         menuReturned = true;
     });
     return QApplication::exec();
@@ -48,10 +48,10 @@ private slots:
     {
         QTest::addColumn<QString>("window");
         QTest::addColumn<QString>("radio");
-        const char* rows[][2] = { { "Form2", "RadioButton1" }, { "Form13", "RadioButton8" },
-            { "Form4", "RadioButton2" }, { "Form6", "RadioButton3" }, { "Form7", "RadioButton4" },
-            { "Form8", "RadioButton5" }, { "Form10", "RadioButton6" }, { "Form12", "RadioButton7" },
-            { "Form16", "RadioButton9" } };
+        const char* rows[][2] = { { "BernoulliWindow", "RadioButton1" }, { "WeakLawWindow", "RadioButton8" },
+            { "FrequencyWindow", "RadioButton2" }, { "GaltonWindow", "RadioButton3" }, { "MoivreLaplaceWindow", "RadioButton4" },
+            { "DecayWindow", "RadioButton5" }, { "MonteCarloWindow", "RadioButton6" }, { "BuffonWindow", "RadioButton7" },
+            { "StatisticsWindow", "RadioButton9" } };
         for (auto& r : rows)
             QTest::newRow(r[0]) << r[0] << r[1];
     }
@@ -70,7 +70,7 @@ private slots:
         QVERIFY(clicked);
         QCOMPARE(code, 0);
         QVERIFY(menuReturned);
-        QVERIFY(!Form1->isVisible()); // the menu does not come back
+        QVERIFY(!Windows.Menu->isVisible()); // the menu does not come back
     }
 
     // A run that lets events in at its steps: "Kilépés" pressed meanwhile marks the end, the run
@@ -80,12 +80,12 @@ private slots:
         bool menuReturned = false;
         int steps = 0, stepWhenMenuClosed = -1;
         const int code = RunProgram(
-            Form4, "RadioButton2",
+            Windows.Frequency, "RadioButton2",
             [&] {
-                QTimer::singleShot(30, [] { Click(Form4->Button6); });
+                QTimer::singleShot(30, [] { Click(Windows.Frequency->Button6); });
                 for (steps = 0; steps < 40; ++steps) {
                     platform::ProcessPendingEvents();
-                    if (!Form1->isVisible() && stepWhenMenuClosed < 0)
+                    if (!Windows.Menu->isVisible() && stepWhenMenuClosed < 0)
                         stepWhenMenuClosed = steps;
                     QTest::qSleep(3);
                 }

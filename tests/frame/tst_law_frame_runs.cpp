@@ -37,16 +37,16 @@ struct LongRun {
 };
 
 const LongRun Runs[] = {
-    { "Form2", {}, "k trajektória", "2000000000", true },
-    { "Form13", {}, "k trajektória", "2000000000", true },
-    { "Form4", {}, "k darab sorozat", "2000000000", false },
-    { "Form6", {}, "k darab sorozat", "2000000000", false },
-    { "Form7", {}, "k darab sorozat", "2000000000", false },
+    { "BernoulliWindow", {}, "k trajektória", "2000000000", true },
+    { "WeakLawWindow", {}, "k trajektória", "2000000000", true },
+    { "FrequencyWindow", {}, "k darab sorozat", "2000000000", false },
+    { "GaltonWindow", {}, "k darab sorozat", "2000000000", false },
+    { "MoivreLaplaceWindow", {}, "k darab sorozat", "2000000000", false },
     // The decay run follows its dialog: "Beállítás" starts it; 10^9 draws.
-    { "Form8", { "Edit1=0,0001", "Edit2=100000" }, "Beállítás", nullptr, true },
-    { "Form10", { "RadioButton2", "Edit1=1", "Edit2=4" }, "k darab kísérlet", "2000000000", true },
-    { "Form12", { "none" }, "Tű leejtése k-szor", "2000000000", false },
-    { "Form16", { "RadioButton4" }, "k új mintaelem", "2147483647", true },
+    { "DecayWindow", { "Edit1=0,0001", "Edit2=100000" }, "Beállítás", nullptr, true },
+    { "MonteCarloWindow", { "RadioButton2", "Edit1=1", "Edit2=4" }, "k darab kísérlet", "2000000000", true },
+    { "BuffonWindow", { "none" }, "Tű leejtése k-szor", "2000000000", false },
+    { "StatisticsWindow", { "RadioButton4" }, "k új mintaelem", "2147483647", true },
 };
 
 // Fills a settings dialog as `fields` say and presses "Ábrázolás".

@@ -90,9 +90,9 @@ private slots:
     {
         QTest::addColumn<LawWindow*>("window");
         QTest::addColumn<bool>("setup");
-        const std::pair<LawWindow*, bool> all[] = { { Form2, true }, { Form13, true },
-            { Form4, true }, { Form6, true }, { Form7, true }, { Form8, true }, { Form10, true },
-            { Form12, false }, { Form16, true } };
+        const std::pair<LawWindow*, bool> all[] = { { Windows.Bernoulli, true }, { Windows.WeakLaw, true },
+            { Windows.Frequency, true }, { Windows.Galton, true }, { Windows.MoivreLaplace, true }, { Windows.Decay, true }, { Windows.MonteCarlo, true },
+            { Windows.Buffon, false }, { Windows.Statistics, true } };
         for (const auto& [w, setup] : all)
             QTest::newRow(qPrintable(w->objectName())) << w << setup;
     }
@@ -124,7 +124,7 @@ private slots:
     void smallWindowsFit_data()
     {
         QTest::addColumn<QWidget*>("window");
-        for (QWidget* w : std::initializer_list<QWidget*> { Form1, Form18 })
+        for (QWidget* w : std::initializer_list<QWidget*> { Windows.Menu, Windows.Sample })
             QTest::newRow(qPrintable(w->objectName())) << w;
     }
 

@@ -62,17 +62,17 @@ class TestPictureCommands : public QObject {
     ModalScript* script = nullptr;
     QTemporaryDir home; // the file dialog starts in a known, quiet folder
 
-    // Form2 open with its default picture drawn from the seed.
+    // The Bernoulli window open with its default picture drawn from the seed.
     void OpenBernoulli(uint32_t seed = 77)
     {
-        Form2->show();
-        Form2->activateWindow();
-        QVERIFY(QTest::qWaitForWindowActive(Form2));
+        Windows.Bernoulli->show();
+        Windows.Bernoulli->activateWindow();
+        QVERIFY(QTest::qWaitForWindowActive(Windows.Bernoulli));
         script->OnModal([](QWidget* d) { FillAndPress(d, {}); });
         RandomSetSeed(seed);
-        QVERIFY(Click(Form2->Button2));
+        QVERIFY(Click(Windows.Bernoulli->Button2));
         QCOMPARE(script->PendingActions(), 0);
-        QVERIFY(QTest::qWaitForWindowActive(Form2));
+        QVERIFY(QTest::qWaitForWindowActive(Windows.Bernoulli));
     }
 
 private slots:
@@ -88,8 +88,8 @@ private slots:
     void cleanup()
     {
         QVERIFY(script->Unexpected().isEmpty());
-        if (Form2->isVisible())
-            Form2->Button1->click();
+        if (Windows.Bernoulli->isVisible())
+            Windows.Bernoulli->Button1->click();
     }
     void cleanupTestCase() { delete script; }
 
@@ -97,42 +97,42 @@ private slots:
     void pictureIsWhatIsDrawn()
     {
         OpenBernoulli();
-        const QImage picture = Form2->Picture();
-        const int w = Form2->width(), h = Form2->height();
+        const QImage picture = Windows.Bernoulli->Picture();
+        const int w = Windows.Bernoulli->width(), h = Windows.Bernoulli->height();
         QCOMPARE(picture.size(), QSize(w, h - 30));
         // Below the title the picture is the surface's image, pixel for pixel.
-        const QImage drawn = Of(Form2->Surface());
-        const int top = Form2->TitlePanel()->geometry().bottom() + 1;
+        const QImage drawn = Of(Windows.Bernoulli->Surface());
+        const int top = Windows.Bernoulli->TitlePanel()->geometry().bottom() + 1;
         QVERIFY(
             SameImage(picture.copy(0, top, w, h - 30 - top), drawn.copy(0, top, w, h - 30 - top)));
         QVERIFY(CountColour(picture, Red) > 100);
         // The title stands in it: dark text pixels inside the title panel.
-        const QImage title = picture.copy(Form2->TitlePanel()->geometry());
+        const QImage title = picture.copy(Windows.Bernoulli->TitlePanel()->geometry());
         QVERIFY(CountColour(title, Black) > 50);
     }
 
     void copyPutsPngOnTheClipboard()
     {
         OpenBernoulli();
-        Form2->Button2->setFocus();
+        Windows.Bernoulli->Button2->setFocus();
         QGuiApplication::clipboard()->clear();
-        PressKey(Form2, Qt::Key_C);
+        PressKey(Windows.Bernoulli, Qt::Key_C);
         const QImage png = ClipboardPng();
         QVERIFY(!png.isNull());
-        QVERIFY(SameImage(png, Form2->Picture()));
+        QVERIFY(SameImage(png, Windows.Bernoulli->Picture()));
         // The platform's own image type comes with it.
         QVERIFY(QGuiApplication::clipboard()->mimeData()->hasImage());
 
         // In the k field with nothing selected Ctrl+C still copies the picture; with the text
         // selected it copies the text, as in any field.
         QGuiApplication::clipboard()->clear();
-        Form2->Edit1->setFocus();
-        Form2->Edit1->deselect();
-        PressKey(Form2, Qt::Key_C);
+        Windows.Bernoulli->Edit1->setFocus();
+        Windows.Bernoulli->Edit1->deselect();
+        PressKey(Windows.Bernoulli, Qt::Key_C);
         QVERIFY(!ClipboardPng().isNull());
-        Form2->Edit1->selectAll();
-        PressKey(Form2, Qt::Key_C);
-        QCOMPARE(QGuiApplication::clipboard()->text(), Form2->Edit1->text());
+        Windows.Bernoulli->Edit1->selectAll();
+        PressKey(Windows.Bernoulli, Qt::Key_C);
+        QCOMPARE(QGuiApplication::clipboard()->text(), Windows.Bernoulli->Edit1->text());
     }
 
     void pictureFileName_data()
@@ -168,8 +168,8 @@ private slots:
             proposed = QFileInfo(dialog->selectedFiles().value(0)).fileName();
             TypeAndAccept(dialog, path);
         });
-        const QImage expected = Form2->Picture();
-        PressKey(Form2, Qt::Key_S);
+        const QImage expected = Windows.Bernoulli->Picture();
+        PressKey(Windows.Bernoulli, Qt::Key_S);
         QCOMPARE(script->PendingActions(), 0);
         QVERIFY2(proposed.startsWith(QStringLiteral("Bernoulli-féle nagy számok törvénye 20"))
                 && proposed.endsWith(QStringLiteral(".png")),
@@ -200,14 +200,14 @@ private slots:
             QVERIFY(f.open(QIODevice::WriteOnly));
         }
         const QString target = QDir::isAbsolutePath(path) ? path : dir.filePath(path);
-        const QImage before = Of(Form2->Surface());
+        const QImage before = Of(Windows.Bernoulli->Surface());
         // The file dialog itself would refuse a missing folder: the path is given as typed.
         script->OnModal([&](QWidget* w) {
             auto* dialog = qobject_cast<QFileDialog*>(w);
             QVERIFY(dialog);
             TypeAndAccept(dialog, target);
         });
-        PressKey(Form2, Qt::Key_S);
+        PressKey(Windows.Bernoulli, Qt::Key_S);
         QCOMPARE(script->Messages().size(), 1);
         QVERIFY2(script->Messages()[0].startsWith(QStringLiteral("A kép mentése nem sikerült:\n")
                      + QDir::toNativeSeparators(target) + "\n"),
@@ -215,8 +215,8 @@ private slots:
         QVERIFY(!QFileInfo::exists(target));
         QCOMPARE(QDir(dir.path()).entryList(QDir::Files | QDir::Dirs | QDir::NoDotAndDotDot),
             QStringList { "fajl.txt" });
-        QVERIFY(SameImage(Of(Form2->Surface()), before));
-        QVERIFY(Form2->isVisible());
+        QVERIFY(SameImage(Of(Windows.Bernoulli->Surface()), before));
+        QVERIFY(Windows.Bernoulli->isVisible());
     }
 
     void rightClickMenu()
@@ -236,16 +236,16 @@ private slots:
         poll.start(10);
         QGuiApplication::clipboard()->clear();
         const QPoint onPicture(400, 300);
-        QContextMenuEvent click(QContextMenuEvent::Mouse, onPicture, Form2->mapToGlobal(onPicture));
-        QApplication::sendEvent(Form2, &click);
+        QContextMenuEvent click(QContextMenuEvent::Mouse, onPicture, Windows.Bernoulli->mapToGlobal(onPicture));
+        QApplication::sendEvent(Windows.Bernoulli, &click);
         QCOMPARE(seen, QStringList({ "Kép másolása", "Kép mentése…" }));
-        QVERIFY(SameImage(ClipboardPng(), Form2->Picture()));
+        QVERIFY(SameImage(ClipboardPng(), Windows.Bernoulli->Picture()));
 
         // Not on the bottom row: that is not the picture.
         seen.clear();
-        const QPoint onRow(Form2->width() - 5, Form2->height() - 10);
-        QContextMenuEvent rowClick(QContextMenuEvent::Mouse, onRow, Form2->mapToGlobal(onRow));
-        QApplication::sendEvent(Form2, &rowClick);
+        const QPoint onRow(Windows.Bernoulli->width() - 5, Windows.Bernoulli->height() - 10);
+        QContextMenuEvent rowClick(QContextMenuEvent::Mouse, onRow, Windows.Bernoulli->mapToGlobal(onRow));
+        QApplication::sendEvent(Windows.Bernoulli, &rowClick);
         QVERIFY(seen.isEmpty());
     }
 
@@ -255,32 +255,32 @@ private slots:
     {
         const auto runOnce = [&](bool copy, int& copies) {
             OpenBernoulli(99);
-            TypeInto(Form2->Edit1, QStringLiteral("40"));
+            TypeInto(Windows.Bernoulli->Edit1, QStringLiteral("40"));
             QTimer presser;
             copies = 0;
             QObject::connect(&presser, &QTimer::timeout, [&] {
-                if (Form2->Running()) {
-                    PressKey(Form2, Qt::Key_C);
+                if (Windows.Bernoulli->Running()) {
+                    PressKey(Windows.Bernoulli, Qt::Key_C);
                     ++copies;
                 }
             });
             if (copy)
                 presser.start(1);
             RandomSetSeed(1234);
-            QVERIFY(Click(Form2->Button5));
+            QVERIFY(Click(Windows.Bernoulli->Button5));
             presser.stop();
         };
         int copies = 0;
         runOnce(false, copies);
-        const QImage quiet = Of(Form2->Surface());
-        const QString quietCount = Form2->Panel2->text();
-        Form2->Button1->click();
+        const QImage quiet = Of(Windows.Bernoulli->Surface());
+        const QString quietCount = Windows.Bernoulli->Panel2->text();
+        Windows.Bernoulli->Button1->click();
         runOnce(true, copies);
         QVERIFY2(copies > 0, "no copy happened during the run");
         QVERIFY(!ClipboardPng().isNull());
-        QVERIFY(SameImage(Of(Form2->Surface()), quiet));
-        QCOMPARE(Form2->Panel2->text(), quietCount);
-        QVERIFY(Form2->Button5->isEnabled());
+        QVERIFY(SameImage(Of(Windows.Bernoulli->Surface()), quiet));
+        QCOMPARE(Windows.Bernoulli->Panel2->text(), quietCount);
+        QVERIFY(Windows.Bernoulli->Button5->isEnabled());
     }
 };
 

@@ -17,8 +17,8 @@ constexpr uint32_t Seed = 4242;
 
 QImage Picture()
 {
-    Form2->Surface().Flush();
-    return Form2->Surface().Image();
+    Windows.Bernoulli->Surface().Flush();
+    return Windows.Bernoulli->Surface().Image();
 }
 
 // The red pixels of the 3 x 3 dots the main trajectory leaves over trials first..last, recomputed
@@ -97,7 +97,7 @@ private:
             FillAndPress(d, {});
         });
         RandomSetSeed(Seed);
-        QVERIFY(Click(Form2->Button2));
+        QVERIFY(Click(Windows.Bernoulli->Button2));
         QCOMPARE(script->PendingActions(), 0);
     }
 
@@ -109,16 +109,16 @@ private slots:
     }
     void init()
     {
-        Form2->show();
+        Windows.Bernoulli->show();
         script->ClearMessages();
         // Every test starts from the dialog's defaults.
-        FillAndPress(Form3, { { "Edit1", "0,1667" }, { "Edit2", "0,01" }, { "Edit3", "500" } });
+        FillAndPress(Windows.BernoulliDialog, { { "Edit1", "0,1667" }, { "Edit2", "0,01" }, { "Edit3", "500" } });
     }
     void cleanup()
     {
         QVERIFY(script->Unexpected().isEmpty());
-        Form2->Button1->click();
-        QVERIFY(!Form2->isVisible());
+        Windows.Bernoulli->Button1->click();
+        QVERIFY(!Windows.Bernoulli->isVisible());
     }
     void cleanupTestCase() { delete script; }
 
@@ -139,10 +139,10 @@ private slots:
         QVERIFY(!YTickAt(image, 0.5));
         // The first trial is a success or not: its dot stands at height 1 or 0.
         QVERIFY((At(image, 22, 65) == Red) != (At(image, 22, 713) == Red));
-        QCOMPARE(TForm2::State().TrajectoryCount, 1);
-        for (QPushButton* b : { Form2->Button3, Form2->Button4, Form2->Button5, Form2->Button6 })
+        QCOMPARE(BernoulliWindow::State().TrajectoryCount, 1);
+        for (QPushButton* b : { Windows.Bernoulli->Button3, Windows.Bernoulli->Button4, Windows.Bernoulli->Button5, Windows.Bernoulli->Button6 })
             QVERIFY(b->isEnabled());
-        QCOMPARE(Form2->Panel2->text(), QString());
+        QCOMPARE(Windows.Bernoulli->Panel2->text(), QString());
     }
 
     // Every dot of the first interval is where the mapping puts the recomputed frequency, and
@@ -151,7 +151,7 @@ private slots:
     {
         SetUp();
         const QImage image = Picture();
-        const int successes = TForm2::State().SuccessCount;
+        const int successes = BernoulliWindow::State().SuccessCount;
         QCOMPARE(CompareDots(image, ExpectedDots(image.size(), Seed, 0.1667, 1, 500)), QString());
         // The recomputation agrees with the window's own count.
         RandomSetSeed(Seed);
@@ -164,16 +164,16 @@ private slots:
     void zoomRightAfterSetup()
     {
         SetUp();
-        QVERIFY(Click(Form2->Button3));
+        QVERIFY(Click(Windows.Bernoulli->Button3));
         const QImage image = Picture();
         QCOMPARE(SharedWorld.XMin, 500.0);
         QCOMPARE(SharedWorld.XSpan, 500.0);
         QVERIFY(qAbs(SharedWorld.YMin - 0.1367) < 1e-12);
         QVERIFY(qAbs(SharedWorld.YSpan - 0.06) < 1e-12);
-        QVERIFY(TForm2::State().BandMode);
-        QVERIFY(!Form2->Button3->isEnabled());
-        QVERIFY(!Form2->Button6->isEnabled());
-        QVERIFY(Form2->Button4->isEnabled());
+        QVERIFY(BernoulliWindow::State().BandMode);
+        QVERIFY(!Windows.Bernoulli->Button3->isEnabled());
+        QVERIFY(!Windows.Bernoulli->Button6->isEnabled());
+        QVERIFY(Windows.Bernoulli->Button4->isEnabled());
         // Ticks at p and p ± ε on the left edge (column 20, the y axis is off the picture).
         // (p ± ε as the window forms them: 0,1667 - 0,01 is not the double nearest 0,1567.)
         const double p = 0.1667, e = 0.01;
@@ -198,27 +198,27 @@ private slots:
     void furtherTrajectoriesCount()
     {
         SetUp();
-        const int successes = TForm2::State().SuccessCount;
-        QVERIFY(Click(Form2->Button5));
-        QCOMPARE(Form2->Panel2->text(), QStringLiteral("Trajektóriák száma: 10"));
-        QCOMPARE(TForm2::State().TrajectoryCount, 10);
-        QVERIFY(Click(Form2->Button5));
-        QCOMPARE(Form2->Panel2->text(), QStringLiteral("Trajektóriák száma: 20"));
-        QCOMPARE(TForm2::State().TrajectoryCount, 20);
-        QCOMPARE(TForm2::State().SuccessCount, successes);
-        for (QPushButton* b : { Form2->Button1, Form2->Button2, Form2->Button3, Form2->Button4,
-                 Form2->Button5, Form2->Button6 })
+        const int successes = BernoulliWindow::State().SuccessCount;
+        QVERIFY(Click(Windows.Bernoulli->Button5));
+        QCOMPARE(Windows.Bernoulli->Panel2->text(), QStringLiteral("Trajektóriák száma: 10"));
+        QCOMPARE(BernoulliWindow::State().TrajectoryCount, 10);
+        QVERIFY(Click(Windows.Bernoulli->Button5));
+        QCOMPARE(Windows.Bernoulli->Panel2->text(), QStringLiteral("Trajektóriák száma: 20"));
+        QCOMPARE(BernoulliWindow::State().TrajectoryCount, 20);
+        QCOMPARE(BernoulliWindow::State().SuccessCount, successes);
+        for (QPushButton* b : { Windows.Bernoulli->Button1, Windows.Bernoulli->Button2, Windows.Bernoulli->Button3, Windows.Bernoulli->Button4,
+                 Windows.Bernoulli->Button5, Windows.Bernoulli->Button6 })
             QVERIFY(b->isEnabled());
         // The next interval shows the main trajectory alone again; the panel keeps its text.
-        QVERIFY(Click(Form2->Button4));
-        QCOMPARE(TForm2::State().TrajectoryCount, 1);
-        QCOMPARE(Form2->Panel2->text(), QStringLiteral("Trajektóriák száma: 20"));
+        QVERIFY(Click(Windows.Bernoulli->Button4));
+        QCOMPARE(BernoulliWindow::State().TrajectoryCount, 1);
+        QCOMPARE(Windows.Bernoulli->Panel2->text(), QStringLiteral("Trajektóriák száma: 20"));
         // After the zoom a run keeps "Nagyítás" and "Val. szint" off.
-        QVERIFY(Click(Form2->Button3));
-        QVERIFY(Click(Form2->Button5));
-        QVERIFY(!Form2->Button3->isEnabled());
-        QVERIFY(!Form2->Button6->isEnabled());
-        QVERIFY(Form2->Button4->isEnabled());
+        QVERIFY(Click(Windows.Bernoulli->Button3));
+        QVERIFY(Click(Windows.Bernoulli->Button5));
+        QVERIFY(!Windows.Bernoulli->Button3->isEnabled());
+        QVERIFY(!Windows.Bernoulli->Button6->isEnabled());
+        QVERIFY(Windows.Bernoulli->Button4->isEnabled());
     }
 
     void kField_data()
@@ -247,9 +247,9 @@ private slots:
         QFETCH(QString, k);
         QFETCH(QString, panel);
         SetUp({ { "Edit3", "10" } });
-        TypeInto(Form2->Edit1, k);
-        QVERIFY(Click(Form2->Button5));
-        QCOMPARE(Form2->Panel2->text(), panel);
+        TypeInto(Windows.Bernoulli->Edit1, k);
+        QVERIFY(Click(Windows.Bernoulli->Button5));
+        QCOMPARE(Windows.Bernoulli->Panel2->text(), panel);
         QCOMPARE(script->Messages(),
             panel.isEmpty() ? QStringList { "A k értéke 1-nél nagyobb egész!" } : QStringList {});
     }
@@ -258,15 +258,15 @@ private slots:
     {
         SetUp();
         const int row = MapPixelY(768, 0.1667);
-        QVERIFY(Click(Form2->Button6));
+        QVERIFY(Click(Windows.Bernoulli->Button6));
         QImage image = Picture();
-        QVERIFY(TForm2::State().LevelLineShown);
+        QVERIFY(BernoulliWindow::State().LevelLineShown);
         // Blue from 5 pixels right of the axis, over the dots; the tick mark is spared.
         QCOMPARE(LinePixels(image, 0.1667, Blue, 25), 2 * (1321 - 25));
         QCOMPARE(At(image, 24, row), Black);
-        QVERIFY(Click(Form2->Button6));
+        QVERIFY(Click(Windows.Bernoulli->Button6));
         image = Picture();
-        QVERIFY(!TForm2::State().LevelLineShown);
+        QVERIFY(!BernoulliWindow::State().LevelLineShown);
         // White now, with gaps in the dots it crossed; the tick stays.
         for (int x = 25; x < 1321; ++x)
             QVERIFY2(At(image, x, row) == White && At(image, x, row - 1) == White,
@@ -338,11 +338,11 @@ private slots:
             script->OnModal([](QWidget* d) {
                 FillAndPress(d, { { "Edit1", "0,5" }, { "Edit2", "0,01" }, { "Edit3", "10" } });
             });
-        QVERIFY(Click(Form2->Button2));
+        QVERIFY(Click(Windows.Bernoulli->Button2));
         QCOMPARE(script->PendingActions(), 0);
         QCOMPARE(script->Messages(), messages);
         QCOMPARE(stayedOpen, !messages.isEmpty());
-        QVERIFY(!Form3->isVisible());
+        QVERIFY(!Windows.BernoulliDialog->isVisible());
         // The window drew from the accepted fields.
         QCOMPARE(SharedWorld.XSpan, messages.isEmpty() ? n.toDouble() : 10.0);
     }
@@ -352,39 +352,39 @@ private slots:
     void escapeStopsALongRun()
     {
         SetUp({ { "Edit3", "10" } });
-        TypeInto(Form2->Edit1, "2000000000");
+        TypeInto(Windows.Bernoulli->Edit1, "2000000000");
         int nestedStarted = 0;
         QTimer::singleShot(50, [&] {
-            nestedStarted = TForm2::State().TrajectoryCount;
-            Form2->Button5->click(); // a nested run inside the first one
+            nestedStarted = BernoulliWindow::State().TrajectoryCount;
+            Windows.Bernoulli->Button5->click(); // a nested run inside the first one
         });
         QTimer::singleShot(250, [] {
-            QVERIFY(Form2->Running());
+            QVERIFY(Windows.Bernoulli->Running());
             // The key goes to the focused control and reaches the window from there.
-            QTest::keyClick(Form2->Button5, Qt::Key_Escape);
+            QTest::keyClick(Windows.Bernoulli->Button5, Qt::Key_Escape);
         });
-        QVERIFY(Click(Form2->Button5));
-        QVERIFY(!Form2->Running());
+        QVERIFY(Click(Windows.Bernoulli->Button5));
+        QVERIFY(!Windows.Bernoulli->Running());
         QVERIFY(nestedStarted > 1);
-        const int count = TForm2::State().TrajectoryCount;
+        const int count = BernoulliWindow::State().TrajectoryCount;
         QVERIFY(count > nestedStarted);
         QVERIFY(count < 1000000);
-        QCOMPARE(Form2->Panel2->text(), QStringLiteral("Trajektóriák száma: %1").arg(count));
-        for (QPushButton* b : { Form2->Button1, Form2->Button2, Form2->Button3, Form2->Button4,
-                 Form2->Button5, Form2->Button6, Form2->Button7 })
+        QCOMPARE(Windows.Bernoulli->Panel2->text(), QStringLiteral("Trajektóriák száma: %1").arg(count));
+        for (QPushButton* b : { Windows.Bernoulli->Button1, Windows.Bernoulli->Button2, Windows.Bernoulli->Button3, Windows.Bernoulli->Button4,
+                 Windows.Bernoulli->Button5, Windows.Bernoulli->Button6, Windows.Bernoulli->Button7 })
             QVERIFY(b->isEnabled());
-        QVERIFY(Form2->isVisible()); // Escape does not close the window
+        QVERIFY(Windows.Bernoulli->isVisible()); // Escape does not close the window
         // A new run after the stop runs to its end.
-        TypeInto(Form2->Edit1, "3");
-        QVERIFY(Click(Form2->Button5));
-        QCOMPARE(TForm2::State().TrajectoryCount, count + 3);
+        TypeInto(Windows.Bernoulli->Edit1, "3");
+        QVERIFY(Click(Windows.Bernoulli->Button5));
+        QCOMPARE(BernoulliWindow::State().TrajectoryCount, count + 3);
     }
 
     void intervalOfTen()
     {
         SetUp({ { "Edit3", "10" } });
         QCOMPARE(SharedWorld.XSpan, 10.0);
-        QVERIFY(Click(Form2->Button4));
+        QVERIFY(Click(Windows.Bernoulli->Button4));
         QCOMPARE(SharedWorld.XMin, 10.0);
         const QImage image = Picture();
         QCOMPARE(CompareDots(image, ExpectedDots(image.size(), Seed, 0.1667, 11, 20)), QString());

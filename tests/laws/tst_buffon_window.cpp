@@ -22,7 +22,7 @@ constexpr uint32_t Seed = 777;
 
 QImage Picture()
 {
-    return picture::Of(Form12->Surface());
+    return picture::Of(Windows.Buffon->Surface());
 }
 
 // What the core shows for an opening and `drops` drops from `seed`, on a surface of its own with
@@ -71,8 +71,8 @@ const std::deque<uint32_t> Missing = { StripTwo, 0x40000000u, 0x80000000u, 0 };
 
 QStringList Panels()
 {
-    return { Form12->Panel4->text(), Form12->Panel5->text(), Form12->Panel6->text(),
-        Form12->Panel7->text() };
+    return { Windows.Buffon->Panel4->text(), Windows.Buffon->Panel5->text(), Windows.Buffon->Panel6->text(),
+        Windows.Buffon->Panel7->text() };
 }
 
 // Counts the paints of a window.
@@ -94,8 +94,8 @@ private:
 
     void Drop(const QString& k)
     {
-        TypeInto(Form12->Edit1, k);
-        QVERIFY(Click(Form12->Button1));
+        TypeInto(Windows.Buffon->Edit1, k);
+        QVERIFY(Click(Windows.Buffon->Button1));
     }
 
 private slots:
@@ -106,7 +106,7 @@ private slots:
     }
     void init()
     {
-        Form12->show();
+        Windows.Buffon->show();
         script->ClearMessages();
         RandomSetSeed(Seed);
     }
@@ -114,9 +114,9 @@ private slots:
     {
         RandomSetWordSource({});
         QVERIFY(script->Unexpected().isEmpty());
-        if (Form12->isVisible())
-            Form12->Button5->click();
-        QVERIFY(!Form12->isVisible());
+        if (Windows.Buffon->isVisible())
+            Windows.Buffon->Button5->click();
+        QVERIFY(!Windows.Buffon->isVisible());
         QCOMPARE(Panels(), QStringList(4, " "));
     }
     void cleanupTestCase() { delete script; }
@@ -127,10 +127,10 @@ private slots:
     {
         for (int opening = 0; opening < 2; ++opening) {
             if (opening == 1)
-                Form12->show();
-            QCOMPARE(Form12->Demo().DropCount, int64_t(0));
+                Windows.Buffon->show();
+            QCOMPARE(Windows.Buffon->Demo().DropCount, int64_t(0));
             QCOMPARE(Panels(), QStringList(4, " "));
-            QCOMPARE(Form12->Edit1->text(), QString("1"));
+            QCOMPARE(Windows.Buffon->Edit1->text(), QString("1"));
             QCOMPARE(SharedWorld.XMin, 0.0);
             QCOMPARE(SharedWorld.YMin, 0.0);
             QCOMPARE(SharedWorld.YSpan, 10.0);
@@ -145,13 +145,13 @@ private slots:
             QCOMPARE(picture::CountColour(image, Black), 5 * 2 * 1301);
 
             Drop("25");
-            QCOMPARE(Form12->Demo().DropCount, int64_t(25));
-            TypeInto(Form12->Edit1, "40");
-            Form12->Button5->click(); // the next opening must forget all of this
-            QVERIFY(!Form12->isVisible());
+            QCOMPARE(Windows.Buffon->Demo().DropCount, int64_t(25));
+            TypeInto(Windows.Buffon->Edit1, "40");
+            Windows.Buffon->Button5->click(); // the next opening must forget all of this
+            QVERIFY(!Windows.Buffon->isVisible());
             QCOMPARE(Panels(), QStringList(4, " "));
         }
-        Form12->show();
+        Windows.Buffon->show();
     }
 
     // The panels after a series; the ratio and the deviation stay blank until a needle crosses.
@@ -204,7 +204,7 @@ private slots:
         const QStringList panels = Panels();
         Drop(k);
         QCOMPARE(script->Messages(), QStringList { "A k értéke pozitív egész!" });
-        QCOMPARE(Form12->Demo().DropCount, int64_t(3));
+        QCOMPARE(Windows.Buffon->Demo().DropCount, int64_t(3));
         QCOMPARE(Panels(), panels);
         QCOMPARE(Differences(Picture(), before), 0);
     }
@@ -227,23 +227,23 @@ private slots:
     {
         Words source;
         constexpr int k = 100000;
-        TypeInto(Form12->Edit1, QString::number(k));
+        TypeInto(Windows.Buffon->Edit1, QString::number(k));
         int64_t dropsWhenNested = -1;
         QTimer eventPoint; // fires at the series' event points
         eventPoint.setInterval(0);
         QObject::connect(&eventPoint, &QTimer::timeout, [&] {
-            if (Form12->Demo().DropCount == 0 || dropsWhenNested >= 0)
+            if (Windows.Buffon->Demo().DropCount == 0 || dropsWhenNested >= 0)
                 return;
-            dropsWhenNested = Form12->Demo().DropCount;
-            Form12->Edit1->setText("7");
-            Form12->Button1->click();
+            dropsWhenNested = Windows.Buffon->Demo().DropCount;
+            Windows.Buffon->Edit1->setText("7");
+            Windows.Buffon->Button1->click();
         });
         eventPoint.start();
-        QVERIFY(Click(Form12->Button1));
+        QVERIFY(Click(Windows.Buffon->Button1));
         QVERIFY(dropsWhenNested > 0 && dropsWhenNested < k);
-        QCOMPARE(Form12->Demo().DropCount, int64_t(k + 7));
+        QCOMPARE(Windows.Buffon->Demo().DropCount, int64_t(k + 7));
         QCOMPARE(source.taken, int64_t(4 * (k + 7)));
-        QCOMPARE(Form12->Panel4->text(), QString("Leejtések száma = %1").arg(k + 7));
+        QCOMPARE(Windows.Buffon->Panel4->text(), QString("Leejtések száma = %1").arg(k + 7));
     }
 
     // Escape, or "Másik törvény", during a series too long to wait for: the series ends after
@@ -258,25 +258,25 @@ private slots:
     {
         QFETCH(bool, back);
         Words source;
-        TypeInto(Form12->Edit1, "2000000000");
-        QTimer::singleShot(100, Form12, [&] {
+        TypeInto(Windows.Buffon->Edit1, "2000000000");
+        QTimer::singleShot(100, Windows.Buffon, [&] {
             if (back)
-                Form12->Button5->click();
+                Windows.Buffon->Button5->click();
             else
-                QTest::keyClick(Form12->Button1, Qt::Key_Escape);
+                QTest::keyClick(Windows.Buffon->Button1, Qt::Key_Escape);
         });
-        QVERIFY(Click(Form12->Button1));
-        QVERIFY(!Form12->Runs().Running());
-        const int64_t drops = Form12->Demo().DropCount;
+        QVERIFY(Click(Windows.Buffon->Button1));
+        QVERIFY(!Windows.Buffon->Runs().Running());
+        const int64_t drops = Windows.Buffon->Demo().DropCount;
         QVERIFY(drops > 0 && drops < 100000000);
         QCOMPARE(source.taken, 4 * drops);
-        QCOMPARE(Form12->isVisible(), !back);
+        QCOMPARE(Windows.Buffon->isVisible(), !back);
         if (back)
             return;
-        QCOMPARE(Form12->Panel4->text(), QString("Leejtések száma = %1").arg(drops));
+        QCOMPARE(Windows.Buffon->Panel4->text(), QString("Leejtések száma = %1").arg(drops));
         // The next series runs to its end.
         Drop("5");
-        QCOMPARE(Form12->Demo().DropCount, drops + 5);
+        QCOMPARE(Windows.Buffon->Demo().DropCount, drops + 5);
     }
 
     // A long series lets events in and writes the counts while it runs, but at the live view's
@@ -285,7 +285,7 @@ private slots:
     void longSeriesLetsInputInAtABoundedRate()
     {
         QCoreApplication::processEvents();
-        PaintCounter counter(Form12);
+        PaintCounter counter(Windows.Buffon);
         constexpr int k = 200000;
         int eventPoints = 0;
         bool countsWhileRunning = false;
@@ -295,9 +295,9 @@ private slots:
             ++eventPoints;
             // The panel trails the needles by at most the live view's interval.
             const QString prefix = "Leejtések száma = ";
-            const QString text = Form12->Panel4->text();
+            const QString text = Windows.Buffon->Panel4->text();
             const qint64 shown = text.startsWith(prefix) ? text.mid(prefix.size()).toLongLong() : 0;
-            countsWhileRunning |= shown > 0 && shown <= Form12->Demo().DropCount && shown < k;
+            countsWhileRunning |= shown > 0 && shown <= Windows.Buffon->Demo().DropCount && shown < k;
         });
         probe.start();
         Drop(QString::number(k));

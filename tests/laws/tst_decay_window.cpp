@@ -23,7 +23,7 @@ const QString TooLong = QString::fromUtf8(DecayTooLongMessage);
 
 QImage Picture()
 {
-    return Of(Form8->Surface());
+    return Of(Windows.Decay->Surface());
 }
 
 // Whether a label's black text stands in the rectangle.
@@ -59,7 +59,7 @@ private:
             FillAndPress(d, { { "Edit1", p }, { "Edit2", n0 } });
         });
         RandomSetSeed(Seed);
-        QVERIFY(Click(Form8->Button1));
+        QVERIFY(Click(Windows.Decay->Button1));
         QCOMPARE(script->PendingActions(), 0);
     }
 
@@ -71,21 +71,21 @@ private slots:
     }
     void init()
     {
-        Form8->show();
+        Windows.Decay->show();
         script->ClearMessages();
     }
     void cleanup()
     {
         QVERIFY(script->Unexpected().isEmpty());
-        QVERIFY(Click(Form8->Button5));
-        QVERIFY(!Form8->isVisible());
+        QVERIFY(Click(Windows.Decay->Button5));
+        QVERIFY(!Windows.Decay->isVisible());
     }
     void cleanupTestCase() { delete script; }
 
     void openingDisablesTheCurve()
     {
-        QVERIFY(!Form8->Button2->isEnabled());
-        for (QPushButton* b : { Form8->Button1, Form8->Button5, Form8->Button6 })
+        QVERIFY(!Windows.Decay->Button2->isEnabled());
+        for (QPushButton* b : { Windows.Decay->Button1, Windows.Decay->Button5, Windows.Decay->Button6 })
             QVERIFY(b->isEnabled());
         QVERIFY(AllWhite(Picture()));
     }
@@ -111,7 +111,7 @@ private slots:
         QFETCH(int, k);
         QFETCH(double, xSpan);
         Run(p, n0);
-        const DecayDemo& d = TForm8::State();
+        const DecayDemo& d = DecayWindow::State();
         QCOMPARE(d.StepCount, qint64(k));
         QCOMPARE(SharedWorld.XMin, 0.0);
         QCOMPARE(SharedWorld.XSpan, xSpan);
@@ -127,11 +127,11 @@ private slots:
         // The first square at (0, N0), the last one at the last step done.
         QCOMPARE(At(image, 22, 65), Red);
         QCOMPARE(At(image, MapPixelX(1366, d.StepsDone), MapPixelY(768, d.Survivors) - 3), Red);
-        for (QPushButton* b : { Form8->Button1, Form8->Button2, Form8->Button5, Form8->Button6 })
+        for (QPushButton* b : { Windows.Decay->Button1, Windows.Decay->Button2, Windows.Decay->Button5, Windows.Decay->Button6 })
             QVERIFY(b->isEnabled());
 
         // The curve over the whole range: blue in every column, from (0, N0) on.
-        QVERIFY(Click(Form8->Button2));
+        QVERIFY(Click(Windows.Decay->Button2));
         const QImage curve = Picture();
         const double pv = p.replace(',', '.').toDouble();
         for (int x = 22; x < 1321; x += 50) {
@@ -199,7 +199,7 @@ private slots:
                 // The failing field kept its text.
                 FillAndPress(d, { { "Edit1", "0,5" }, { "Edit2", "100000" } });
             });
-        QVERIFY(Click(Form8->Button1));
+        QVERIFY(Click(Windows.Decay->Button1));
         QCOMPARE(script->PendingActions(), 0);
         QCOMPARE(script->Messages(), messages);
         QCOMPARE(stayedOpen, !messages.isEmpty());
@@ -211,22 +211,22 @@ private slots:
     void escapeStopsALongRun()
     {
         PaintCounter counter;
-        Form8->installEventFilter(&counter);
+        Windows.Decay->installEventFilter(&counter);
         bool disabledDuringRun = false, exitEnabled = false, clickIgnored = false;
         int paintsBeforeEscape = 0;
         int stepsAtEscape = 0;
         QTimer::singleShot(400, [&] {
-            disabledDuringRun = !Form8->Button1->isEnabled() && !Form8->Button2->isEnabled()
-                && !Form8->Button5->isEnabled();
-            exitEnabled = Form8->Button6->isEnabled();
-            clickIgnored = !Click(Form8->Button2);
+            disabledDuringRun = !Windows.Decay->Button1->isEnabled() && !Windows.Decay->Button2->isEnabled()
+                && !Windows.Decay->Button5->isEnabled();
+            exitEnabled = Windows.Decay->Button6->isEnabled();
+            clickIgnored = !Click(Windows.Decay->Button2);
             paintsBeforeEscape = counter.paints;
-            stepsAtEscape = TForm8::State().StepsDone;
-            QTest::keyClick(Form8, Qt::Key_Escape);
+            stepsAtEscape = DecayWindow::State().StepsDone;
+            QTest::keyClick(Windows.Decay, Qt::Key_Escape);
         });
         Run("0,0001", "100000");
-        Form8->removeEventFilter(&counter);
-        const DecayDemo& d = TForm8::State();
+        Windows.Decay->removeEventFilter(&counter);
+        const DecayDemo& d = DecayWindow::State();
         QVERIFY(disabledDuringRun);
         QVERIFY(exitEnabled);
         QVERIFY(clickIgnored);
@@ -236,9 +236,9 @@ private slots:
         // The last step's square is on the picture.
         const QImage image = Picture();
         QCOMPARE(At(image, MapPixelX(1366, d.StepsDone), MapPixelY(768, d.Survivors) - 3), Red);
-        for (QPushButton* b : { Form8->Button1, Form8->Button2, Form8->Button5, Form8->Button6 })
+        for (QPushButton* b : { Windows.Decay->Button1, Windows.Decay->Button2, Windows.Decay->Button5, Windows.Decay->Button6 })
             QVERIFY(b->isEnabled());
-        QVERIFY(Form8->isVisible());
+        QVERIFY(Windows.Decay->isVisible());
         // The next run goes to its end.
         Run("0,5", "10");
         QVERIFY(d.Survivors == 0 || d.StepsDone == d.Steps);
@@ -247,16 +247,16 @@ private slots:
     // "Kilépés" during a run: the run does every remaining step, then the program ends.
     void exitDuringARun()
     {
-        Form8->hide(); // opened from the menu below
-        Form1->show();
-        Child<QRadioButton>(Form1, "RadioButton5")->setChecked(true);
+        Windows.Decay->hide(); // opened from the menu below
+        Windows.Menu->show();
+        Child<QRadioButton>(Windows.Menu, "RadioButton5")->setChecked(true);
         bool pressedDuringRun = false, menuReturned = false;
         QTimer::singleShot(0, [&] {
             WithModal(
-                Form8, [] { QTest::mouseClick(Form1->Button1, Qt::LeftButton); },
+                Windows.Decay, [] { QTest::mouseClick(Windows.Menu->Button1, Qt::LeftButton); },
                 [&] {
                     QTimer::singleShot(100, [&] {
-                        pressedDuringRun = Form8->Runs().Running() && Click(Form8->Button6);
+                        pressedDuringRun = Windows.Decay->Runs().Running() && Click(Windows.Decay->Button6);
                     });
                     Run("0,001", "100000");
                 });
@@ -266,10 +266,10 @@ private slots:
         QCOMPARE(code, 0);
         QVERIFY(pressedDuringRun);
         QVERIFY(menuReturned);
-        const DecayDemo& d = TForm8::State();
+        const DecayDemo& d = DecayWindow::State();
         QVERIFY(d.Survivors == 0 || d.StepsDone == d.Steps);
-        QVERIFY(!Form1->isVisible());
-        Form8->show(); // for cleanup
+        QVERIFY(!Windows.Menu->isVisible());
+        Windows.Decay->show(); // for cleanup
     }
 };
 

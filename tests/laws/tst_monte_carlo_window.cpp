@@ -27,7 +27,7 @@ const QString KMessage = "A k értéke pozitív egész!";
 
 QImage Picture()
 {
-    return Of(Form10->Surface());
+    return Of(Windows.MonteCarlo->Surface());
 }
 } // namespace
 
@@ -43,13 +43,13 @@ private:
             Child<QRadioButton>(d, radio)->setChecked(true);
             FillAndPress(d, { { "Edit1", a }, { "Edit2", b } });
         });
-        QVERIFY(Click(Form10->Button1));
+        QVERIFY(Click(Windows.MonteCarlo->Button1));
         QCOMPARE(script->PendingActions(), 0);
     }
     void Batch(const QString& k)
     {
-        TypeInto(Form10->Edit1, k);
-        QVERIFY(Click(Form10->Button2));
+        TypeInto(Windows.MonteCarlo->Edit1, k);
+        QVERIFY(Click(Windows.MonteCarlo->Button2));
     }
 
 private slots:
@@ -60,18 +60,18 @@ private slots:
     }
     void init()
     {
-        Form10->show();
+        Windows.MonteCarlo->show();
         script->ClearMessages();
     }
     void cleanup()
     {
         QVERIFY(script->Unexpected().isEmpty());
-        QVERIFY(Click(Form10->Button5));
-        QVERIFY(!Form10->isVisible());
+        QVERIFY(Click(Windows.MonteCarlo->Button5));
+        QVERIFY(!Windows.MonteCarlo->isVisible());
         // "Másik törvény" blanked the labels and put k back to 1.
-        for (QLabel* l : { Form10->Label1, Form10->Label2, Form10->Label3, Form10->Panel2 })
+        for (QLabel* l : { Windows.MonteCarlo->Label1, Windows.MonteCarlo->Label2, Windows.MonteCarlo->Label3, Windows.MonteCarlo->Panel2 })
             QCOMPARE(l->text(), QStringLiteral(" "));
-        QCOMPARE(Form10->Edit1->text(), QStringLiteral("1"));
+        QCOMPARE(Windows.MonteCarlo->Edit1->text(), QStringLiteral("1"));
     }
     void cleanupTestCase() { delete script; }
 
@@ -127,17 +127,17 @@ private slots:
         if (!message.isEmpty()) {
             QCOMPARE(script->Messages(), QStringList { message });
             QVERIFY(AllWhite(Picture()));
-            QVERIFY(!Form10->Button2->isEnabled());
-            QCOMPARE(Form10->Panel2->text(), QStringLiteral(" "));
+            QVERIFY(!Windows.MonteCarlo->Button2->isEnabled());
+            QCOMPARE(Windows.MonteCarlo->Panel2->text(), QStringLiteral(" "));
             return;
         }
         QCOMPARE(script->Messages(), QStringList {});
-        QVERIFY(Form10->Button2->isEnabled());
-        QCOMPARE(Form10->Panel2->text(), caption);
-        QCOMPARE(Form10->Edit1->text(), QStringLiteral("1"));
+        QVERIFY(Windows.MonteCarlo->Button2->isEnabled());
+        QCOMPARE(Windows.MonteCarlo->Panel2->text(), caption);
+        QCOMPARE(Windows.MonteCarlo->Edit1->text(), QStringLiteral("1"));
         const QImage image = Picture();
         // The blue frame's left edge halfway up, and red graph pixels inside the frame.
-        const MonteCarloDemo& d = TForm10::State();
+        const MonteCarloDemo& d = MonteCarloWindow::State();
         const int left = MapPixelX(1366, d.LowerEnd), right = MapPixelX(1366, d.UpperEnd);
         const int top = MapPixelY(768, d.FunctionMax), bottom = MapPixelY(768, d.FunctionMin);
         QCOMPARE(At(image, left, (top + bottom) / 2), Blue);
@@ -152,35 +152,35 @@ private slots:
     void batchesAddUp()
     {
         SetUp("RadioButton1", "0", "1");
-        QCOMPARE(TForm10::State().FunctionMin, 1.0);
-        QCOMPARE(TForm10::State().FunctionMax, M_E);
+        QCOMPARE(MonteCarloWindow::State().FunctionMin, 1.0);
+        QCOMPARE(MonteCarloWindow::State().FunctionMax, M_E);
         RandomSetSeed(Seed);
         Batch("1000");
-        QCOMPARE(Form10->Label1->text(), QStringLiteral("Pontok száma = 1000"));
-        const int64_t firstHits = TForm10::State().HitCount;
+        QCOMPARE(Windows.MonteCarlo->Label1->text(), QStringLiteral("Pontok száma = 1000"));
+        const int64_t firstHits = MonteCarloWindow::State().HitCount;
         Batch("1000");
-        const MonteCarloDemo& d = TForm10::State();
+        const MonteCarloDemo& d = MonteCarloWindow::State();
         QCOMPARE(d.PointCount, 2000);
         QVERIFY(d.HitCount >= firstHits);
-        QCOMPARE(Form10->Label1->text(), QStringLiteral("Pontok száma = 2000"));
+        QCOMPARE(Windows.MonteCarlo->Label1->text(), QStringLiteral("Pontok száma = 2000"));
         // The estimate from all 2000 points, cut to four decimals: e - 1 within a few standard
         // errors (0,02), and the error its difference from e - 1.
         const double q = double(d.HitCount) / 2000 * (M_E - 1) + 1;
         const double estimate = std::trunc(q * 10000) / 10000;
-        QCOMPARE(Form10->Label2->text(),
+        QCOMPARE(Windows.MonteCarlo->Label2->text(),
             QStringLiteral("Integrálközelítő érték = ") + RealToQString(estimate));
         QVERIFY(std::fabs(estimate - (M_E - 1)) < 0.1);
-        QCOMPARE(Form10->Label3->text(),
+        QCOMPARE(Windows.MonteCarlo->Label3->text(),
             QStringLiteral("Hiba = ")
                 + RealToQString(std::trunc((1 + (estimate - M_E)) * 10000) / 10000));
         // Every point is a red or blue dot inside the frame, below or above the graph.
         QVERIFY(CountColour(Picture(), Red) > 0 && CountColour(Picture(), Blue) > 0);
         // A new setup starts the counters again.
         SetUp("RadioButton5", "-1", "1");
-        QCOMPARE(TForm10::State().PointCount, 0);
-        QCOMPARE(Form10->Label1->text(), QStringLiteral(" "));
-        QCOMPARE(TForm10::State().FunctionMin, 0.0);
-        QCOMPARE(TForm10::State().FunctionMax, 1.0);
+        QCOMPARE(MonteCarloWindow::State().PointCount, 0);
+        QCOMPARE(Windows.MonteCarlo->Label1->text(), QStringLiteral(" "));
+        QCOMPARE(MonteCarloWindow::State().FunctionMin, 0.0);
+        QCOMPARE(MonteCarloWindow::State().FunctionMax, 1.0);
     }
 
     void kField_data()
@@ -199,9 +199,9 @@ private slots:
         QFETCH(int, points);
         SetUp("RadioButton1", "0", "1");
         Batch(k);
-        QCOMPARE(TForm10::State().PointCount, points);
+        QCOMPARE(MonteCarloWindow::State().PointCount, points);
         QCOMPARE(script->Messages(), points ? QStringList {} : QStringList { KMessage });
-        QCOMPARE(Form10->Label1->text(),
+        QCOMPARE(Windows.MonteCarlo->Label1->text(),
             points ? QStringLiteral("Pontok száma = %1").arg(points) : QStringLiteral(" "));
     }
 
@@ -234,7 +234,7 @@ private slots:
         script->OnModal([](QWidget* d) {
             FillAndPress(d, { { "Edit1", "0" }, { "Edit2", "1" } });
         });
-        QVERIFY(Click(Form10->Button1));
+        QVERIFY(Click(Windows.MonteCarlo->Button1));
         QCOMPARE(script->PendingActions(), 0);
         QCOMPARE(script->Messages(), QStringList { Order });
         QVERIFY(stayedOpen);
@@ -248,45 +248,45 @@ private slots:
         bool disabledDuringRun = false, exitEnabled = false;
         int64_t pointsAtEscape = 0;
         QTimer::singleShot(300, [&] {
-            disabledDuringRun = !Form10->Button1->isEnabled() && !Form10->Button2->isEnabled()
-                && !Form10->Button5->isEnabled();
-            exitEnabled = Form10->Button6->isEnabled();
-            pointsAtEscape = TForm10::State().PointCount;
-            QTest::keyClick(Form10, Qt::Key_Escape);
+            disabledDuringRun = !Windows.MonteCarlo->Button1->isEnabled() && !Windows.MonteCarlo->Button2->isEnabled()
+                && !Windows.MonteCarlo->Button5->isEnabled();
+            exitEnabled = Windows.MonteCarlo->Button6->isEnabled();
+            pointsAtEscape = MonteCarloWindow::State().PointCount;
+            QTest::keyClick(Windows.MonteCarlo, Qt::Key_Escape);
         });
         Batch("2000000000");
-        const MonteCarloDemo& d = TForm10::State();
+        const MonteCarloDemo& d = MonteCarloWindow::State();
         QVERIFY(disabledDuringRun);
         QVERIFY(exitEnabled);
         QVERIFY(pointsAtEscape > 0);
         QVERIFY(d.PointCount >= pointsAtEscape && d.PointCount < 2000000000);
-        QCOMPARE(Form10->Label1->text(), QStringLiteral("Pontok száma = %1").arg(d.PointCount));
-        QCOMPARE(Form10->Label2->text(), d.EstimateText());
-        QCOMPARE(Form10->Label3->text(), d.ErrorText());
+        QCOMPARE(Windows.MonteCarlo->Label1->text(), QStringLiteral("Pontok száma = %1").arg(d.PointCount));
+        QCOMPARE(Windows.MonteCarlo->Label2->text(), d.EstimateText());
+        QCOMPARE(Windows.MonteCarlo->Label3->text(), d.ErrorText());
         for (QPushButton* b :
-            { Form10->Button1, Form10->Button2, Form10->Button5, Form10->Button6 })
+            { Windows.MonteCarlo->Button1, Windows.MonteCarlo->Button2, Windows.MonteCarlo->Button5, Windows.MonteCarlo->Button6 })
             QVERIFY(b->isEnabled());
         // The next batch goes to its end and adds to the same counts.
         const int64_t stopped = d.PointCount;
         Batch("10");
         QCOMPARE(d.PointCount, stopped + 10);
-        QCOMPARE(Form10->Label1->text(), QStringLiteral("Pontok száma = %1").arg(stopped + 10));
+        QCOMPARE(Windows.MonteCarlo->Label1->text(), QStringLiteral("Pontok száma = %1").arg(stopped + 10));
     }
 
     // "Kilépés" during a batch: the batch throws every point, then the program ends.
     void exitDuringABatch()
     {
-        Form10->hide(); // opened from the menu below
-        Form1->show();
-        Child<QRadioButton>(Form1, "RadioButton6")->setChecked(true);
+        Windows.MonteCarlo->hide(); // opened from the menu below
+        Windows.Menu->show();
+        Child<QRadioButton>(Windows.Menu, "RadioButton6")->setChecked(true);
         bool pressedDuringRun = false, menuReturned = false;
         QTimer::singleShot(0, [&] {
             WithModal(
-                Form10, [] { QTest::mouseClick(Form1->Button1, Qt::LeftButton); },
+                Windows.MonteCarlo, [] { QTest::mouseClick(Windows.Menu->Button1, Qt::LeftButton); },
                 [&] {
                     SetUp("RadioButton1", "0", "1");
                     QTimer::singleShot(100, [&] {
-                        pressedDuringRun = Form10->Runs().Running() && Click(Form10->Button6);
+                        pressedDuringRun = Windows.MonteCarlo->Runs().Running() && Click(Windows.MonteCarlo->Button6);
                     });
                     Batch("3000000");
                 });
@@ -296,9 +296,9 @@ private slots:
         QCOMPARE(code, 0);
         QVERIFY(pressedDuringRun);
         QVERIFY(menuReturned);
-        QCOMPARE(TForm10::State().PointCount, 3000000);
-        QVERIFY(!Form1->isVisible());
-        Form10->show(); // for cleanup
+        QCOMPARE(MonteCarloWindow::State().PointCount, 3000000);
+        QVERIFY(!Windows.Menu->isVisible());
+        Windows.MonteCarlo->show(); // for cleanup
     }
 };
 

@@ -27,20 +27,20 @@ const QString N = QStringLiteral("A kísérletek száma 5 és 1000 közötti eg�
 
 SeriesWindow* Window(const QString& name)
 {
-    if (name == "Form6")
-        return Form6;
-    if (name == "Form7")
-        return Form7;
-    return Form4;
+    if (name == "GaltonWindow")
+        return Windows.Galton;
+    if (name == "MoivreLaplaceWindow")
+        return Windows.MoivreLaplace;
+    return Windows.Frequency;
 }
 
 SeriesDemo& State(const QString& name)
 {
-    if (name == "Form6")
-        return TForm6::State();
-    if (name == "Form7")
-        return TForm7::State();
-    return TForm4::State();
+    if (name == "GaltonWindow")
+        return GaltonWindow::State();
+    if (name == "MoivreLaplaceWindow")
+        return MoivreLaplaceWindow::State();
+    return FrequencyWindow::State();
 }
 
 // The enabled state of "Beállítás", "k darab sorozat", "Eloszlás", "Másik törvény", "Kilépés".
@@ -68,7 +68,7 @@ int RedRun(const QImage& image, int x, int y)
 void AddWindows()
 {
     QTest::addColumn<QString>("window");
-    for (const char* name : { "Form4", "Form6", "Form7" })
+    for (const char* name : { "FrequencyWindow", "GaltonWindow", "MoivreLaplaceWindow" })
         QTest::newRow(name) << QString::fromLatin1(name);
 }
 } // namespace
@@ -105,14 +105,14 @@ private slots:
     {
         EnsureProgramWindows(Seed);
         script = new ModalScript;
-        FillAndPress(Form5, { { "Edit1", "0,5" }, { "Edit2", "200" } });
+        FillAndPress(Windows.SeriesDialog, { { "Edit1", "0,5" }, { "Edit2", "200" } });
     }
     void cleanup()
     {
         QVERIFY(script->Unexpected().isEmpty());
         QCOMPARE(script->PendingActions(), 0);
         script->ClearMessages();
-        for (SeriesWindow* w : std::initializer_list<SeriesWindow*> { Form4, Form6, Form7 })
+        for (SeriesWindow* w : std::initializer_list<SeriesWindow*> { Windows.Frequency, Windows.Galton, Windows.MoivreLaplace })
             if (w->isVisible()) {
                 QVERIFY(!w->Running());
                 w->Button5->click();
@@ -155,54 +155,54 @@ private slots:
         QFETCH(QString, p);
         QFETCH(QString, n);
         QFETCH(QStringList, messages);
-        Form4->show();
+        Windows.Frequency->show();
         bool stayedOpen = false;
         QString keptP, keptN;
         script->OnModal([&](QWidget* d) {
-            TypeInto(Form5->Edit1, p);
-            TypeInto(Form5->Edit2, n);
+            TypeInto(Windows.SeriesDialog->Edit1, p);
+            TypeInto(Windows.SeriesDialog->Edit2, n);
             QTimer::singleShot(0, d, [&, d] {
-                Form5->Button1->click();
+                Windows.SeriesDialog->Button1->click();
                 stayedOpen = d->isVisible();
-                keptP = Form5->Edit1->text();
-                keptN = Form5->Edit2->text();
+                keptP = Windows.SeriesDialog->Edit1->text();
+                keptN = Windows.SeriesDialog->Edit2->text();
             });
         });
         if (!messages.isEmpty())
             script->OnModal([](QWidget* d) {
                 FillAndPress(d, { { "Edit1", "0,25" }, { "Edit2", "20" } });
             });
-        QVERIFY(Click(Form4->Button1));
+        QVERIFY(Click(Windows.Frequency->Button1));
         QCOMPARE(script->PendingActions(), 0);
         QCOMPARE(script->Messages(), messages);
         QCOMPARE(stayedOpen, !messages.isEmpty());
         QCOMPARE(keptP, p); // nothing is corrected
         QCOMPARE(keptN, n);
-        const SeriesSettings& s = Form5->Accepted();
+        const SeriesSettings& s = Windows.SeriesDialog->Accepted();
         QCOMPARE(s.n, messages.isEmpty() ? n.toInt() : 20);
-        QCOMPARE(TForm4::State().Trials(), s.n);
+        QCOMPARE(FrequencyWindow::State().Trials(), s.n);
         QCOMPARE(SharedWorld.YSpan, double(s.n));
     }
 
     // The dialog keeps its texts between openings and between the three windows.
     void dialogTextsShared()
     {
-        Form4->show();
-        SetUp(Form4, "0,3", "50");
-        Form4->Button5->click();
-        Form6->show();
+        Windows.Frequency->show();
+        SetUp(Windows.Frequency, "0,3", "50");
+        Windows.Frequency->Button5->click();
+        Windows.Galton->show();
         QString seenP, seenN;
         script->OnModal([&](QWidget* d) {
-            seenP = Form5->Edit1->text();
-            seenN = Form5->Edit2->text();
+            seenP = Windows.SeriesDialog->Edit1->text();
+            seenN = Windows.SeriesDialog->Edit2->text();
             FillAndPress(d, {});
         });
-        QVERIFY(Click(Form6->Button1));
+        QVERIFY(Click(Windows.Galton->Button1));
         QCOMPARE(seenP, QStringLiteral("0,3"));
         QCOMPARE(seenN, QStringLiteral("50"));
-        QCOMPARE(TForm6::State().SuccessProbability, 0.3);
+        QCOMPARE(GaltonWindow::State().SuccessProbability, 0.3);
         QCOMPARE(SharedWorld.YSpan, 100.0); // −50 … 50
-        FillAndPress(Form5, { { "Edit1", "0,5" }, { "Edit2", "200" } });
+        FillAndPress(Windows.SeriesDialog, { { "Edit1", "0,5" }, { "Edit2", "200" } });
     }
 
     // The button table from the menu to the distribution view, the k field and the label.
@@ -211,13 +211,13 @@ private slots:
     {
         QFETCH(QString, window);
         SeriesWindow* w = Window(window);
-        const char* radio = window == "Form4" ? "RadioButton2"
-            : window == "Form6"               ? "RadioButton3"
+        const char* radio = window == "FrequencyWindow" ? "RadioButton2"
+            : window == "GaltonWindow"               ? "RadioButton3"
                                               : "RadioButton4";
-        Form1->show();
-        Child<QRadioButton>(Form1, radio)->setChecked(true);
+        Windows.Menu->show();
+        Child<QRadioButton>(Windows.Menu, radio)->setChecked(true);
         const bool ran = WithModal(
-            w, [] { QTest::mouseClick(Form1->Button1, Qt::LeftButton); },
+            w, [] { QTest::mouseClick(Windows.Menu->Button1, Qt::LeftButton); },
             [&] {
                 // A failed check returns early: the window still goes back to the menu.
                 const std::unique_ptr<void, std::function<void(void*)>> back(w, [w](void*) {
@@ -250,7 +250,7 @@ private slots:
             });
         QVERIFY(ran);
         QVERIFY(!w->isVisible());
-        Form1->hide();
+        Windows.Menu->hide();
     }
 
     // For a fixed seed every tally bar and every dot of the last series stand where the
@@ -267,7 +267,7 @@ private slots:
         const QImage image = Picture(w);
 
         RandomSetSeed(Seed);
-        const bool walk = window == "Form6", standardised = window == "Form7";
+        const bool walk = window == "GaltonWindow", standardised = window == "MoivreLaplaceWindow";
         const double p = 0.4;
         const int n = 150;
         auto rowOf = [&](int v, int m) {
@@ -289,7 +289,7 @@ private slots:
         for (const auto& [v, t] : tally) {
             QCOMPARE(State(window).Tally(v), t);
             const int row = rowOf(v, n);
-            if (window != "Form4" && row >= axisRow - 6 && row <= axisRow + 25)
+            if (window != "FrequencyWindow" && row >= axisRow - 6 && row <= axisRow + 25)
                 continue; // under the x tick at n, redrawn during the run
             QCOMPARE(RedRun(image, w->Plot().PixelX(n) + 2, row), t + 2);
         }
@@ -366,7 +366,7 @@ private slots:
     {
         QTest::addColumn<QString>("window");
         QTest::addColumn<bool>("escape");
-        for (const char* name : { "Form4", "Form6", "Form7" }) {
+        for (const char* name : { "FrequencyWindow", "GaltonWindow", "MoivreLaplaceWindow" }) {
             QTest::addRow("%s to its end", name) << QString::fromLatin1(name) << false;
             QTest::addRow("%s then Escape", name) << QString::fromLatin1(name) << true;
         }
@@ -415,7 +415,7 @@ private slots:
         QCOMPARE(Buttons(w), QStringLiteral("11111"));
         QCOMPARE(w->Edit1->text(), QStringLiteral("1"));
         QVERIFY(w->Edit1->isVisible());
-        FillAndPress(Form5, { { "Edit1", "0,5" }, { "Edit2", "200" } });
+        FillAndPress(Windows.SeriesDialog, { { "Edit1", "0,5" }, { "Edit2", "200" } });
     }
 
     // "Beállítás" in the event pass after a run's last series: the run's end leaves "Eloszlás"

@@ -18,14 +18,14 @@ using namespace picture;
 
 QImage Picture()
 {
-    return Of(Form16->Surface());
+    return Of(Windows.Statistics->Surface());
 }
 
 // Every column's red dot stands where its count puts it, and no other red pixel is left: the
 // picture tells the counts the window holds for a sample of `n`.
 bool RedCurveMatchesCounts(const QImage& image, int64_t n)
 {
-    const StatisticsDemo& d = TForm16::State();
+    const StatisticsDemo& d = StatisticsWindow::State();
     const auto row
         = [&](int i) { return MapPixelY(image.height(), double(d.BelowCount(i)) / double(n)); };
     const int yAxis = MapPixelX(image.width(), 0);
@@ -60,13 +60,13 @@ private:
                 Child<QRadioButton>(d, radio)->setChecked(true);
             FillAndPress(d, {});
         });
-        QVERIFY(Click(Form16->Button2));
+        QVERIFY(Click(Windows.Statistics->Button2));
         QCOMPARE(script->PendingActions(), 0);
     }
     void Batch(const QString& k)
     {
-        TypeInto(Form16->Edit1, k);
-        QVERIFY(Click(Form16->Button4));
+        TypeInto(Windows.Statistics->Edit1, k);
+        QVERIFY(Click(Windows.Statistics->Button4));
     }
 
 private slots:
@@ -78,25 +78,25 @@ private slots:
     void init()
     {
         RandomSetSeed(4242);
-        Form16->show();
+        Windows.Statistics->show();
         script->ClearMessages();
     }
     void cleanup()
     {
         QVERIFY(script->Unexpected().isEmpty());
-        Form16->Button1->click();
-        QVERIFY(!Form16->isVisible());
+        Windows.Statistics->Button1->click();
+        QVERIFY(!Windows.Statistics->isVisible());
     }
     void cleanupTestCase() { delete script; }
 
     void opensBlank()
     {
-        QCOMPARE(Form16->Panel2->text(), QStringLiteral(" "));
-        QCOMPARE(Form16->Panel4->text(), QStringLiteral(" "));
-        QCOMPARE(Form16->Edit1->text(), QStringLiteral("1"));
-        QVERIFY(!Form16->Button4->isEnabled());
+        QCOMPARE(Windows.Statistics->Panel2->text(), QStringLiteral(" "));
+        QCOMPARE(Windows.Statistics->Panel4->text(), QStringLiteral(" "));
+        QCOMPARE(Windows.Statistics->Edit1->text(), QStringLiteral("1"));
+        QVERIFY(!Windows.Statistics->Button4->isEnabled());
         QVERIFY(AllWhite(Picture()));
-        QCOMPARE(Child<QRadioButton>(Form17, "RadioButton5")->text(),
+        QCOMPARE(Child<QRadioButton>(Windows.StatisticsDialog, "RadioButton5")->text(),
             QStringLiteral("Binomiális eloszlás (n = 5, p = 0,4)"));
     }
 
@@ -134,9 +134,9 @@ private slots:
         QCOMPARE(SharedWorld.XSpan, xSpan);
         QCOMPARE(SharedWorld.YMin, 0.0);
         QCOMPARE(SharedWorld.YSpan, 1.0);
-        QCOMPARE(Form16->Panel4->text(), caption);
-        QVERIFY(Form16->Button4->isEnabled());
-        QCOMPARE(TForm16::State().SampleSize, int64_t(0));
+        QCOMPARE(Windows.Statistics->Panel4->text(), caption);
+        QVERIFY(Windows.Statistics->Button4->isEnabled());
+        QCOMPARE(StatisticsWindow::State().SampleSize, int64_t(0));
         const QImage image = Picture();
         for (const QPointF& p : blue) {
             const int x = std::min(MapPixelX(1366, p.x()), 1321);
@@ -154,19 +154,19 @@ private slots:
     {
         SetUp("RadioButton1");
         Batch("1");
-        QCOMPARE(Form16->Panel2->text(), QStringLiteral("Mintaelemek száma = 1"));
+        QCOMPARE(Windows.Statistics->Panel2->text(), QStringLiteral("Mintaelemek száma = 1"));
         QVERIFY(RedCurveMatchesCounts(Picture(), 1));
         Batch("500");
-        QCOMPARE(Form16->Panel2->text(), QStringLiteral("Mintaelemek száma = 501"));
-        QCOMPARE(TForm16::State().BelowCount(TForm16::State().LastColumn()), int64_t(501));
+        QCOMPARE(Windows.Statistics->Panel2->text(), QStringLiteral("Mintaelemek száma = 501"));
+        QCOMPARE(StatisticsWindow::State().BelowCount(StatisticsWindow::State().LastColumn()), int64_t(501));
         QVERIFY(RedCurveMatchesCounts(Picture(), 501));
         SetUp(nullptr);
-        QCOMPARE(Form16->Panel2->text(), QStringLiteral("Mintaelemek száma = 501"));
-        QCOMPARE(Form16->Panel4->text(), QStringLiteral("Egyenletes eloszlás [0;1] intervallumon"));
-        QCOMPARE(TForm16::State().SampleSize, int64_t(0));
+        QCOMPARE(Windows.Statistics->Panel2->text(), QStringLiteral("Mintaelemek száma = 501"));
+        QCOMPARE(Windows.Statistics->Panel4->text(), QStringLiteral("Egyenletes eloszlás [0;1] intervallumon"));
+        QCOMPARE(StatisticsWindow::State().SampleSize, int64_t(0));
         QCOMPARE(CountColour(Picture(), Red), 0);
         Batch("2");
-        QCOMPARE(Form16->Panel2->text(), QStringLiteral("Mintaelemek száma = 2"));
+        QCOMPARE(Windows.Statistics->Panel2->text(), QStringLiteral("Mintaelemek száma = 2"));
     }
 
     // A refused k changes nothing: no element drawn from the stream, counts, panel and picture
@@ -183,17 +183,17 @@ private slots:
         SetUp("RadioButton2");
         Batch("20");
         const QImage before = Picture();
-        const QString panel = Form16->Panel2->text();
-        const int64_t last = TForm16::State().BelowCount(TForm16::State().LastColumn());
+        const QString panel = Windows.Statistics->Panel2->text();
+        const int64_t last = StatisticsWindow::State().BelowCount(StatisticsWindow::State().LastColumn());
         RandomSetSeed(99);
         Batch(k);
         QCOMPARE(script->Messages(), QStringList { QStringLiteral("A k értéke pozitív egész!") });
         const uint32_t next = RandomWord();
         RandomSetSeed(99);
         QCOMPARE(next, RandomWord());
-        QCOMPARE(TForm16::State().SampleSize, int64_t(20));
-        QCOMPARE(TForm16::State().BelowCount(TForm16::State().LastColumn()), last);
-        QCOMPARE(Form16->Panel2->text(), panel);
+        QCOMPARE(StatisticsWindow::State().SampleSize, int64_t(20));
+        QCOMPARE(StatisticsWindow::State().BelowCount(StatisticsWindow::State().LastColumn()), last);
+        QCOMPARE(Windows.Statistics->Panel2->text(), panel);
         QCOMPARE(Picture(), before);
     }
 
@@ -205,23 +205,23 @@ private slots:
         Batch("10");
         bool disabledDuringRun = false;
         QTimer::singleShot(150, [&] {
-            disabledDuringRun = !Form16->Button2->isEnabled() && !Form16->Button4->isEnabled()
-                && !Form16->Button1->isEnabled() && Form16->Button7->isEnabled();
-            QTest::keyClick(Form16, Qt::Key_Escape);
+            disabledDuringRun = !Windows.Statistics->Button2->isEnabled() && !Windows.Statistics->Button4->isEnabled()
+                && !Windows.Statistics->Button1->isEnabled() && Windows.Statistics->Button7->isEnabled();
+            QTest::keyClick(Windows.Statistics, Qt::Key_Escape);
         });
         Batch("2147483647");
         QVERIFY(disabledDuringRun);
-        const int64_t n = TForm16::State().SampleSize;
+        const int64_t n = StatisticsWindow::State().SampleSize;
         QVERIFY(n > 10 && n < 2147483647);
         QCOMPARE(
-            Form16->Panel2->text(), QStringLiteral("Mintaelemek száma = ") + QString::number(n));
-        QVERIFY(TForm16::State().BelowCount(TForm16::State().LastColumn()) <= n);
+            Windows.Statistics->Panel2->text(), QStringLiteral("Mintaelemek száma = ") + QString::number(n));
+        QVERIFY(StatisticsWindow::State().BelowCount(StatisticsWindow::State().LastColumn()) <= n);
         QVERIFY(RedCurveMatchesCounts(Picture(), n));
-        QVERIFY(Form16->Button2->isEnabled());
-        QVERIFY(Form16->Button4->isEnabled());
-        QVERIFY(Form16->Button1->isEnabled());
+        QVERIFY(Windows.Statistics->Button2->isEnabled());
+        QVERIFY(Windows.Statistics->Button4->isEnabled());
+        QVERIFY(Windows.Statistics->Button1->isEnabled());
         Batch("1"); // the next batch runs to its end
-        QCOMPARE(TForm16::State().SampleSize, n + 1);
+        QCOMPARE(StatisticsWindow::State().SampleSize, n + 1);
     }
 
     // The dialog keeps its choice from one opening to the next.
@@ -229,36 +229,36 @@ private slots:
     {
         SetUp("RadioButton4");
         SetUp(nullptr);
-        QCOMPARE(Form16->Panel4->text(), QStringLiteral("Standard Cauchy-eloszlás"));
+        QCOMPARE(Windows.Statistics->Panel4->text(), QStringLiteral("Standard Cauchy-eloszlás"));
         QCOMPARE(SharedWorld.XMin, -4.0);
-        Form16->Button1->click();
-        Form16->show();
+        Windows.Statistics->Button1->click();
+        Windows.Statistics->show();
         SetUp(nullptr);
-        QCOMPARE(Form16->Panel4->text(), QStringLiteral("Standard Cauchy-eloszlás"));
+        QCOMPARE(Windows.Statistics->Panel4->text(), QStringLiteral("Standard Cauchy-eloszlás"));
     }
 
     // "Kilépés" in the middle of a batch ends the program once the batch is complete.
     void exitDuringBatch()
     {
-        Form16->hide();
-        Form1->show();
-        Child<QRadioButton>(Form1, "RadioButton9")->setChecked(true);
+        Windows.Statistics->hide();
+        Windows.Menu->show();
+        Child<QRadioButton>(Windows.Menu, "RadioButton9")->setChecked(true);
         bool menuReturned = false;
         QTimer::singleShot(0, [&] {
             WithModal(
-                Form16, [] { QTest::mouseClick(Form1->Button1, Qt::LeftButton); },
+                Windows.Statistics, [] { QTest::mouseClick(Windows.Menu->Button1, Qt::LeftButton); },
                 [&] {
                     SetUp("RadioButton5");
-                    QTimer::singleShot(100, [] { Click(Form16->Button7); });
+                    QTimer::singleShot(100, [] { Click(Windows.Statistics->Button7); });
                     Batch("20000000");
                 });
             menuReturned = true;
         });
         QCOMPARE(QApplication::exec(), 0);
         QVERIFY(menuReturned);
-        QVERIFY(!Form1->isVisible());
-        QCOMPARE(TForm16::State().SampleSize, int64_t(20000000));
-        Form16->show(); // for cleanup
+        QVERIFY(!Windows.Menu->isVisible());
+        QCOMPARE(StatisticsWindow::State().SampleSize, int64_t(20000000));
+        Windows.Statistics->show(); // for cleanup
     }
 };
 

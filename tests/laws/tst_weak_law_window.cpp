@@ -27,8 +27,8 @@ const Fields Defaults { { "Edit2", "0,01" }, { "Edit3", "500" }, { "Edit1", "5" 
 
 QImage Picture()
 {
-    Form13->Surface().Flush();
-    return Form13->Surface().Image();
+    Windows.WeakLaw->Surface().Flush();
+    return Windows.WeakLaw->Surface().Image();
 }
 
 void Fill(QWidget* dialog, const char* radio, const Fields& fields)
@@ -50,7 +50,7 @@ private:
             Fill(d, radio, fields);
             FillAndPress(d, {});
         });
-        QVERIFY(Click(Form13->Button2));
+        QVERIFY(Click(Windows.WeakLaw->Button2));
         QCOMPARE(script->PendingActions(), 0);
     }
 
@@ -63,15 +63,15 @@ private slots:
     void init()
     {
         RandomSetSeed(777);
-        Fill(Form14, "RadioButton5", Defaults);
-        Form13->show();
+        Fill(Windows.WeakLawDialog, "RadioButton5", Defaults);
+        Windows.WeakLaw->show();
         script->ClearMessages();
     }
     void cleanup()
     {
         QVERIFY(script->Unexpected().isEmpty());
-        Form13->Button1->click();
-        QVERIFY(!Form13->isVisible());
+        Windows.WeakLaw->Button1->click();
+        QVERIFY(!Windows.WeakLaw->isVisible());
     }
     void cleanupTestCase() { delete script; }
 
@@ -113,14 +113,14 @@ private slots:
         QFETCH(double, expected);
         QFETCH(QList<double>, ticks);
         QFETCH(QString, description);
-        TForm13::State().ExpectedValue = 123;
+        WeakLawWindow::State().ExpectedValue = 123;
         SetUp(qPrintable(radio), fields);
         QCOMPARE(SharedWorld.YMin, yMin);
         QCOMPARE(SharedWorld.YSpan, ySpan);
         QCOMPARE(SharedWorld.XMin, 0.0);
         QCOMPARE(SharedWorld.XSpan, 500.0);
-        QCOMPARE(TForm13::State().ExpectedValue, qIsNaN(expected) ? 123.0 : expected);
-        QCOMPARE(Form13->Panel3->text(), description);
+        QCOMPARE(WeakLawWindow::State().ExpectedValue, qIsNaN(expected) ? 123.0 : expected);
+        QCOMPARE(Windows.WeakLaw->Panel3->text(), description);
         const QImage image = Picture();
         for (double y : ticks)
             QVERIFY2(YTickAt(image, y), qPrintable(QString::number(y)));
@@ -129,10 +129,10 @@ private slots:
         const int base = MapPixelY(768, yMin <= 0 && 0 <= yMin + ySpan ? 0 : yMin);
         QCOMPARE(At(image, 1321, base - 4), Black);
         const bool cauchy = radio == "RadioButton4";
-        QCOMPARE(Form13->Button3->isEnabled(), !cauchy);
-        QCOMPARE(Form13->Button6->isEnabled(), !cauchy);
-        QVERIFY(Form13->Button4->isEnabled());
-        QVERIFY(Form13->Button5->isEnabled());
+        QCOMPARE(Windows.WeakLaw->Button3->isEnabled(), !cauchy);
+        QCOMPARE(Windows.WeakLaw->Button6->isEnabled(), !cauchy);
+        QVERIFY(Windows.WeakLaw->Button4->isEnabled());
+        QVERIFY(Windows.WeakLaw->Button5->isEnabled());
     }
 
     // The Cauchy distribution has no expected value: no band, no line, even after a k run.
@@ -140,19 +140,19 @@ private slots:
     {
         SetUp("RadioButton4", { { "Edit10", "5" }, { "Edit3", "20" } });
         const QImage before = Picture();
-        Form13->Button3Click();
-        Form13->Button6Click();
+        Windows.WeakLaw->Button3Click();
+        Windows.WeakLaw->Button6Click();
         QCOMPARE(Picture(), before);
         QCOMPARE(SharedWorld.XMin, 0.0);
-        QVERIFY(!TForm13::State().BandMode);
-        QVERIFY(!TForm13::State().ExpectedLineShown);
-        TypeInto(Form13->Edit1, "3");
-        QVERIFY(Click(Form13->Button5));
-        QCOMPARE(Form13->Panel2->text(), QStringLiteral("Trajektóriák száma: 3"));
-        QVERIFY(!Form13->Button3->isEnabled());
-        QVERIFY(!Form13->Button6->isEnabled());
-        QVERIFY(Form13->Button4->isEnabled());
-        QVERIFY(Click(Form13->Button4));
+        QVERIFY(!WeakLawWindow::State().BandMode);
+        QVERIFY(!WeakLawWindow::State().ExpectedLineShown);
+        TypeInto(Windows.WeakLaw->Edit1, "3");
+        QVERIFY(Click(Windows.WeakLaw->Button5));
+        QCOMPARE(Windows.WeakLaw->Panel2->text(), QStringLiteral("Trajektóriák száma: 3"));
+        QVERIFY(!Windows.WeakLaw->Button3->isEnabled());
+        QVERIFY(!Windows.WeakLaw->Button6->isEnabled());
+        QVERIFY(Windows.WeakLaw->Button4->isEnabled());
+        QVERIFY(Click(Windows.WeakLaw->Button4));
         QCOMPARE(SharedWorld.XMin, 20.0);
     }
 
@@ -161,12 +161,12 @@ private slots:
     void zoomAfterDefaultSetup()
     {
         SetUp();
-        QVERIFY(Click(Form13->Button3));
+        QVERIFY(Click(Windows.WeakLaw->Button3));
         QCOMPARE(SharedWorld.XMin, 500.0);
         QVERIFY(qAbs(SharedWorld.YMin - 0.47) < 1e-12);
         QVERIFY(qAbs(SharedWorld.YSpan - 0.06) < 1e-12);
-        QVERIFY(!Form13->Button3->isEnabled());
-        QVERIFY(!Form13->Button6->isEnabled());
+        QVERIFY(!Windows.WeakLaw->Button3->isEnabled());
+        QVERIFY(!Windows.WeakLaw->Button6->isEnabled());
         const QImage image = Picture();
         const double c = 0.5, e = 0.01;
         for (double y : { c, c + e, c - e }) {
@@ -183,12 +183,12 @@ private slots:
     void expectedValueLine()
     {
         SetUp();
-        QVERIFY(Click(Form13->Button6));
-        QVERIFY(Click(Form13->Button6));
-        QVERIFY(TForm13::State().ExpectedLineShown);
+        QVERIFY(Click(Windows.WeakLaw->Button6));
+        QVERIFY(Click(Windows.WeakLaw->Button6));
+        QVERIFY(WeakLawWindow::State().ExpectedLineShown);
         QImage image = Picture();
         QCOMPARE(LinePixels(image, 0.5, Blue, 25), 2 * (1321 - 25));
-        QVERIFY(Click(Form13->Button4));
+        QVERIFY(Click(Windows.WeakLaw->Button4));
         image = Picture();
         QVERIFY(LinePixels(image, 0.5, Blue, 25) > 1000);
         QVERIFY(YTickAt(image, 0.5));
@@ -271,12 +271,12 @@ private slots:
             Fill(d, qPrintable(radio), good);
             FillAndPress(d, { { "Edit2", "0,01" }, { "Edit3", "10" } });
         });
-        QVERIFY(Click(Form13->Button2));
+        QVERIFY(Click(Windows.WeakLaw->Button2));
         QCOMPARE(script->PendingActions(), 0);
         QCOMPARE(script->Messages(), messages);
         QVERIFY(stayedOpen);
         QCOMPARE(refusedText, description);
-        QVERIFY(!Form14->isVisible());
+        QVERIFY(!Windows.WeakLawDialog->isVisible());
         QCOMPARE(SharedWorld.XSpan, 10.0);
     }
 };

@@ -9,7 +9,7 @@
 
 void EnsureProgramWindows(uint32_t seed)
 {
-    if (!Form1) {
+    if (!Windows.Menu) {
         QApplication::setApplicationName(QStringLiteral("Mirtova"));
         QApplication::setApplicationDisplayName(QStringLiteral("Mirtova"));
         QFont::insertSubstitution(QStringLiteral("Arial"), QStringLiteral("Liberation Sans"));
