@@ -78,19 +78,19 @@ private slots:
                                      << "Leírás"
                                      << "";
         QTest::newRow("sample size") << "Form18"
-                                     << "Edit12"
+                                     << "SampleSizeField"
                                      << "mintaelemek száma"
                                      << "";
         QTest::newRow("hypergeometric n") << "Form18"
-                                          << "Edit6"
+                                          << "HypergeometricDrawnField"
                                           << "n"
                                           << "hipergeometrikus";
         QTest::newRow("normal sigma") << "Form18"
-                                      << "Edit11"
+                                      << "NormalSigmaField"
                                       << "szigma"
                                       << "normális";
         QTest::newRow("discrete values") << "Form18"
-                                         << "Memo2"
+                                         << "PossibleValuesMemo"
                                          << "lehetséges értékek (mindegyik új sorba)"
                                          << "diszkrét egyenletes";
         QTest::newRow("law k field") << "Form4"
@@ -114,7 +114,7 @@ private slots:
                                                      << "atommagok száma"
                                                      << "";
         QTest::newRow("sample button") << "Form18"
-                                       << "diszk_egyenletes"
+                                       << "DiscreteUniformButton"
                                        << "diszkrét egyenletes"
                                        << "";
     }
