@@ -19,10 +19,12 @@ extern WorldRect SharedWorld;
 // How a window's copies of the shared drawing operations differ.
 struct PlotFamily {
     enum class Base { ZeroOrMin, FixedZero, FixedMin };
-    bool yAxisAtXMin = false; // y axis along x = XMin instead of x = 0 (the Galton window, the Moivre–Laplace window)
+    bool yAxisAtXMin = false; // y axis along x = XMin instead of x = 0 (the Galton window, the
+                              // Moivre–Laplace window)
     Base xTickBase = Base::ZeroOrMin; // base row of x ticks and x labels
     Base yTickBase = Base::ZeroOrMin; // base column of y ticks
-    const bool* bandMode = nullptr; // when *bandMode, x ticks stand on YMin (the Bernoulli window, the weak-law window)
+    const bool* bandMode = nullptr; // when *bandMode, x ticks stand on YMin (the Bernoulli window,
+                                    // the weak-law window)
 };
 
 class PlotFrame {

@@ -8,7 +8,8 @@
 //   ResetForSetup()        step 1 of "Beállítás": the law's counters, flags and texts
 //   ReadSettingsAndDraw()  step 5: read the dialog's accepted settings, set the world, draw
 //   Repeat(k)              the repeat action, after the k field has passed CheckK
-//   AfterOpeningReset()    extra work of the opening (the Buffon window: counters, world, ruled lines)
+//   AfterOpeningReset()    extra work of the opening (the Buffon window: counters, world, ruled
+//   lines)
 #pragma once
 
 #include "common/canvas.h"

@@ -15,8 +15,8 @@ class QRadioButton;
 class SettingsDialog : public QDialog {
     Q_OBJECT
 public:
-    // `name` is the object name ("SeriesSettingsDialog"), `title` the law's title, `clientSize` the dialog's
-    // size; `buttonLeft`, `buttonTop` place "Ábrázolás" (Button1).
+    // `name` is the object name ("SeriesSettingsDialog"), `title` the law's title, `clientSize` the
+    // dialog's size; `buttonLeft`, `buttonTop` place "Ábrázolás" (Button1).
     SettingsDialog(
         const char* name, const char* title, QSize clientSize, int buttonLeft, int buttonTop);
 

@@ -15,8 +15,8 @@ BernoulliWindow::BernoulliWindow()
     : LargeNumbersWindow(Demo)
 {
     BuildLargeNumbersFrame(
-        LargeNumbersFrame({ "BernoulliWindow", "Bernoulli-féle nagy számok törvénye", 433, true, "Val. szint",
-                              "Panel3", 1010, 232, false, true },
+        LargeNumbersFrame({ "BernoulliWindow", "Bernoulli-féle nagy számok törvénye", 433, true,
+                              "Val. szint", "Panel3", 1010, 232, false, true },
             Panel3));
     connect(Button6, &QPushButton::clicked, this, &BernoulliWindow::Button6Click);
 }
@@ -55,7 +55,8 @@ void BernoulliWindow::Button6Click()
 }
 
 BernoulliSettingsDialog::BernoulliSettingsDialog()
-    : SettingsDialogOf("BernoulliSettingsDialog", "Bernoulli-féle nagy számok törvénye", QSize(233, 159), 59, 119)
+    : SettingsDialogOf(
+        "BernoulliSettingsDialog", "Bernoulli-féle nagy számok törvénye", QSize(233, 159), 59, 119)
 {
     Edit1 = AddEdit("Edit1", "0,1667", 18, 15);
     Edit2 = AddEdit("Edit2", "0,01", 18, 48);

@@ -62,8 +62,8 @@ void DecayWindow::Button2Click()
 }
 
 DecaySettingsDialog::DecaySettingsDialog()
-    : SettingsDialogOf(
-        "DecaySettingsDialog", "Atommagok bomlásának exponenciális törvénye", QSize(238, 128), 62, 88)
+    : SettingsDialogOf("DecaySettingsDialog", "Atommagok bomlásának exponenciális törvénye",
+        QSize(238, 128), 62, 88)
 {
     CentreOverMainWindow();
     Edit1 = AddEdit("Edit1", "0,1667", 8, 11);

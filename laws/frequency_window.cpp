@@ -134,7 +134,8 @@ void SeriesWindow::Button5Click()
 
 FrequencyWindow::FrequencyWindow()
     : SeriesWindow(
-        { "FrequencyWindow", "Gyakoriság eloszlása", 304, { 8, 128, 248, 368, 488 }, 744, {} }, Demo)
+        { "FrequencyWindow", "Gyakoriság eloszlása", 304, { 8, 128, 248, 368, 488 }, 744, {} },
+        Demo)
 {
 }
 

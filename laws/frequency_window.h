@@ -1,6 +1,7 @@
 // The three windows that run k series of trials, over one SeriesDemo each: the frequency
-// distribution (the frequency window), the random walk (the Galton window) and the Moivre–Laplace theorem (the Moivre–Laplace window), and the
-// settings dialog they share (the series settings dialog).
+// distribution (the frequency window), the random walk (the Galton window) and the Moivre–Laplace
+// theorem (the Moivre–Laplace window), and the settings dialog they share (the series settings
+// dialog).
 #pragma once
 
 #include "frame/law_window.h"

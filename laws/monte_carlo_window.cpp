@@ -99,7 +99,8 @@ void MonteCarloWindow::Repeat(int32_t k)
 }
 
 MonteCarloSettingsDialog::MonteCarloSettingsDialog()
-    : SettingsDialogOf("MonteCarloSettingsDialog", "Integrálás Monte Carlo módszerrel", QSize(264, 233), 75, 192)
+    : SettingsDialogOf(
+        "MonteCarloSettingsDialog", "Integrálás Monte Carlo módszerrel", QSize(264, 233), 75, 192)
 {
     CentreOverMainWindow();
     RadioButton1 = AddRadio("RadioButton1", "f(x) = exp(x)", 8, 16);

@@ -73,7 +73,8 @@ void StatisticsWindow::Repeat(int32_t k)
 }
 
 StatisticsSettingsDialog::StatisticsSettingsDialog()
-    : SettingsDialogOf("StatisticsSettingsDialog", "A matematikai statisztika alaptörvénye", QSize(266, 158), 76, 120)
+    : SettingsDialogOf("StatisticsSettingsDialog", "A matematikai statisztika alaptörvénye",
+        QSize(266, 158), 76, 120)
 {
     using Law = StatisticsSettings::Law;
     const auto radio = [this](const char* name, Law law, int top) {

@@ -18,9 +18,10 @@ WeakLawDemo Demo;
 WeakLawWindow::WeakLawWindow()
     : LargeNumbersWindow(Demo)
 {
-    LawFrameConfig f = LargeNumbersFrame({ "WeakLawWindow", "Nagy számok gyenge törvénye", 513, false,
-                                             "Várható érték", "Panel4", 990, 208, true, false },
-        Panel4);
+    LawFrameConfig f
+        = LargeNumbersFrame({ "WeakLawWindow", "Nagy számok gyenge törvénye", 513, false,
+                                "Várható érték", "Panel4", 990, 208, true, false },
+            Panel4);
     f.topLeft.push_back(FrameRow::MakePanel(Panel3, "Panel3", "", 16, 384, 16, 41).OpenText(""));
     BuildLargeNumbersFrame(std::move(f));
     connect(Button6, &QPushButton::clicked, this, &WeakLawWindow::Button6Click);
@@ -72,7 +73,8 @@ void WeakLawWindow::Button6Click()
 }
 
 WeakLawSettingsDialog::WeakLawSettingsDialog()
-    : SettingsDialogOf("WeakLawSettingsDialog", "Nagy számok gyenge törvénye", QSize(487, 267), 186, 231)
+    : SettingsDialogOf(
+        "WeakLawSettingsDialog", "Nagy számok gyenge törvénye", QSize(487, 267), 186, 231)
 {
     Edit2 = AddEdit("Edit2", "0,01", 8, 11);
     AddLabel("Label2", "epszilon", 81, 15);

@@ -67,86 +67,90 @@ private:
 const char* const kSizeMessage = "A mintaelemek száma pozitív egész!";
 } // namespace
 
-TForm18::TForm18()
+SampleWindow::SampleWindow()
     : QDialog(nullptr,
         Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint | Qt::WindowCloseButtonHint)
 {
-    setObjectName(QStringLiteral("Form18"));
+    setObjectName(QStringLiteral("SampleWindow"));
     setWindowTitle(QStringLiteral("Mintagenerálás"));
     setFixedSize(518, 545);
     platform::ApplyDialogLook(this);
 
     // Controls are created in focus order, and the tab chain is set from the same order.
     AddLabel("mintaelemek száma =", 121, 311, 18);
-    Edit12 = AddEdit("Edit12", 320, 16, "10");
+    SampleSizeField = AddEdit("SampleSizeField", 320, 16, "10");
 
     AddLabel("n =", 156, 194, 51);
-    Edit1 = AddEdit("Edit1", 200, 48, "1");
+    BinomialNField = AddEdit("BinomialNField", 200, 48, "1");
     AddLabel("p =", 274, 311, 51);
-    Edit2 = AddEdit("Edit2", 320, 48, "0,5");
-    binom = AddButton("binom", "binomiális", 48);
+    BinomialPField = AddEdit("BinomialPField", 320, 48, "0,5");
+    BinomialButton = AddButton("BinomialButton", "binomiális", 48);
 
     AddLabel("lambda =", 156, 311, 91);
-    Edit3 = AddEdit("Edit3", 320, 88, "1");
-    poisson = AddButton("poisson", "Poisson", 88);
+    PoissonLambdaField = AddEdit("PoissonLambdaField", 320, 88, "1");
+    PoissonButton = AddButton("PoissonButton", "Poisson", 88);
 
     QLabel* values = AddLabel("lehetséges értékek (mindegyik új sorba):", 208, 508, 133);
     values->setAlignment(Qt::AlignRight | Qt::AlignVCenter);
-    Memo2 = new QPlainTextEdit(this);
-    Memo2->setObjectName(QStringLiteral("Memo2"));
-    Memo2->setGeometry(438, 160, 70, 65);
-    Memo2->setTabChangesFocus(true);
-    diszk_egyenletes = AddButton("diszk_egyenletes", "diszkrét egyenletes", 128);
+    PossibleValuesMemo = new QPlainTextEdit(this);
+    PossibleValuesMemo->setObjectName(QStringLiteral("PossibleValuesMemo"));
+    PossibleValuesMemo->setGeometry(438, 160, 70, 65);
+    PossibleValuesMemo->setTabChangesFocus(true);
+    DiscreteUniformButton = AddButton("DiscreteUniformButton", "diszkrét egyenletes", 128);
 
     AddLabel("N =", 156, 194, 234);
-    Edit4 = AddEdit("Edit4", 200, 232, "2");
+    HypergeometricBallsField = AddEdit("HypergeometricBallsField", 200, 232, "2");
     AddLabel("M =", 274, 311, 235);
-    Edit5 = AddEdit("Edit5", 320, 232, "1");
-    auto* hyperN = new QLabel(QStringLiteral("n ="), this);
-    hyperN->move(408, 235);
-    hyperN->adjustSize();
-    Edit6 = AddEdit("Edit6", 438, 232, "1");
-    hipergeom = AddButton("hipergeom", "hipergeometrikus", 232);
+    HypergeometricMarkedField = AddEdit("HypergeometricMarkedField", 320, 232, "1");
+    auto* drawnLabel = new QLabel(QStringLiteral("n ="), this);
+    drawnLabel->move(408, 235);
+    drawnLabel->adjustSize();
+    HypergeometricDrawnField = AddEdit("HypergeometricDrawnField", 438, 232, "1");
+    HypergeometricButton = AddButton("HypergeometricButton", "hipergeometrikus", 232);
 
     AddLabel("p =", 156, 194, 275);
-    Edit7 = AddEdit("Edit7", 200, 272, "0,5");
-    geom = AddButton("geom", "geometriai", 272);
+    GeometricPField = AddEdit("GeometricPField", 200, 272, "0,5");
+    GeometricButton = AddButton("GeometricButton", "geometriai", 272);
 
     AddLabel("a =", 156, 194, 315);
-    Edit8 = AddEdit("Edit8", 200, 312, "0");
+    UniformAField = AddEdit("UniformAField", 200, 312, "0");
     AddLabel("b =", 274, 311, 315);
-    Edit9 = AddEdit("Edit9", 320, 312, "1");
-    egyenletes = AddButton("egyenletes", "egyenletes", 312);
+    UniformBField = AddEdit("UniformBField", 320, 312, "1");
+    UniformButton = AddButton("UniformButton", "egyenletes", 312);
 
     AddLabel("n =", 156, 194, 355);
-    Edit14 = AddEdit("Edit14", 200, 352, "1");
+    GammaNField = AddEdit("GammaNField", 200, 352, "1");
     AddLabel("lambda =", 274, 431, 355);
-    Edit13 = AddEdit("Edit13", 438, 352, "1");
-    gamma = AddButton("gamma", "gamma", 352);
+    GammaLambdaField = AddEdit("GammaLambdaField", 438, 352, "1");
+    GammaButton = AddButton("GammaButton", "gamma", 352);
 
     AddLabel("m =", 156, 194, 395);
-    Edit10 = AddEdit("Edit10", 200, 392, "0");
+    NormalMeanField = AddEdit("NormalMeanField", 200, 392, "0");
     AddLabel("szigma =", 274, 431, 395);
-    Edit11 = AddEdit("Edit11", 438, 392, "1");
-    norm = AddButton("norm", "normális", 392);
+    NormalSigmaField = AddEdit("NormalSigmaField", 438, 392, "1");
+    NormalButton = AddButton("NormalButton", "normális", 392);
 
     AddLabel("n =", 156, 194, 435);
-    Edit15 = AddEdit("Edit15", 200, 432, "1");
-    khi = AddButton("khi", "khi-négyzet", 432);
+    ChiSquareNField = AddEdit("ChiSquareNField", 200, 432, "1");
+    ChiSquareButton = AddButton("ChiSquareButton", "khi-négyzet", 432);
 
     AddLabel("n =", 156, 194, 475);
-    Edit16 = AddEdit("Edit16", 200, 472, "1");
-    student = AddButton("student", "Student", 472);
+    StudentNField = AddEdit("StudentNField", 200, 472, "1");
+    StudentButton = AddButton("StudentButton", "Student", 472);
 
     AddLabel("n =", 156, 194, 515);
-    Edit17 = AddEdit("Edit17", 200, 512, "1");
+    FNField = AddEdit("FNField", 200, 512, "1");
     AddLabel("m =", 274, 311, 515);
-    Edit18 = AddEdit("Edit18", 320, 512, "1");
-    F = AddButton("F", "F(n,m)", 512);
+    FMField = AddEdit("FMField", 320, 512, "1");
+    FButton = AddButton("FButton", "F(n,m)", 512);
 
-    QWidget* const order[] = { Edit12, Edit1, Edit2, binom, Edit3, poisson, Memo2, diszk_egyenletes,
-        Edit4, Edit5, Edit6, hipergeom, Edit7, geom, Edit8, Edit9, egyenletes, Edit14, Edit13,
-        gamma, Edit10, Edit11, norm, Edit15, khi, Edit16, student, Edit17, Edit18, F };
+    QWidget* const order[] = { SampleSizeField, BinomialNField, BinomialPField, BinomialButton,
+        PoissonLambdaField, PoissonButton, PossibleValuesMemo, DiscreteUniformButton,
+        HypergeometricBallsField, HypergeometricMarkedField, HypergeometricDrawnField,
+        HypergeometricButton, GeometricPField, GeometricButton, UniformAField, UniformBField,
+        UniformButton, GammaNField, GammaLambdaField, GammaButton, NormalMeanField,
+        NormalSigmaField, NormalButton, ChiSquareNField, ChiSquareButton, StudentNField,
+        StudentButton, FNField, FMField, FButton };
     for (std::size_t i = 1; i < std::size(order); ++i)
         setTabOrder(order[i - 1], order[i]);
 
@@ -155,34 +159,41 @@ TForm18::TForm18()
         QWidget* field;
         const char* name;
         QPushButton* distribution;
-    } spoken[] = { { Edit12, "mintaelemek száma", nullptr }, { Edit1, "n", binom },
-        { Edit2, "p", binom }, { Edit3, "lambda", poisson },
-        { Memo2, "lehetséges értékek (mindegyik új sorba)", diszk_egyenletes },
-        { Edit4, "N", hipergeom }, { Edit5, "M", hipergeom }, { Edit6, "n", hipergeom },
-        { Edit7, "p", geom }, { Edit8, "a", egyenletes }, { Edit9, "b", egyenletes },
-        { Edit14, "n", gamma }, { Edit13, "lambda", gamma }, { Edit10, "m", norm },
-        { Edit11, "szigma", norm }, { Edit15, "n", khi }, { Edit16, "n", student },
-        { Edit17, "n", F }, { Edit18, "m", F } };
+    } spoken[] = { { SampleSizeField, "mintaelemek száma", nullptr },
+        { BinomialNField, "n", BinomialButton }, { BinomialPField, "p", BinomialButton },
+        { PoissonLambdaField, "lambda", PoissonButton },
+        { PossibleValuesMemo, "lehetséges értékek (mindegyik új sorba)", DiscreteUniformButton },
+        { HypergeometricBallsField, "N", HypergeometricButton },
+        { HypergeometricMarkedField, "M", HypergeometricButton },
+        { HypergeometricDrawnField, "n", HypergeometricButton },
+        { GeometricPField, "p", GeometricButton }, { UniformAField, "a", UniformButton },
+        { UniformBField, "b", UniformButton }, { GammaNField, "n", GammaButton },
+        { GammaLambdaField, "lambda", GammaButton }, { NormalMeanField, "m", NormalButton },
+        { NormalSigmaField, "szigma", NormalButton }, { ChiSquareNField, "n", ChiSquareButton },
+        { StudentNField, "n", StudentButton }, { FNField, "n", FButton },
+        { FMField, "m", FButton } };
     for (const auto& s : spoken) {
         s.field->setAccessibleName(QString::fromUtf8(s.name));
         if (s.distribution)
             s.field->setAccessibleDescription(s.distribution->text());
     }
 
-    connect(binom, &QPushButton::clicked, this, &TForm18::binomClick);
-    connect(poisson, &QPushButton::clicked, this, &TForm18::poissonClick);
-    connect(diszk_egyenletes, &QPushButton::clicked, this, &TForm18::diszk_egyenletesClick);
-    connect(hipergeom, &QPushButton::clicked, this, &TForm18::hipergeomClick);
-    connect(geom, &QPushButton::clicked, this, &TForm18::geomClick);
-    connect(egyenletes, &QPushButton::clicked, this, &TForm18::egyenletesClick);
-    connect(gamma, &QPushButton::clicked, this, &TForm18::gammaClick);
-    connect(norm, &QPushButton::clicked, this, &TForm18::normClick);
-    connect(khi, &QPushButton::clicked, this, &TForm18::khiClick);
-    connect(student, &QPushButton::clicked, this, &TForm18::studentClick);
-    connect(F, &QPushButton::clicked, this, &TForm18::FClick);
+    connect(BinomialButton, &QPushButton::clicked, this, &SampleWindow::MakeBinomialSample);
+    connect(PoissonButton, &QPushButton::clicked, this, &SampleWindow::MakePoissonSample);
+    connect(DiscreteUniformButton, &QPushButton::clicked, this,
+        &SampleWindow::MakeDiscreteUniformSample);
+    connect(
+        HypergeometricButton, &QPushButton::clicked, this, &SampleWindow::MakeHypergeometricSample);
+    connect(GeometricButton, &QPushButton::clicked, this, &SampleWindow::MakeGeometricSample);
+    connect(UniformButton, &QPushButton::clicked, this, &SampleWindow::MakeUniformSample);
+    connect(GammaButton, &QPushButton::clicked, this, &SampleWindow::MakeGammaSample);
+    connect(NormalButton, &QPushButton::clicked, this, &SampleWindow::MakeNormalSample);
+    connect(ChiSquareButton, &QPushButton::clicked, this, &SampleWindow::MakeChiSquareSample);
+    connect(StudentButton, &QPushButton::clicked, this, &SampleWindow::MakeStudentSample);
+    connect(FButton, &QPushButton::clicked, this, &SampleWindow::MakeFSample);
 }
 
-QLineEdit* TForm18::AddEdit(const char* name, int x, int top, const char* text)
+QLineEdit* SampleWindow::AddEdit(const char* name, int x, int top, const char* text)
 {
     auto* edit = new QLineEdit(QString::fromUtf8(text), this);
     edit->setObjectName(QString::fromLatin1(name));
@@ -190,7 +201,7 @@ QLineEdit* TForm18::AddEdit(const char* name, int x, int top, const char* text)
     return edit;
 }
 
-QLabel* TForm18::AddLabel(const char* text, int left, int right, int top)
+QLabel* SampleWindow::AddLabel(const char* text, int left, int right, int top)
 {
     auto* label = new QLabel(QString::fromUtf8(text), this);
     label->setGeometry(left, top, right - left, 17);
@@ -198,7 +209,7 @@ QLabel* TForm18::AddLabel(const char* text, int left, int right, int top)
     return label;
 }
 
-QPushButton* TForm18::AddButton(const char* name, const char* caption, int top)
+QPushButton* SampleWindow::AddButton(const char* name, const char* caption, int top)
 {
     auto* button = new QPushButton(QString::fromUtf8(caption), this);
     button->setObjectName(QString::fromLatin1(name));
@@ -208,13 +219,13 @@ QPushButton* TForm18::AddButton(const char* name, const char* caption, int top)
     return button;
 }
 
-void TForm18::showEvent(QShowEvent* event)
+void SampleWindow::showEvent(QShowEvent* event)
 {
     QDialog::showEvent(event);
     platform::CentreOnScreen(this);
 }
 
-void TForm18::keyPressEvent(QKeyEvent* event)
+void SampleWindow::keyPressEvent(QKeyEvent* event)
 {
     // The window closes only with its close box; Escape would otherwise reject the dialog.
     if (event->matches(QKeySequence::Cancel)) {
@@ -224,7 +235,7 @@ void TForm18::keyPressEvent(QKeyEvent* event)
     QDialog::keyPressEvent(event);
 }
 
-void TForm18::Deliver(
+void SampleWindow::Deliver(
     const QByteArray& head, int32_t size, const SampleParams& params, const char* confirmation)
 {
     QElapsedTimer clock;
@@ -273,50 +284,50 @@ void TForm18::Deliver(
     }
 }
 
-void TForm18::binomClick()
+void SampleWindow::MakeBinomialSample()
 {
     Checks c;
     int32_t size = 0;
     SampleParams s;
     s.kind = Distribution::Binomial;
-    c.Int(Edit12, size, Positive, kSizeMessage);
-    c.Int(Edit1, s.n, Positive, "Az n értéke pozitív egész!");
-    c.Real(Edit2, s.p, Probability, "A p értéke 1-nél kisebb pozitív szám!");
+    c.Int(SampleSizeField, size, Positive, kSizeMessage);
+    c.Int(BinomialNField, s.n, Positive, "Az n értéke pozitív egész!");
+    c.Real(BinomialPField, s.p, Probability, "A p értéke 1-nél kisebb pozitív szám!");
     if (!c.Valid())
         return;
     Head head("Binomiális eloszlású minta elemszáma = ", size);
-    head.Param("n = ", Edit1).Param("p = ", Edit2);
+    head.Param("n = ", BinomialNField).Param("p = ", BinomialPField);
     Deliver(head.Done(), size, s, "A binomiális eloszlású minta a vágólapon van!");
 }
 
-void TForm18::poissonClick()
+void SampleWindow::MakePoissonSample()
 {
     Checks c;
     int32_t size = 0;
     SampleParams s;
     s.kind = Distribution::Poisson;
-    c.Int(Edit12, size, Positive, kSizeMessage);
-    if (c.Real(Edit3, s.lambda, PositiveReal, "A lambda értéke pozitív szám!"))
+    c.Int(SampleSizeField, size, Positive, kSizeMessage);
+    if (c.Real(PoissonLambdaField, s.lambda, PositiveReal, "A lambda értéke pozitív szám!"))
         // Larger means give counts beyond the 32-bit integers of the report.
         c.Result(s.lambda <= PoissonLambdaMax, "A lambda értéke legfeljebb 1000000000 lehet!");
     if (!c.Valid())
         return;
     Head head("Poisson-eloszlású minta elemszáma = ", size);
-    head.Param("lambda = ", Edit3);
+    head.Param("lambda = ", PoissonLambdaField);
     Deliver(head.Done(), size, s, "A Poisson-eloszlású minta a vágólapon van!");
 }
 
-void TForm18::diszk_egyenletesClick()
+void SampleWindow::MakeDiscreteUniformSample()
 {
     Checks c;
     int32_t size = 0;
     SampleParams s;
     s.kind = Distribution::DiscreteUniform;
-    c.Int(Edit12, size, Positive, kSizeMessage);
+    c.Int(SampleSizeField, size, Positive, kSizeMessage);
     // Every line is a value, an empty one too, except an empty last line after a final break.
     // The raw text keeps what was typed (toPlainText would turn a no-break space into a
     // space); its lines end in paragraph separators, or in line separators (Shift+Enter).
-    QStringList lines = Memo2->document()->toRawText().split(
+    QStringList lines = PossibleValuesMemo->document()->toRawText().split(
         QRegularExpression(QStringLiteral("[\u2028\u2029]")));
     if (!lines.isEmpty() && lines.last().isEmpty())
         lines.removeLast();
@@ -332,137 +343,139 @@ void TForm18::diszk_egyenletesClick()
     Deliver(head.Done(), size, s, "A diszkrét egyenletes eloszlású minta a vágólapon van!");
 }
 
-void TForm18::hipergeomClick()
+void SampleWindow::MakeHypergeometricSample()
 {
     Checks c;
     int32_t size = 0;
     SampleParams s;
     s.kind = Distribution::Hypergeometric;
-    c.Int(Edit12, size, Positive, kSizeMessage);
+    c.Int(SampleSizeField, size, Positive, kSizeMessage);
     // An N that converts is compared with, even when it is not positive itself; without
     // one, M and n are only checked for being positive whole numbers.
-    const bool haveN = TextToInt(Edit4->text(), s.N);
+    const bool haveN = TextToInt(HypergeometricBallsField->text(), s.N);
     c.Result(haveN && s.N >= 1, "Az N értéke pozitív egész!");
-    c.Result(TextToInt(Edit5->text(), s.M) && s.M >= 1 && (!haveN || s.M < s.N),
+    c.Result(TextToInt(HypergeometricMarkedField->text(), s.M) && s.M >= 1 && (!haveN || s.M < s.N),
         "Az M értéke N-től kisebb pozitív egész!");
-    c.Result(TextToInt(Edit6->text(), s.n) && s.n >= 1 && (!haveN || s.n < s.N),
+    c.Result(TextToInt(HypergeometricDrawnField->text(), s.n) && s.n >= 1 && (!haveN || s.n < s.N),
         "Az n értéke N-től kisebb pozitív egész!");
     if (!c.Valid())
         return;
     Head head("Hipergeometrikus eloszlású minta elemszáma = ", size);
-    head.Param("N = ", Edit4).Param("M = ", Edit5).Param("n = ", Edit6);
+    head.Param("N = ", HypergeometricBallsField)
+        .Param("M = ", HypergeometricMarkedField)
+        .Param("n = ", HypergeometricDrawnField);
     Deliver(head.Done(), size, s, "A hipergeometrikus eloszlású minta a vágólapon van!");
 }
 
-void TForm18::geomClick()
+void SampleWindow::MakeGeometricSample()
 {
     Checks c;
     int32_t size = 0;
     SampleParams s;
     s.kind = Distribution::Geometric;
-    c.Int(Edit12, size, Positive, kSizeMessage);
-    if (c.Real(Edit7, s.p, Probability, "A p értéke 1-nél kisebb pozitív szám!"))
+    c.Int(SampleSizeField, size, Positive, kSizeMessage);
+    if (c.Real(GeometricPField, s.p, Probability, "A p értéke 1-nél kisebb pozitív szám!"))
         // Smaller p gives counts beyond the 32-bit integers of the report.
         c.Result(s.p >= GeometricPMin, "A p értéke nem lehet kisebb 0,0000001-nél!");
     if (!c.Valid())
         return;
     Head head("Geometriai eloszlású minta elemszáma = ", size);
-    head.Param("p = ", Edit7);
+    head.Param("p = ", GeometricPField);
     Deliver(head.Done(), size, s, "A geometriai eloszlású minta a vágólapon van!");
 }
 
-void TForm18::egyenletesClick()
+void SampleWindow::MakeUniformSample()
 {
     Checks c;
     int32_t size = 0;
     SampleParams s;
     s.kind = Distribution::Uniform;
-    c.Int(Edit12, size, Positive, kSizeMessage);
+    c.Int(SampleSizeField, size, Positive, kSizeMessage);
     // Without a valid a, b only has to be a number.
-    const bool haveA = c.Real(Edit8, s.a, AnyReal, "Az a értéke egy szám!");
-    c.Result(
-        TextToReal(Edit9->text(), s.b) && (!haveA || s.b > s.a), "A b értéke a-nál nagyobb szám!");
+    const bool haveA = c.Real(UniformAField, s.a, AnyReal, "Az a értéke egy szám!");
+    c.Result(TextToReal(UniformBField->text(), s.b) && (!haveA || s.b > s.a),
+        "A b értéke a-nál nagyobb szám!");
     if (!c.Valid())
         return;
     Head head("Egyenletes eloszlású minta elemszáma = ", size);
-    head.Param("a = ", Edit8).Param("b = ", Edit9);
+    head.Param("a = ", UniformAField).Param("b = ", UniformBField);
     Deliver(head.Done(), size, s, "Az egyenletes eloszlású minta a vágólapon van!");
 }
 
-void TForm18::normClick()
+void SampleWindow::MakeNormalSample()
 {
     Checks c;
     int32_t size = 0;
     SampleParams s;
     s.kind = Distribution::Normal;
-    c.Int(Edit12, size, Positive, kSizeMessage);
-    c.Real(Edit10, s.mean, AnyReal, "Az m értéke egy szám!");
-    c.Real(Edit11, s.sigma, PositiveReal, "A szigma értéke pozitív szám!");
+    c.Int(SampleSizeField, size, Positive, kSizeMessage);
+    c.Real(NormalMeanField, s.mean, AnyReal, "Az m értéke egy szám!");
+    c.Real(NormalSigmaField, s.sigma, PositiveReal, "A szigma értéke pozitív szám!");
     if (!c.Valid())
         return;
     Head head("Normális eloszlású minta elemszáma = ", size);
-    head.Param("m = ", Edit10).Param("szigma = ", Edit11);
+    head.Param("m = ", NormalMeanField).Param("szigma = ", NormalSigmaField);
     Deliver(head.Done(), size, s, "A normális eloszlású minta a vágólapon van!");
 }
 
-void TForm18::gammaClick()
+void SampleWindow::MakeGammaSample()
 {
     Checks c;
     int32_t size = 0;
     SampleParams s;
     s.kind = Distribution::Gamma;
-    c.Int(Edit12, size, Positive, kSizeMessage);
-    c.Int(Edit14, s.n, Positive, "Az n pozitív egész!");
-    c.Real(Edit13, s.lambda, PositiveReal, "A lambda pozitív szám!");
+    c.Int(SampleSizeField, size, Positive, kSizeMessage);
+    c.Int(GammaNField, s.n, Positive, "Az n pozitív egész!");
+    c.Real(GammaLambdaField, s.lambda, PositiveReal, "A lambda pozitív szám!");
     if (!c.Valid())
         return;
     Head head("Gamma eloszlású minta elemszáma = ", size);
-    head.Param("lambda = ", Edit13).Param("n = ", Edit14);
+    head.Param("lambda = ", GammaLambdaField).Param("n = ", GammaNField);
     Deliver(head.Done(), size, s, "A gamma eloszlású minta a vágólapon van!");
 }
 
-void TForm18::khiClick()
+void SampleWindow::MakeChiSquareSample()
 {
     Checks c;
     int32_t size = 0;
     SampleParams s;
     s.kind = Distribution::ChiSquare;
-    c.Int(Edit12, size, Positive, kSizeMessage);
-    c.Int(Edit15, s.n, Positive, "Az n pozitív egész!");
+    c.Int(SampleSizeField, size, Positive, kSizeMessage);
+    c.Int(ChiSquareNField, s.n, Positive, "Az n pozitív egész!");
     if (!c.Valid())
         return;
     Head head("Khi-négyzet eloszlású minta elemszáma = ", size);
-    head.Param("n = ", Edit15);
+    head.Param("n = ", ChiSquareNField);
     Deliver(head.Done(), size, s, "A khi-négyzet eloszlású minta a vágólapon van!");
 }
 
-void TForm18::studentClick()
+void SampleWindow::MakeStudentSample()
 {
     Checks c;
     int32_t size = 0;
     SampleParams s;
     s.kind = Distribution::Student;
-    c.Int(Edit12, size, Positive, kSizeMessage);
-    c.Int(Edit16, s.n, Positive, "Az n pozitív egész!");
+    c.Int(SampleSizeField, size, Positive, kSizeMessage);
+    c.Int(StudentNField, s.n, Positive, "Az n pozitív egész!");
     if (!c.Valid())
         return;
     Head head("Student eloszlású minta elemszáma = ", size);
-    head.Param("n = ", Edit16);
+    head.Param("n = ", StudentNField);
     Deliver(head.Done(), size, s, "A Student eloszlású minta a vágólapon van!");
 }
 
-void TForm18::FClick()
+void SampleWindow::MakeFSample()
 {
     Checks c;
     int32_t size = 0;
     SampleParams s;
     s.kind = Distribution::Fisher;
-    c.Int(Edit12, size, Positive, kSizeMessage);
-    c.Int(Edit17, s.n, Positive, "Az n pozitív egész!");
-    c.Int(Edit18, s.m, Positive, "Az m pozitív egész!");
+    c.Int(SampleSizeField, size, Positive, kSizeMessage);
+    c.Int(FNField, s.n, Positive, "Az n pozitív egész!");
+    c.Int(FMField, s.m, Positive, "Az m pozitív egész!");
     if (!c.Valid())
         return;
     Head head("F(n,m)-eloszlású minta elemszáma = ", size);
-    head.Param("n = ", Edit17).Param("m = ", Edit18);
+    head.Param("n = ", FNField).Param("m = ", FMField);
     Deliver(head.Done(), size, s, "Az F-eloszlású minta a vágólapon van!");
 }

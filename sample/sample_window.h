@@ -10,54 +10,55 @@ class QPlainTextEdit;
 class QPushButton;
 struct SampleParams;
 
-class TForm18 : public QDialog {
+class SampleWindow : public QDialog {
     Q_OBJECT
 public:
-    TForm18();
+    SampleWindow();
 
-    QLineEdit* Edit12; // sample size, shared by every button
-    QLineEdit* Edit1;
-    QLineEdit* Edit2;
-    QLineEdit* Edit3;
-    QPlainTextEdit* Memo2; // possible values of the discrete uniform, one per line
-    QLineEdit* Edit4;
-    QLineEdit* Edit5;
-    QLineEdit* Edit6;
-    QLineEdit* Edit7;
-    QLineEdit* Edit8;
-    QLineEdit* Edit9;
-    QLineEdit* Edit14;
-    QLineEdit* Edit13;
-    QLineEdit* Edit10;
-    QLineEdit* Edit11;
-    QLineEdit* Edit15;
-    QLineEdit* Edit16;
-    QLineEdit* Edit17;
-    QLineEdit* Edit18;
+    QLineEdit* SampleSizeField; // sample size, shared by every button
+    QLineEdit* BinomialNField;
+    QLineEdit* BinomialPField;
+    QLineEdit* PoissonLambdaField;
+    QPlainTextEdit* PossibleValuesMemo; // possible values of the discrete uniform, one per line
+    // N, M and n: the balls in the urn, the marked ones, and those drawn without replacement.
+    QLineEdit* HypergeometricBallsField;
+    QLineEdit* HypergeometricMarkedField;
+    QLineEdit* HypergeometricDrawnField;
+    QLineEdit* GeometricPField;
+    QLineEdit* UniformAField;
+    QLineEdit* UniformBField;
+    QLineEdit* GammaNField;
+    QLineEdit* GammaLambdaField;
+    QLineEdit* NormalMeanField;
+    QLineEdit* NormalSigmaField;
+    QLineEdit* ChiSquareNField;
+    QLineEdit* StudentNField;
+    QLineEdit* FNField;
+    QLineEdit* FMField;
 
-    QPushButton* binom;
-    QPushButton* poisson;
-    QPushButton* diszk_egyenletes;
-    QPushButton* hipergeom;
-    QPushButton* geom;
-    QPushButton* egyenletes;
-    QPushButton* gamma;
-    QPushButton* norm;
-    QPushButton* khi;
-    QPushButton* student;
-    QPushButton* F;
+    QPushButton* BinomialButton;
+    QPushButton* PoissonButton;
+    QPushButton* DiscreteUniformButton;
+    QPushButton* HypergeometricButton;
+    QPushButton* GeometricButton;
+    QPushButton* UniformButton;
+    QPushButton* GammaButton;
+    QPushButton* NormalButton;
+    QPushButton* ChiSquareButton;
+    QPushButton* StudentButton;
+    QPushButton* FButton;
 
-    void binomClick();
-    void poissonClick();
-    void diszk_egyenletesClick();
-    void hipergeomClick();
-    void geomClick();
-    void egyenletesClick();
-    void normClick();
-    void gammaClick();
-    void khiClick();
-    void studentClick();
-    void FClick();
+    void MakeBinomialSample();
+    void MakePoissonSample();
+    void MakeDiscreteUniformSample();
+    void MakeHypergeometricSample();
+    void MakeGeometricSample();
+    void MakeUniformSample();
+    void MakeNormalSample();
+    void MakeGammaSample();
+    void MakeChiSquareSample();
+    void MakeStudentSample();
+    void MakeFSample();
 
 protected:
     void showEvent(QShowEvent* event) override;

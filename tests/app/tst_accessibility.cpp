@@ -34,9 +34,9 @@ private slots:
     void everyControlHasAName_data()
     {
         QTest::addColumn<QString>("window");
-        for (const char* w :
-            { "MainMenu", "BernoulliWindow", "BernoulliSettingsDialog", "FrequencyWindow", "SeriesSettingsDialog", "GaltonWindow", "MoivreLaplaceWindow", "DecayWindow", "DecaySettingsDialog",
-                "MonteCarloWindow", "MonteCarloSettingsDialog", "BuffonWindow", "WeakLawWindow", "WeakLawSettingsDialog", "StatisticsWindow", "StatisticsSettingsDialog", "SampleWindow" })
+        for (const char* w : { "Form1", "Form2", "Form3", "Form4", "Form5", "Form6", "Form7",
+                 "Form8", "Form9", "Form10", "Form11", "Form12", "Form13", "Form14", "Form16",
+                 "Form17", "SampleWindow" })
             QTest::newRow(w) << QString::fromLatin1(w);
     }
 
@@ -69,52 +69,52 @@ private slots:
         QTest::addColumn<QString>("control");
         QTest::addColumn<QString>("name");
         QTest::addColumn<QString>("description");
-        QTest::newRow("menu radio") << "MainMenu"
+        QTest::newRow("menu radio") << "Form1"
                                     << "RadioButton5"
                                     << "Atommagok bomlásának exponenciális törvénye"
                                     << "";
-        QTest::newRow("menu Leírás") << "MainMenu"
+        QTest::newRow("menu Leírás") << "Form1"
                                      << "Button2"
                                      << "Leírás"
                                      << "";
         QTest::newRow("sample size") << "SampleWindow"
-                                     << "Edit12"
+                                     << "SampleSizeField"
                                      << "mintaelemek száma"
                                      << "";
         QTest::newRow("hypergeometric n") << "SampleWindow"
-                                          << "Edit6"
+                                          << "HypergeometricDrawnField"
                                           << "n"
                                           << "hipergeometrikus";
         QTest::newRow("normal sigma") << "SampleWindow"
-                                      << "Edit11"
+                                      << "NormalSigmaField"
                                       << "szigma"
                                       << "normális";
         QTest::newRow("discrete values") << "SampleWindow"
-                                         << "Memo2"
+                                         << "PossibleValuesMemo"
                                          << "lehetséges értékek (mindegyik új sorba)"
                                          << "diszkrét egyenletes";
-        QTest::newRow("law k field") << "FrequencyWindow"
+        QTest::newRow("law k field") << "Form4"
                                      << "Edit1"
                                      << "k"
                                      << "";
-        QTest::newRow("law button") << "WeakLawWindow"
+        QTest::newRow("law button") << "Form13"
                                     << "Button4"
                                     << "Következő int."
                                     << "";
-        QTest::newRow("dialog field, label after it") << "BernoulliSettingsDialog"
+        QTest::newRow("dialog field, label after it") << "Form3"
                                                       << "Edit1"
                                                       << "valószínűség"
                                                       << "";
-        QTest::newRow("dialog field beside another") << "WeakLawSettingsDialog"
+        QTest::newRow("dialog field beside another") << "Form14"
                                                      << "Edit3"
                                                      << "intervallum hossza"
                                                      << "";
-        QTest::newRow("dialog field, panel caption") << "DecaySettingsDialog"
+        QTest::newRow("dialog field, panel caption") << "Form9"
                                                      << "Edit2"
                                                      << "atommagok száma"
                                                      << "";
         QTest::newRow("sample button") << "SampleWindow"
-                                       << "diszk_egyenletes"
+                                       << "DiscreteUniformButton"
                                        << "diszkrét egyenletes"
                                        << "";
     }

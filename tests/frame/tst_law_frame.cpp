@@ -86,31 +86,33 @@ private slots:
         QTest::addColumn<QString>("radio");
         QTest::addColumn<int>("titleWidth");
         QTest::addColumn<QStringList>("disabled");
-        QTest::newRow("BernoulliWindow") << "BernoulliWindow"
-                               << "RadioButton1" << 519
-                               << QStringList { "Nagyítás", "Következő int.", "k trajektória",
-                                      "Val. szint" };
-        QTest::newRow("WeakLawWindow") << "WeakLawWindow"
-                                << "RadioButton8" << 615
-                                << QStringList { "Nagyítás", "Következő int.", "k trajektória",
-                                       "Várható érték" };
-        QTest::newRow("FrequencyWindow") << "FrequencyWindow"
-                               << "RadioButton2" << 364
-                               << QStringList { "k darab sorozat", "Eloszlás" };
-        QTest::newRow("GaltonWindow") << "GaltonWindow"
-                               << "RadioButton3" << 604
-                               << QStringList { "k darab sorozat", "Eloszlás" };
-        QTest::newRow("MoivreLaplaceWindow") << "MoivreLaplaceWindow"
-                               << "RadioButton4" << 489
-                               << QStringList { "k darab sorozat", "Eloszlás" };
+        QTest::newRow("BernoulliWindow")
+            << "BernoulliWindow"
+            << "RadioButton1" << 519
+            << QStringList { "Nagyítás", "Következő int.", "k trajektória", "Val. szint" };
+        QTest::newRow("WeakLawWindow")
+            << "WeakLawWindow"
+            << "RadioButton8" << 615
+            << QStringList { "Nagyítás", "Következő int.", "k trajektória", "Várható érték" };
+        QTest::newRow("FrequencyWindow")
+            << "FrequencyWindow"
+            << "RadioButton2" << 364 << QStringList { "k darab sorozat", "Eloszlás" };
+        QTest::newRow("GaltonWindow")
+            << "GaltonWindow"
+            << "RadioButton3" << 604 << QStringList { "k darab sorozat", "Eloszlás" };
+        QTest::newRow("MoivreLaplaceWindow")
+            << "MoivreLaplaceWindow"
+            << "RadioButton4" << 489 << QStringList { "k darab sorozat", "Eloszlás" };
         QTest::newRow("DecayWindow") << "DecayWindow"
-                               << "RadioButton5" << 836 << QStringList { "Elméleti görbe" };
-        QTest::newRow("MonteCarloWindow") << "MonteCarloWindow"
-                                << "RadioButton6" << 691 << QStringList { "k darab kísérlet" };
+                                     << "RadioButton5" << 836 << QStringList { "Elméleti görbe" };
+        QTest::newRow("MonteCarloWindow")
+            << "MonteCarloWindow"
+            << "RadioButton6" << 691 << QStringList { "k darab kísérlet" };
         QTest::newRow("BuffonWindow") << "BuffonWindow"
-                                << "RadioButton7" << 470 << QStringList {};
-        QTest::newRow("StatisticsWindow") << "StatisticsWindow"
-                                << "RadioButton9" << 633 << QStringList { "k új mintaelem" };
+                                      << "RadioButton7" << 470 << QStringList {};
+        QTest::newRow("StatisticsWindow")
+            << "StatisticsWindow"
+            << "RadioButton9" << 633 << QStringList { "k új mintaelem" };
     }
     void openingTwice()
     {
@@ -165,15 +167,16 @@ private slots:
         bool ran = OpenFromMenu(Windows.MonteCarlo, "RadioButton6", [] {
             QCOMPARE(Windows.MonteCarlo->Label1->y(), 5);
             QCOMPARE(Windows.MonteCarlo->Label2->y(), 5 + Windows.MonteCarlo->Label1->height() + 5);
-            QCOMPARE(Windows.MonteCarlo->Label3->y(), Windows.MonteCarlo->Label2->y() + Windows.MonteCarlo->Label2->height() + 5);
+            QCOMPARE(Windows.MonteCarlo->Label3->y(),
+                Windows.MonteCarlo->Label2->y() + Windows.MonteCarlo->Label2->height() + 5);
             QCOMPARE(Windows.MonteCarlo->Label1->text(), QStringLiteral(" "));
             QCOMPARE(Windows.MonteCarlo->Panel2->text(), QStringLiteral(" "));
             Windows.MonteCarlo->close();
         });
         QVERIFY(ran);
         ran = OpenFromMenu(Windows.Buffon, "RadioButton7", [] {
-            const QLabel* panels[]
-                = { Windows.Buffon->Panel4, Windows.Buffon->Panel5, Windows.Buffon->Panel6, Windows.Buffon->Panel7 };
+            const QLabel* panels[] = { Windows.Buffon->Panel4, Windows.Buffon->Panel5,
+                Windows.Buffon->Panel6, Windows.Buffon->Panel7 };
             for (int i = 0; i < 4; ++i) {
                 QCOMPARE(panels[i]->geometry(), QRect(8, 5 + 25 * i, 260, 25));
                 QCOMPARE(panels[i]->text(), QStringLiteral(" "));
@@ -240,7 +243,7 @@ private slots:
         } else {
             QCOMPARE(script.Messages(),
                 QStringList { window == "BernoulliWindow" ? "A k értéke 1-nél nagyobb egész!"
-                                                : "A k értéke pozitív egész!" });
+                                                          : "A k értéke pozitív egész!" });
         }
         law->KField()->setText(before);
     }
@@ -332,17 +335,17 @@ private slots:
         QTest::addColumn<QString>("dialog");
         QTest::addColumn<QString>("first");
         QTest::newRow("BernoulliSettingsDialog") << "BernoulliSettingsDialog"
-                               << "Edit1";
+                                                 << "Edit1";
         QTest::newRow("SeriesSettingsDialog") << "SeriesSettingsDialog"
-                               << "Edit1";
+                                              << "Edit1";
         QTest::newRow("DecaySettingsDialog") << "DecaySettingsDialog"
-                               << "Edit1";
+                                             << "Edit1";
         QTest::newRow("MonteCarloSettingsDialog") << "MonteCarloSettingsDialog"
-                                << "RadioButton1";
+                                                  << "RadioButton1";
         QTest::newRow("WeakLawSettingsDialog") << "WeakLawSettingsDialog"
-                                << "Edit2";
+                                               << "Edit2";
         QTest::newRow("StatisticsSettingsDialog") << "StatisticsSettingsDialog"
-                                << "RadioButton5";
+                                                  << "RadioButton5";
     }
     void dialogFocusAndTabOrder()
     {
@@ -425,20 +428,20 @@ private slots:
         QTest::addColumn<QString>("radio");
         QTest::addColumn<QString>("dialog");
         QTest::newRow("FrequencyWindow") << "FrequencyWindow"
-                               << "RadioButton2"
-                               << "SeriesSettingsDialog";
+                                         << "RadioButton2"
+                                         << "SeriesSettingsDialog";
         QTest::newRow("GaltonWindow") << "GaltonWindow"
-                               << "RadioButton3"
-                               << "SeriesSettingsDialog";
+                                      << "RadioButton3"
+                                      << "SeriesSettingsDialog";
         QTest::newRow("DecayWindow") << "DecayWindow"
-                               << "RadioButton5"
-                               << "DecaySettingsDialog";
+                                     << "RadioButton5"
+                                     << "DecaySettingsDialog";
         QTest::newRow("MonteCarloWindow") << "MonteCarloWindow"
-                                << "RadioButton6"
-                                << "MonteCarloSettingsDialog";
+                                          << "RadioButton6"
+                                          << "MonteCarloSettingsDialog";
         QTest::newRow("StatisticsWindow") << "StatisticsWindow"
-                                << "RadioButton9"
-                                << "StatisticsSettingsDialog";
+                                          << "RadioButton9"
+                                          << "StatisticsSettingsDialog";
     }
     void setupShowsItsDialog()
     {
@@ -471,16 +474,19 @@ private slots:
         QTest::addColumn<QString>("title");
         QTest::addColumn<bool>("overMenu");
         QTest::newRow("BernoulliSettingsDialog") << "BernoulliSettingsDialog" << QSize(233, 159)
-                               << "Bernoulli-féle nagy számok törvénye" << false;
-        QTest::newRow("SeriesSettingsDialog") << "SeriesSettingsDialog" << QSize(216, 126) << "Gyakoriság eloszlása" << false;
-        QTest::newRow("DecaySettingsDialog") << "DecaySettingsDialog" << QSize(238, 128)
-                               << "Atommagok bomlásának exponenciális törvénye" << true;
+                                                 << "Bernoulli-féle nagy számok törvénye" << false;
+        QTest::newRow("SeriesSettingsDialog")
+            << "SeriesSettingsDialog" << QSize(216, 126) << "Gyakoriság eloszlása" << false;
+        QTest::newRow("DecaySettingsDialog")
+            << "DecaySettingsDialog" << QSize(238, 128)
+            << "Atommagok bomlásának exponenciális törvénye" << true;
         QTest::newRow("MonteCarloSettingsDialog") << "MonteCarloSettingsDialog" << QSize(264, 233)
-                                << "Integrálás Monte Carlo módszerrel" << true;
-        QTest::newRow("WeakLawSettingsDialog") << "WeakLawSettingsDialog" << QSize(487, 267) << "Nagy számok gyenge törvénye"
-                                << false;
-        QTest::newRow("StatisticsSettingsDialog") << "StatisticsSettingsDialog" << QSize(266, 158)
-                                << "A matematikai statisztika alaptörvénye" << false;
+                                                  << "Integrálás Monte Carlo módszerrel" << true;
+        QTest::newRow("WeakLawSettingsDialog")
+            << "WeakLawSettingsDialog" << QSize(487, 267) << "Nagy számok gyenge törvénye" << false;
+        QTest::newRow("StatisticsSettingsDialog")
+            << "StatisticsSettingsDialog" << QSize(266, 158)
+            << "A matematikai statisztika alaptörvénye" << false;
     }
     void settingsDialogs()
     {

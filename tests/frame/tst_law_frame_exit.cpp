@@ -48,10 +48,11 @@ private slots:
     {
         QTest::addColumn<QString>("window");
         QTest::addColumn<QString>("radio");
-        const char* rows[][2] = { { "BernoulliWindow", "RadioButton1" }, { "WeakLawWindow", "RadioButton8" },
-            { "FrequencyWindow", "RadioButton2" }, { "GaltonWindow", "RadioButton3" }, { "MoivreLaplaceWindow", "RadioButton4" },
-            { "DecayWindow", "RadioButton5" }, { "MonteCarloWindow", "RadioButton6" }, { "BuffonWindow", "RadioButton7" },
-            { "StatisticsWindow", "RadioButton9" } };
+        const char* rows[][2] = { { "BernoulliWindow", "RadioButton1" },
+            { "WeakLawWindow", "RadioButton8" }, { "FrequencyWindow", "RadioButton2" },
+            { "GaltonWindow", "RadioButton3" }, { "MoivreLaplaceWindow", "RadioButton4" },
+            { "DecayWindow", "RadioButton5" }, { "MonteCarloWindow", "RadioButton6" },
+            { "BuffonWindow", "RadioButton7" }, { "StatisticsWindow", "RadioButton9" } };
         for (auto& r : rows)
             QTest::newRow(r[0]) << r[0] << r[1];
     }

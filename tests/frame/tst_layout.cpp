@@ -90,8 +90,9 @@ private slots:
     {
         QTest::addColumn<LawWindow*>("window");
         QTest::addColumn<bool>("setup");
-        const std::pair<LawWindow*, bool> all[] = { { Windows.Bernoulli, true }, { Windows.WeakLaw, true },
-            { Windows.Frequency, true }, { Windows.Galton, true }, { Windows.MoivreLaplace, true }, { Windows.Decay, true }, { Windows.MonteCarlo, true },
+        const std::pair<LawWindow*, bool> all[] = { { Windows.Bernoulli, true },
+            { Windows.WeakLaw, true }, { Windows.Frequency, true }, { Windows.Galton, true },
+            { Windows.MoivreLaplace, true }, { Windows.Decay, true }, { Windows.MonteCarlo, true },
             { Windows.Buffon, false }, { Windows.Statistics, true } };
         for (const auto& [w, setup] : all)
             QTest::newRow(qPrintable(w->objectName())) << w << setup;

@@ -236,7 +236,8 @@ private slots:
         poll.start(10);
         QGuiApplication::clipboard()->clear();
         const QPoint onPicture(400, 300);
-        QContextMenuEvent click(QContextMenuEvent::Mouse, onPicture, Windows.Bernoulli->mapToGlobal(onPicture));
+        QContextMenuEvent click(
+            QContextMenuEvent::Mouse, onPicture, Windows.Bernoulli->mapToGlobal(onPicture));
         QApplication::sendEvent(Windows.Bernoulli, &click);
         QCOMPARE(seen, QStringList({ "Kép másolása", "Kép mentése…" }));
         QVERIFY(SameImage(ClipboardPng(), Windows.Bernoulli->Picture()));
@@ -244,7 +245,8 @@ private slots:
         // Not on the bottom row: that is not the picture.
         seen.clear();
         const QPoint onRow(Windows.Bernoulli->width() - 5, Windows.Bernoulli->height() - 10);
-        QContextMenuEvent rowClick(QContextMenuEvent::Mouse, onRow, Windows.Bernoulli->mapToGlobal(onRow));
+        QContextMenuEvent rowClick(
+            QContextMenuEvent::Mouse, onRow, Windows.Bernoulli->mapToGlobal(onRow));
         QApplication::sendEvent(Windows.Bernoulli, &rowClick);
         QVERIFY(seen.isEmpty());
     }

@@ -112,7 +112,8 @@ private slots:
         Windows.Bernoulli->show();
         script->ClearMessages();
         // Every test starts from the dialog's defaults.
-        FillAndPress(Windows.BernoulliDialog, { { "Edit1", "0,1667" }, { "Edit2", "0,01" }, { "Edit3", "500" } });
+        FillAndPress(Windows.BernoulliDialog,
+            { { "Edit1", "0,1667" }, { "Edit2", "0,01" }, { "Edit3", "500" } });
     }
     void cleanup()
     {
@@ -140,7 +141,8 @@ private slots:
         // The first trial is a success or not: its dot stands at height 1 or 0.
         QVERIFY((At(image, 22, 65) == Red) != (At(image, 22, 713) == Red));
         QCOMPARE(BernoulliWindow::State().TrajectoryCount, 1);
-        for (QPushButton* b : { Windows.Bernoulli->Button3, Windows.Bernoulli->Button4, Windows.Bernoulli->Button5, Windows.Bernoulli->Button6 })
+        for (QPushButton* b : { Windows.Bernoulli->Button3, Windows.Bernoulli->Button4,
+                 Windows.Bernoulli->Button5, Windows.Bernoulli->Button6 })
             QVERIFY(b->isEnabled());
         QCOMPARE(Windows.Bernoulli->Panel2->text(), QString());
     }
@@ -206,8 +208,9 @@ private slots:
         QCOMPARE(Windows.Bernoulli->Panel2->text(), QStringLiteral("Trajektóriák száma: 20"));
         QCOMPARE(BernoulliWindow::State().TrajectoryCount, 20);
         QCOMPARE(BernoulliWindow::State().SuccessCount, successes);
-        for (QPushButton* b : { Windows.Bernoulli->Button1, Windows.Bernoulli->Button2, Windows.Bernoulli->Button3, Windows.Bernoulli->Button4,
-                 Windows.Bernoulli->Button5, Windows.Bernoulli->Button6 })
+        for (QPushButton* b : { Windows.Bernoulli->Button1, Windows.Bernoulli->Button2,
+                 Windows.Bernoulli->Button3, Windows.Bernoulli->Button4, Windows.Bernoulli->Button5,
+                 Windows.Bernoulli->Button6 })
             QVERIFY(b->isEnabled());
         // The next interval shows the main trajectory alone again; the panel keeps its text.
         QVERIFY(Click(Windows.Bernoulli->Button4));
@@ -369,9 +372,11 @@ private slots:
         const int count = BernoulliWindow::State().TrajectoryCount;
         QVERIFY(count > nestedStarted);
         QVERIFY(count < 1000000);
-        QCOMPARE(Windows.Bernoulli->Panel2->text(), QStringLiteral("Trajektóriák száma: %1").arg(count));
-        for (QPushButton* b : { Windows.Bernoulli->Button1, Windows.Bernoulli->Button2, Windows.Bernoulli->Button3, Windows.Bernoulli->Button4,
-                 Windows.Bernoulli->Button5, Windows.Bernoulli->Button6, Windows.Bernoulli->Button7 })
+        QCOMPARE(
+            Windows.Bernoulli->Panel2->text(), QStringLiteral("Trajektóriák száma: %1").arg(count));
+        for (QPushButton* b : { Windows.Bernoulli->Button1, Windows.Bernoulli->Button2,
+                 Windows.Bernoulli->Button3, Windows.Bernoulli->Button4, Windows.Bernoulli->Button5,
+                 Windows.Bernoulli->Button6, Windows.Bernoulli->Button7 })
             QVERIFY(b->isEnabled());
         QVERIFY(Windows.Bernoulli->isVisible()); // Escape does not close the window
         // A new run after the stop runs to its end.

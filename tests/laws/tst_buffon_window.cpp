@@ -71,8 +71,8 @@ const std::deque<uint32_t> Missing = { StripTwo, 0x40000000u, 0x80000000u, 0 };
 
 QStringList Panels()
 {
-    return { Windows.Buffon->Panel4->text(), Windows.Buffon->Panel5->text(), Windows.Buffon->Panel6->text(),
-        Windows.Buffon->Panel7->text() };
+    return { Windows.Buffon->Panel4->text(), Windows.Buffon->Panel5->text(),
+        Windows.Buffon->Panel6->text(), Windows.Buffon->Panel7->text() };
 }
 
 // Counts the paints of a window.
@@ -297,7 +297,8 @@ private slots:
             const QString prefix = "Leejtések száma = ";
             const QString text = Windows.Buffon->Panel4->text();
             const qint64 shown = text.startsWith(prefix) ? text.mid(prefix.size()).toLongLong() : 0;
-            countsWhileRunning |= shown > 0 && shown <= Windows.Buffon->Demo().DropCount && shown < k;
+            countsWhileRunning
+                |= shown > 0 && shown <= Windows.Buffon->Demo().DropCount && shown < k;
         });
         probe.start();
         Drop(QString::number(k));

@@ -85,7 +85,8 @@ private slots:
     void openingDisablesTheCurve()
     {
         QVERIFY(!Windows.Decay->Button2->isEnabled());
-        for (QPushButton* b : { Windows.Decay->Button1, Windows.Decay->Button5, Windows.Decay->Button6 })
+        for (QPushButton* b :
+            { Windows.Decay->Button1, Windows.Decay->Button5, Windows.Decay->Button6 })
             QVERIFY(b->isEnabled());
         QVERIFY(AllWhite(Picture()));
     }
@@ -127,7 +128,8 @@ private slots:
         // The first square at (0, N0), the last one at the last step done.
         QCOMPARE(At(image, 22, 65), Red);
         QCOMPARE(At(image, MapPixelX(1366, d.StepsDone), MapPixelY(768, d.Survivors) - 3), Red);
-        for (QPushButton* b : { Windows.Decay->Button1, Windows.Decay->Button2, Windows.Decay->Button5, Windows.Decay->Button6 })
+        for (QPushButton* b : { Windows.Decay->Button1, Windows.Decay->Button2,
+                 Windows.Decay->Button5, Windows.Decay->Button6 })
             QVERIFY(b->isEnabled());
 
         // The curve over the whole range: blue in every column, from (0, N0) on.
@@ -216,8 +218,8 @@ private slots:
         int paintsBeforeEscape = 0;
         int stepsAtEscape = 0;
         QTimer::singleShot(400, [&] {
-            disabledDuringRun = !Windows.Decay->Button1->isEnabled() && !Windows.Decay->Button2->isEnabled()
-                && !Windows.Decay->Button5->isEnabled();
+            disabledDuringRun = !Windows.Decay->Button1->isEnabled()
+                && !Windows.Decay->Button2->isEnabled() && !Windows.Decay->Button5->isEnabled();
             exitEnabled = Windows.Decay->Button6->isEnabled();
             clickIgnored = !Click(Windows.Decay->Button2);
             paintsBeforeEscape = counter.paints;
@@ -236,7 +238,8 @@ private slots:
         // The last step's square is on the picture.
         const QImage image = Picture();
         QCOMPARE(At(image, MapPixelX(1366, d.StepsDone), MapPixelY(768, d.Survivors) - 3), Red);
-        for (QPushButton* b : { Windows.Decay->Button1, Windows.Decay->Button2, Windows.Decay->Button5, Windows.Decay->Button6 })
+        for (QPushButton* b : { Windows.Decay->Button1, Windows.Decay->Button2,
+                 Windows.Decay->Button5, Windows.Decay->Button6 })
             QVERIFY(b->isEnabled());
         QVERIFY(Windows.Decay->isVisible());
         // The next run goes to its end.
@@ -256,7 +259,8 @@ private slots:
                 Windows.Decay, [] { QTest::mouseClick(Windows.Menu->Button1, Qt::LeftButton); },
                 [&] {
                     QTimer::singleShot(100, [&] {
-                        pressedDuringRun = Windows.Decay->Runs().Running() && Click(Windows.Decay->Button6);
+                        pressedDuringRun
+                            = Windows.Decay->Runs().Running() && Click(Windows.Decay->Button6);
                     });
                     Run("0,001", "100000");
                 });

@@ -69,7 +69,8 @@ private slots:
         QVERIFY(Click(Windows.MonteCarlo->Button5));
         QVERIFY(!Windows.MonteCarlo->isVisible());
         // "Másik törvény" blanked the labels and put k back to 1.
-        for (QLabel* l : { Windows.MonteCarlo->Label1, Windows.MonteCarlo->Label2, Windows.MonteCarlo->Label3, Windows.MonteCarlo->Panel2 })
+        for (QLabel* l : { Windows.MonteCarlo->Label1, Windows.MonteCarlo->Label2,
+                 Windows.MonteCarlo->Label3, Windows.MonteCarlo->Panel2 })
             QCOMPARE(l->text(), QStringLiteral(" "));
         QCOMPARE(Windows.MonteCarlo->Edit1->text(), QStringLiteral("1"));
     }
@@ -248,7 +249,8 @@ private slots:
         bool disabledDuringRun = false, exitEnabled = false;
         int64_t pointsAtEscape = 0;
         QTimer::singleShot(300, [&] {
-            disabledDuringRun = !Windows.MonteCarlo->Button1->isEnabled() && !Windows.MonteCarlo->Button2->isEnabled()
+            disabledDuringRun = !Windows.MonteCarlo->Button1->isEnabled()
+                && !Windows.MonteCarlo->Button2->isEnabled()
                 && !Windows.MonteCarlo->Button5->isEnabled();
             exitEnabled = Windows.MonteCarlo->Button6->isEnabled();
             pointsAtEscape = MonteCarloWindow::State().PointCount;
@@ -260,17 +262,19 @@ private slots:
         QVERIFY(exitEnabled);
         QVERIFY(pointsAtEscape > 0);
         QVERIFY(d.PointCount >= pointsAtEscape && d.PointCount < 2000000000);
-        QCOMPARE(Windows.MonteCarlo->Label1->text(), QStringLiteral("Pontok száma = %1").arg(d.PointCount));
+        QCOMPARE(Windows.MonteCarlo->Label1->text(),
+            QStringLiteral("Pontok száma = %1").arg(d.PointCount));
         QCOMPARE(Windows.MonteCarlo->Label2->text(), d.EstimateText());
         QCOMPARE(Windows.MonteCarlo->Label3->text(), d.ErrorText());
-        for (QPushButton* b :
-            { Windows.MonteCarlo->Button1, Windows.MonteCarlo->Button2, Windows.MonteCarlo->Button5, Windows.MonteCarlo->Button6 })
+        for (QPushButton* b : { Windows.MonteCarlo->Button1, Windows.MonteCarlo->Button2,
+                 Windows.MonteCarlo->Button5, Windows.MonteCarlo->Button6 })
             QVERIFY(b->isEnabled());
         // The next batch goes to its end and adds to the same counts.
         const int64_t stopped = d.PointCount;
         Batch("10");
         QCOMPARE(d.PointCount, stopped + 10);
-        QCOMPARE(Windows.MonteCarlo->Label1->text(), QStringLiteral("Pontok száma = %1").arg(stopped + 10));
+        QCOMPARE(Windows.MonteCarlo->Label1->text(),
+            QStringLiteral("Pontok száma = %1").arg(stopped + 10));
     }
 
     // "Kilépés" during a batch: the batch throws every point, then the program ends.
@@ -282,11 +286,13 @@ private slots:
         bool pressedDuringRun = false, menuReturned = false;
         QTimer::singleShot(0, [&] {
             WithModal(
-                Windows.MonteCarlo, [] { QTest::mouseClick(Windows.Menu->Button1, Qt::LeftButton); },
+                Windows.MonteCarlo,
+                [] { QTest::mouseClick(Windows.Menu->Button1, Qt::LeftButton); },
                 [&] {
                     SetUp("RadioButton1", "0", "1");
                     QTimer::singleShot(100, [&] {
-                        pressedDuringRun = Windows.MonteCarlo->Runs().Running() && Click(Windows.MonteCarlo->Button6);
+                        pressedDuringRun = Windows.MonteCarlo->Runs().Running()
+                            && Click(Windows.MonteCarlo->Button6);
                     });
                     Batch("3000000");
                 });

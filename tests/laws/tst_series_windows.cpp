@@ -112,7 +112,8 @@ private slots:
         QVERIFY(script->Unexpected().isEmpty());
         QCOMPARE(script->PendingActions(), 0);
         script->ClearMessages();
-        for (SeriesWindow* w : std::initializer_list<SeriesWindow*> { Windows.Frequency, Windows.Galton, Windows.MoivreLaplace })
+        for (SeriesWindow* w : std::initializer_list<SeriesWindow*> {
+                 Windows.Frequency, Windows.Galton, Windows.MoivreLaplace })
             if (w->isVisible()) {
                 QVERIFY(!w->Running());
                 w->Button5->click();
@@ -212,8 +213,8 @@ private slots:
         QFETCH(QString, window);
         SeriesWindow* w = Window(window);
         const char* radio = window == "FrequencyWindow" ? "RadioButton2"
-            : window == "GaltonWindow"               ? "RadioButton3"
-                                              : "RadioButton4";
+            : window == "GaltonWindow"                  ? "RadioButton3"
+                                                        : "RadioButton4";
         Windows.Menu->show();
         Child<QRadioButton>(Windows.Menu, radio)->setChecked(true);
         const bool ran = WithModal(

@@ -158,11 +158,13 @@ private slots:
         QVERIFY(RedCurveMatchesCounts(Picture(), 1));
         Batch("500");
         QCOMPARE(Windows.Statistics->Panel2->text(), QStringLiteral("Mintaelemek száma = 501"));
-        QCOMPARE(StatisticsWindow::State().BelowCount(StatisticsWindow::State().LastColumn()), int64_t(501));
+        QCOMPARE(StatisticsWindow::State().BelowCount(StatisticsWindow::State().LastColumn()),
+            int64_t(501));
         QVERIFY(RedCurveMatchesCounts(Picture(), 501));
         SetUp(nullptr);
         QCOMPARE(Windows.Statistics->Panel2->text(), QStringLiteral("Mintaelemek száma = 501"));
-        QCOMPARE(Windows.Statistics->Panel4->text(), QStringLiteral("Egyenletes eloszlás [0;1] intervallumon"));
+        QCOMPARE(Windows.Statistics->Panel4->text(),
+            QStringLiteral("Egyenletes eloszlás [0;1] intervallumon"));
         QCOMPARE(StatisticsWindow::State().SampleSize, int64_t(0));
         QCOMPARE(CountColour(Picture(), Red), 0);
         Batch("2");
@@ -184,7 +186,8 @@ private slots:
         Batch("20");
         const QImage before = Picture();
         const QString panel = Windows.Statistics->Panel2->text();
-        const int64_t last = StatisticsWindow::State().BelowCount(StatisticsWindow::State().LastColumn());
+        const int64_t last
+            = StatisticsWindow::State().BelowCount(StatisticsWindow::State().LastColumn());
         RandomSetSeed(99);
         Batch(k);
         QCOMPARE(script->Messages(), QStringList { QStringLiteral("A k értéke pozitív egész!") });
@@ -192,7 +195,8 @@ private slots:
         RandomSetSeed(99);
         QCOMPARE(next, RandomWord());
         QCOMPARE(StatisticsWindow::State().SampleSize, int64_t(20));
-        QCOMPARE(StatisticsWindow::State().BelowCount(StatisticsWindow::State().LastColumn()), last);
+        QCOMPARE(
+            StatisticsWindow::State().BelowCount(StatisticsWindow::State().LastColumn()), last);
         QCOMPARE(Windows.Statistics->Panel2->text(), panel);
         QCOMPARE(Picture(), before);
     }
@@ -205,16 +209,18 @@ private slots:
         Batch("10");
         bool disabledDuringRun = false;
         QTimer::singleShot(150, [&] {
-            disabledDuringRun = !Windows.Statistics->Button2->isEnabled() && !Windows.Statistics->Button4->isEnabled()
-                && !Windows.Statistics->Button1->isEnabled() && Windows.Statistics->Button7->isEnabled();
+            disabledDuringRun = !Windows.Statistics->Button2->isEnabled()
+                && !Windows.Statistics->Button4->isEnabled()
+                && !Windows.Statistics->Button1->isEnabled()
+                && Windows.Statistics->Button7->isEnabled();
             QTest::keyClick(Windows.Statistics, Qt::Key_Escape);
         });
         Batch("2147483647");
         QVERIFY(disabledDuringRun);
         const int64_t n = StatisticsWindow::State().SampleSize;
         QVERIFY(n > 10 && n < 2147483647);
-        QCOMPARE(
-            Windows.Statistics->Panel2->text(), QStringLiteral("Mintaelemek száma = ") + QString::number(n));
+        QCOMPARE(Windows.Statistics->Panel2->text(),
+            QStringLiteral("Mintaelemek száma = ") + QString::number(n));
         QVERIFY(StatisticsWindow::State().BelowCount(StatisticsWindow::State().LastColumn()) <= n);
         QVERIFY(RedCurveMatchesCounts(Picture(), n));
         QVERIFY(Windows.Statistics->Button2->isEnabled());
@@ -246,7 +252,8 @@ private slots:
         bool menuReturned = false;
         QTimer::singleShot(0, [&] {
             WithModal(
-                Windows.Statistics, [] { QTest::mouseClick(Windows.Menu->Button1, Qt::LeftButton); },
+                Windows.Statistics,
+                [] { QTest::mouseClick(Windows.Menu->Button1, Qt::LeftButton); },
                 [&] {
                     SetUp("RadioButton5");
                     QTimer::singleShot(100, [] { Click(Windows.Statistics->Button7); });

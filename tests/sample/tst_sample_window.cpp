@@ -22,15 +22,17 @@ const QByteArray kSentinel = "valami más\n";
 const char* const kSize = "A mintaelemek száma pozitív egész!";
 
 // Default texts of every field, in focus order.
-const QList<QPair<const char*, const char*>> kDefaults { { "Edit12", "10" }, { "Edit1", "1" },
-    { "Edit2", "0,5" }, { "Edit3", "1" }, { "Edit4", "2" }, { "Edit5", "1" }, { "Edit6", "1" },
-    { "Edit7", "0,5" }, { "Edit8", "0" }, { "Edit9", "1" }, { "Edit14", "1" }, { "Edit13", "1" },
-    { "Edit10", "0" }, { "Edit11", "1" }, { "Edit15", "1" }, { "Edit16", "1" }, { "Edit17", "1" },
-    { "Edit18", "1" } };
+const QList<QPair<const char*, const char*>> kDefaults { { "SampleSizeField", "10" },
+    { "BinomialNField", "1" }, { "BinomialPField", "0,5" }, { "PoissonLambdaField", "1" },
+    { "HypergeometricBallsField", "2" }, { "HypergeometricMarkedField", "1" },
+    { "HypergeometricDrawnField", "1" }, { "GeometricPField", "0,5" }, { "UniformAField", "0" },
+    { "UniformBField", "1" }, { "GammaNField", "1" }, { "GammaLambdaField", "1" },
+    { "NormalMeanField", "0" }, { "NormalSigmaField", "1" }, { "ChiSquareNField", "1" },
+    { "StudentNField", "1" }, { "FNField", "1" }, { "FMField", "1" } };
 
-TForm18* Window()
+SampleWindow* Window()
 {
-    return static_cast<TForm18*>(Form18);
+    return static_cast<SampleWindow*>(Windows.Sample);
 }
 
 QByteArray Clipboard()
@@ -45,7 +47,7 @@ QStringList Press(const char* button, const Fields& fields, const QString& memo 
     ModalScript script;
     for (const auto& [name, text] : fields)
         TypeInto(Child<QLineEdit>(Window(), qPrintable(name)), text);
-    Window()->Memo2->setPlainText(memo);
+    Window()->PossibleValuesMemo->setPlainText(memo);
     Child<QPushButton>(Window(), button)->click();
     return script.Messages();
 }
@@ -71,14 +73,14 @@ private slots:
     {
         for (const auto& [name, text] : kDefaults)
             Child<QLineEdit>(Window(), name)->setText(QString::fromUtf8(text));
-        Window()->Memo2->clear();
+        Window()->PossibleValuesMemo->clear();
         platform::SetClipboardUtf8(kSentinel);
     }
     void cleanup() { SetAvailableMemoryProbe({}); }
 
     void layout()
     {
-        TForm18* w = Window();
+        SampleWindow* w = Window();
         QCOMPARE(w->windowTitle(), QStringLiteral("Mintagenerálás"));
         QCOMPARE(w->size(), QSize(518, 545));
         QVERIFY(
@@ -86,31 +88,36 @@ private slots:
         QVERIFY(w->windowFlags() & Qt::WindowCloseButtonHint);
         QCOMPARE(w->palette().color(QPalette::Window), QColor(232, 232, 231));
         QCOMPARE(w->font().pixelSize(), 13);
-        QCOMPARE(w->binom->geometry(), QRect(8, 48, 144, 24));
-        QCOMPARE(w->F->text(), QStringLiteral("F(n,m)"));
-        QCOMPARE(w->diszk_egyenletes->text(), QStringLiteral("diszkrét egyenletes"));
-        QCOMPARE(w->Edit6->geometry(), QRect(438, 232, 70, 24));
-        QCOMPARE(w->Memo2->geometry(), QRect(438, 160, 70, 65));
+        QCOMPARE(w->BinomialButton->geometry(), QRect(8, 48, 144, 24));
+        QCOMPARE(w->FButton->text(), QStringLiteral("F(n,m)"));
+        QCOMPARE(w->DiscreteUniformButton->text(), QStringLiteral("diszkrét egyenletes"));
+        QCOMPARE(w->HypergeometricDrawnField->geometry(), QRect(438, 232, 70, 24));
+        QCOMPARE(w->PossibleValuesMemo->geometry(), QRect(438, 160, 70, 65));
         for (const auto& [name, text] : kDefaults)
             QCOMPARE(Child<QLineEdit>(w, name)->text(), QString::fromUtf8(text));
         // Tab walks the fields and buttons in the order of the rows.
-        const QStringList order { "Edit12", "Edit1", "Edit2", "binom", "Edit3", "poisson", "Memo2",
-            "diszk_egyenletes", "Edit4", "Edit5", "Edit6", "hipergeom", "Edit7", "geom", "Edit8",
-            "Edit9", "egyenletes", "Edit14", "Edit13", "gamma", "Edit10", "Edit11", "norm",
-            "Edit15", "khi", "Edit16", "student", "Edit17", "Edit18", "F" };
+        const QStringList order { "SampleSizeField", "BinomialNField", "BinomialPField",
+            "BinomialButton", "PoissonLambdaField", "PoissonButton", "PossibleValuesMemo",
+            "DiscreteUniformButton", "HypergeometricBallsField", "HypergeometricMarkedField",
+            "HypergeometricDrawnField", "HypergeometricButton", "GeometricPField",
+            "GeometricButton", "UniformAField", "UniformBField", "UniformButton", "GammaNField",
+            "GammaLambdaField", "GammaButton", "NormalMeanField", "NormalSigmaField",
+            "NormalButton", "ChiSquareNField", "ChiSquareButton", "StudentNField", "StudentButton",
+            "FNField", "FMField", "FButton" };
         QStringList chain;
-        QWidget* at = w->Edit12;
+        QWidget* at = w->SampleSizeField;
         do {
             if (at->focusPolicy() & Qt::TabFocus && at->parentWidget() == w)
                 chain << at->objectName();
             at = at->nextInFocusChain();
-        } while (at != w->Edit12 && chain.size() < 40);
+        } while (at != w->SampleSizeField && chain.size() < 40);
         QCOMPARE(chain, order);
     }
 
     void defaultBinomialReport()
     {
-        QCOMPARE(Press("binom", {}), Utf8({ "A binomiális eloszlású minta a vágólapon van!" }));
+        QCOMPARE(
+            Press("BinomialButton", {}), Utf8({ "A binomiális eloszlású minta a vágólapon van!" }));
         const QByteArray text = Clipboard();
         QVERIFY(text.endsWith('\n'));
         const QList<QByteArray> lines = text.chopped(1).split('\n');
@@ -133,51 +140,60 @@ private slots:
             QTest::newRow(name) << QString::fromLatin1(button) << f << QString::fromUtf8(memo)
                                 << Utf8(m);
         };
-        row("size 0", "binom", { { "Edit12", "0" } }, { kSize });
-        row("size -3, then p", "binom", { { "Edit12", "-3" }, { "Edit2", "1" } },
+        row("size 0", "BinomialButton", { { "SampleSizeField", "0" } }, { kSize });
+        row("size -3, then p", "BinomialButton",
+            { { "SampleSizeField", "-3" }, { "BinomialPField", "1" } },
             { kSize, "A p értéke 1-nél kisebb pozitív szám!" });
-        row("size letters, n and p", "binom",
-            { { "Edit12", "abc" }, { "Edit1", "0" }, { "Edit2", "0.5" } },
+        row("size letters, n and p", "BinomialButton",
+            { { "SampleSizeField", "abc" }, { "BinomialNField", "0" },
+                { "BinomialPField", "0.5" } },
             { kSize, "Az n értéke pozitív egész!", "A p értéke 1-nél kisebb pozitív szám!" });
-        row("Poisson lambda 0", "poisson", { { "Edit3", "0" } },
+        row("Poisson lambda 0", "PoissonButton", { { "PoissonLambdaField", "0" } },
             { "A lambda értéke pozitív szám!" });
-        row("Poisson lambda beyond 10^9", "poisson", { { "Edit3", "2E9" } },
+        row("Poisson lambda beyond 10^9", "PoissonButton", { { "PoissonLambdaField", "2E9" } },
             { "A lambda értéke legfeljebb 1000000000 lehet!" });
-        row("discrete uniform, empty box", "diszk_egyenletes", {},
+        row("discrete uniform, empty box", "DiscreteUniformButton", {},
             { "Adja meg a lehetséges értékeket!" });
-        row("discrete uniform, size wrong too", "diszk_egyenletes", { { "Edit12", "" } },
-            { kSize, "Adja meg a lehetséges értékeket!" });
-        row("hypergeometric M = N", "hipergeom", { { "Edit5", "2" } },
+        row("discrete uniform, size wrong too", "DiscreteUniformButton",
+            { { "SampleSizeField", "" } }, { kSize, "Adja meg a lehetséges értékeket!" });
+        row("hypergeometric M = N", "HypergeometricButton",
+            { { "HypergeometricMarkedField", "2" } },
             { "Az M értéke N-től kisebb pozitív egész!" });
-        row("hypergeometric n = N", "hipergeom", { { "Edit6", "2" } },
+        row("hypergeometric n = N", "HypergeometricButton", { { "HypergeometricDrawnField", "2" } },
             { "Az n értéke N-től kisebb pozitív egész!" });
-        row("hypergeometric N wrong: M, n only positive", "hipergeom",
-            { { "Edit4", "x" }, { "Edit5", "5" }, { "Edit6", "0" } },
+        row("hypergeometric N wrong: M, n only positive", "HypergeometricButton",
+            { { "HypergeometricBallsField", "x" }, { "HypergeometricMarkedField", "5" },
+                { "HypergeometricDrawnField", "0" } },
             { "Az N értéke pozitív egész!", "Az n értéke N-től kisebb pozitív egész!" });
-        row("hypergeometric N 0 converts: M and n compared with it", "hipergeom",
-            { { "Edit4", "0" } },
+        row("hypergeometric N 0 converts: M and n compared with it", "HypergeometricButton",
+            { { "HypergeometricBallsField", "0" } },
             { "Az N értéke pozitív egész!", "Az M értéke N-től kisebb pozitív egész!",
                 "Az n értéke N-től kisebb pozitív egész!" });
-        row("geometric p 1", "geom", { { "Edit7", "1" } },
+        row("geometric p 1", "GeometricButton", { { "GeometricPField", "1" } },
             { "A p értéke 1-nél kisebb pozitív szám!" });
-        row("geometric p below the 32-bit bound, after the size", "geom",
-            { { "Edit12", "0" }, { "Edit7", "0,00000009" } },
+        row("geometric p below the 32-bit bound, after the size", "GeometricButton",
+            { { "SampleSizeField", "0" }, { "GeometricPField", "0,00000009" } },
             { kSize, "A p értéke nem lehet kisebb 0,0000001-nél!" });
-        row("geometric p 0 gets only its own message", "geom", { { "Edit7", "0" } },
-            { "A p értéke 1-nél kisebb pozitív szám!" });
-        row("uniform a = b", "egyenletes", { { "Edit8", "1" }, { "Edit9", "1" } },
+        row("geometric p 0 gets only its own message", "GeometricButton",
+            { { "GeometricPField", "0" } }, { "A p értéke 1-nél kisebb pozitív szám!" });
+        row("uniform a = b", "UniformButton",
+            { { "UniformAField", "1" }, { "UniformBField", "1" } },
             { "A b értéke a-nál nagyobb szám!" });
-        row("uniform a wrong: b only a number", "egyenletes",
-            { { "Edit8", "1.5" }, { "Edit9", "0" } }, { "Az a értéke egy szám!" });
-        row("normal m and sigma", "norm", { { "Edit10", "a" }, { "Edit11", "0" } },
+        row("uniform a wrong: b only a number", "UniformButton",
+            { { "UniformAField", "1.5" }, { "UniformBField", "0" } }, { "Az a értéke egy szám!" });
+        row("normal m and sigma", "NormalButton",
+            { { "NormalMeanField", "a" }, { "NormalSigmaField", "0" } },
             { "Az m értéke egy szám!", "A szigma értéke pozitív szám!" });
-        row("real beyond the double range", "norm", { { "Edit10", "1E400" } },
+        row("real beyond the double range", "NormalButton", { { "NormalMeanField", "1E400" } },
             { "Az m értéke egy szám!" });
-        row("gamma checks n before lambda", "gamma", { { "Edit14", "0" }, { "Edit13", "-1" } },
+        row("gamma checks n before lambda", "GammaButton",
+            { { "GammaNField", "0" }, { "GammaLambdaField", "-1" } },
             { "Az n pozitív egész!", "A lambda pozitív szám!" });
-        row("chi-square n empty", "khi", { { "Edit15", "" } }, { "Az n pozitív egész!" });
-        row("Student n 1,5", "student", { { "Edit16", "1,5" } }, { "Az n pozitív egész!" });
-        row("F n and m", "F", { { "Edit17", "0" }, { "Edit18", "3000000000" } },
+        row("chi-square n empty", "ChiSquareButton", { { "ChiSquareNField", "" } },
+            { "Az n pozitív egész!" });
+        row("Student n 1,5", "StudentButton", { { "StudentNField", "1,5" } },
+            { "Az n pozitív egész!" });
+        row("F n and m", "FButton", { { "FNField", "0" }, { "FMField", "3000000000" } },
             { "Az n pozitív egész!", "Az m pozitív egész!" });
     }
     void refusals()
@@ -208,39 +224,45 @@ private slots:
                                 << Utf8(head) << QString::fromUtf8(value) << count
                                 << QString::fromUtf8(message);
         };
-        row("binomial as typed", "binom",
-            { { "Edit12", "010" }, { "Edit1", "5" }, { "Edit2", "0,50" } }, "",
-            { "Binomiális eloszlású minta elemszáma = 10", "n = 5", "p = 0,50" }, "[0-5]", 10,
+        row("binomial as typed", "BinomialButton",
+            { { "SampleSizeField", "010" }, { "BinomialNField", "5" },
+                { "BinomialPField", "0,50" } },
+            "", { "Binomiális eloszlású minta elemszáma = 10", "n = 5", "p = 0,50" }, "[0-5]", 10,
             "A binomiális eloszlású minta a vágólapon van!");
-        row("Poisson", "poisson", { { "Edit3", "2,5" } }, "",
+        row("Poisson", "PoissonButton", { { "PoissonLambdaField", "2,5" } }, "",
             { "Poisson-eloszlású minta elemszáma = 10", "lambda = 2,5" }, integer, 10,
             "A Poisson-eloszlású minta a vágólapon van!");
-        row("discrete uniform, three words", "diszk_egyenletes", {}, "alma\nkörte\nszilva\n",
+        row("discrete uniform, three words", "DiscreteUniformButton", {}, "alma\nkörte\nszilva\n",
             { "Diszkrét egyenletes eloszlású minta elemszáma = 10", "Lehetséges értékek:", "alma",
                 "körte", "szilva" },
             "alma|körte|szilva", 10, "A diszkrét egyenletes eloszlású minta a vágólapon van!");
-        row("hypergeometric defaults", "hipergeom", {}, "",
+        row("hypergeometric defaults", "HypergeometricButton", {}, "",
             { "Hipergeometrikus eloszlású minta elemszáma = 10", "N = 2", "M = 1", "n = 1" }, "0|1",
             10, "A hipergeometrikus eloszlású minta a vágólapon van!");
-        row("geometric", "geom", {}, "", { "Geometriai eloszlású minta elemszáma = 10", "p = 0,5" },
-            "[1-9][0-9]*", 10, "A geometriai eloszlású minta a vágólapon van!");
-        row("geometric at the smallest p", "geom", { { "Edit12", "2" }, { "Edit7", "1E-7" } }, "",
+        row("geometric", "GeometricButton", {}, "",
+            { "Geometriai eloszlású minta elemszáma = 10", "p = 0,5" }, "[1-9][0-9]*", 10,
+            "A geometriai eloszlású minta a vágólapon van!");
+        row("geometric at the smallest p", "GeometricButton",
+            { { "SampleSizeField", "2" }, { "GeometricPField", "1E-7" } }, "",
             { "Geometriai eloszlású minta elemszáma = 2", "p = 1E-7" }, "[1-9][0-9]*", 2,
             "A geometriai eloszlású minta a vágólapon van!");
-        row("uniform", "egyenletes", { { "Edit8", "-1" }, { "Edit9", "1e1" } }, "",
-            { "Egyenletes eloszlású minta elemszáma = 10", "a = -1", "b = 1e1" }, real, 10,
+        row("uniform", "UniformButton", { { "UniformAField", "-1" }, { "UniformBField", "1e1" } },
+            "", { "Egyenletes eloszlású minta elemszáma = 10", "a = -1", "b = 1e1" }, real, 10,
             "Az egyenletes eloszlású minta a vágólapon van!");
-        row("normal, sample size 1", "norm", { { "Edit12", "1" } }, "",
+        row("normal, sample size 1", "NormalButton", { { "SampleSizeField", "1" } }, "",
             { "Normális eloszlású minta elemszáma = 1", "m = 0", "szigma = 1" }, real, 1,
             "A normális eloszlású minta a vágólapon van!");
-        row("gamma names lambda first", "gamma", { { "Edit14", "3" }, { "Edit13", "0,5" } }, "",
+        row("gamma names lambda first", "GammaButton",
+            { { "GammaNField", "3" }, { "GammaLambdaField", "0,5" } }, "",
             { "Gamma eloszlású minta elemszáma = 10", "lambda = 0,5", "n = 3" }, real, 10,
             "A gamma eloszlású minta a vágólapon van!");
-        row("chi-square", "khi", {}, "", { "Khi-négyzet eloszlású minta elemszáma = 10", "n = 1" },
-            real, 10, "A khi-négyzet eloszlású minta a vágólapon van!");
-        row("Student", "student", {}, "", { "Student eloszlású minta elemszáma = 10", "n = 1" },
-            real, 10, "A Student eloszlású minta a vágólapon van!");
-        row("F", "F", { { "Edit18", "2" } }, "",
+        row("chi-square", "ChiSquareButton", {}, "",
+            { "Khi-négyzet eloszlású minta elemszáma = 10", "n = 1" }, real, 10,
+            "A khi-négyzet eloszlású minta a vágólapon van!");
+        row("Student", "StudentButton", {}, "",
+            { "Student eloszlású minta elemszáma = 10", "n = 1" }, real, 10,
+            "A Student eloszlású minta a vágólapon van!");
+        row("F", "FButton", { { "FMField", "2" } }, "",
             { "F(n,m)-eloszlású minta elemszáma = 10", "n = 1", "m = 2" }, real, 10,
             "Az F-eloszlású minta a vágólapon van!");
     }
@@ -268,7 +290,8 @@ private slots:
     void discreteValuesKeepEmptyLinesAndRepeats()
     {
         // An empty line inside is a value; only the empty last line after a break is not.
-        QCOMPARE(Press("diszk_egyenletes", { { "Edit12", "200" } }, "x\n\nx\n").size(), 1);
+        QCOMPARE(
+            Press("DiscreteUniformButton", { { "SampleSizeField", "200" } }, "x\n\nx\n").size(), 1);
         const QStringList lines = QString::fromUtf8(Clipboard()).split(QLatin1Char('\n'));
         QCOMPARE(lines.mid(1, 4), QStringList({ "Lehetséges értékek:", "x", "", "x" }));
         const QStringList values = lines.mid(8, 200);
@@ -280,7 +303,8 @@ private slots:
     {
         // A no-break space is part of the value as typed, in the list and in the sample.
         const QString value = QStringLiteral("1\u00A0000");
-        QCOMPARE(Press("diszk_egyenletes", { { "Edit12", "3" } }, value + QStringLiteral("\n")),
+        QCOMPARE(Press("DiscreteUniformButton", { { "SampleSizeField", "3" } },
+                     value + QStringLiteral("\n")),
             Utf8({ "A diszkrét egyenletes eloszlású minta a vágólapon van!" }));
         const QByteArray bytes = value.toUtf8();
         QCOMPARE(bytes,
@@ -294,13 +318,13 @@ private slots:
 
     void escapeDoesNotClose()
     {
-        TForm18* w = Window();
+        SampleWindow* w = Window();
         QVERIFY(QTest::qWaitForWindowExposed(w));
         ModalScript script;
         QTest::keyClick(w, Qt::Key_Escape);
-        w->Edit7->setFocus();
-        QTest::keyClick(w->Edit7, Qt::Key_Escape);
-        QTest::keyClick(w->Memo2, Qt::Key_Escape);
+        w->GeometricPField->setFocus();
+        QTest::keyClick(w->GeometricPField, Qt::Key_Escape);
+        QTest::keyClick(w->PossibleValuesMemo, Qt::Key_Escape);
         QVERIFY(w->isVisible());
         QVERIFY(script.Messages().isEmpty());
         // The close box still closes it.
@@ -313,7 +337,7 @@ private slots:
     void tooLargeForMemoryKeepsClipboard()
     {
         SetAvailableMemoryProbe([] { return int64_t(10000); });
-        QCOMPARE(Press("norm", { { "Edit12", "2147483647" } }),
+        QCOMPARE(Press("NormalButton", { { "SampleSizeField", "2147483647" } }),
             Utf8({ "A minta nem fér el a memóriában! Adjon meg kisebb mintaelemszámot!" }));
         QCOMPARE(Clipboard(), kSentinel);
     }
@@ -323,10 +347,12 @@ private slots:
         QTest::addColumn<QString>("button");
         QTest::addColumn<Fields>("fields");
         // About a minute of work each: on the caller's thread alone, and with workers writing.
-        QTest::newRow("binomial") << QStringLiteral("binom")
-                                  << Fields { { "Edit12", "1000" }, { "Edit1", "20000000" } };
+        QTest::newRow("binomial") << QStringLiteral("BinomialButton")
+                                  << Fields { { "SampleSizeField", "1000" },
+                                         { "BinomialNField", "20000000" } };
         QTest::newRow("chi-square")
-            << QStringLiteral("khi") << Fields { { "Edit12", "1000000" }, { "Edit15", "1000" } };
+            << QStringLiteral("ChiSquareButton")
+            << Fields { { "SampleSizeField", "1000000" }, { "ChiSquareNField", "1000" } };
     }
     void cancelKeepsClipboard()
     {
