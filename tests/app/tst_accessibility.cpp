@@ -34,9 +34,9 @@ private slots:
     void everyControlHasAName_data()
     {
         QTest::addColumn<QString>("window");
-        for (const char* w : { "Form1", "Form2", "Form3", "Form4", "Form5", "Form6", "Form7",
-                 "Form8", "Form9", "Form10", "Form11", "Form12", "Form13", "Form14", "Form16",
-                 "Form17", "SampleWindow" })
+        for (const char* w : { "MainMenu", "BernoulliWindow", "BernoulliSettingsDialog", "FrequencyWindow", "SeriesSettingsDialog", "GaltonWindow", "MoivreLaplaceWindow",
+                 "DecayWindow", "DecaySettingsDialog", "MonteCarloWindow", "MonteCarloSettingsDialog", "BuffonWindow", "WeakLawWindow", "WeakLawSettingsDialog", "StatisticsWindow",
+                 "StatisticsSettingsDialog", "SampleWindow" })
             QTest::newRow(w) << QString::fromLatin1(w);
     }
 
@@ -69,11 +69,11 @@ private slots:
         QTest::addColumn<QString>("control");
         QTest::addColumn<QString>("name");
         QTest::addColumn<QString>("description");
-        QTest::newRow("menu radio") << "Form1"
+        QTest::newRow("menu radio") << "MainMenu"
                                     << "RadioButton5"
                                     << "Atommagok bomlásának exponenciális törvénye"
                                     << "";
-        QTest::newRow("menu Leírás") << "Form1"
+        QTest::newRow("menu Leírás") << "MainMenu"
                                      << "Button2"
                                      << "Leírás"
                                      << "";
@@ -93,23 +93,23 @@ private slots:
                                          << "PossibleValuesMemo"
                                          << "lehetséges értékek (mindegyik új sorba)"
                                          << "diszkrét egyenletes";
-        QTest::newRow("law k field") << "Form4"
+        QTest::newRow("law k field") << "FrequencyWindow"
                                      << "Edit1"
                                      << "k"
                                      << "";
-        QTest::newRow("law button") << "Form13"
+        QTest::newRow("law button") << "WeakLawWindow"
                                     << "Button4"
                                     << "Következő int."
                                     << "";
-        QTest::newRow("dialog field, label after it") << "Form3"
+        QTest::newRow("dialog field, label after it") << "BernoulliSettingsDialog"
                                                       << "Edit1"
                                                       << "valószínűség"
                                                       << "";
-        QTest::newRow("dialog field beside another") << "Form14"
+        QTest::newRow("dialog field beside another") << "WeakLawSettingsDialog"
                                                      << "Edit3"
                                                      << "intervallum hossza"
                                                      << "";
-        QTest::newRow("dialog field, panel caption") << "Form9"
+        QTest::newRow("dialog field, panel caption") << "DecaySettingsDialog"
                                                      << "Edit2"
                                                      << "atommagok száma"
                                                      << "";
