@@ -473,7 +473,7 @@ int64_t ProgressStride(const SampleParams& params)
         cost = params.n;
         break;
     case Distribution::Poisson:
-        cost = params.lambda > PoissonMultiplicationLimit ? 3 : params.lambda + 1;
+        cost = PoissonMultiplies(params.lambda) ? params.lambda + 1 : 3;
         break;
     case Distribution::Geometric:
         cost = 1 / params.p;

@@ -3,6 +3,7 @@
 #include "common/random.h"
 
 #include <cmath>
+#include <limits>
 
 namespace {
 // A standard normal draw, stored as a double before use.
@@ -32,6 +33,26 @@ double PositiveSumOfSquares(int32_t n)
         x = SumOfSquares(n);
     while (x == 0);
     return x;
+}
+
+// The multiplication method stops at the first double product of uniforms strictly below
+// e^-lambda, so it needs a positive double below e^-lambda. Once e^-lambda is at most the
+// smallest positive double, 2^-1074, every positive product is at least e^-lambda: the loop
+// ends only when the product underflows to 0, and it counts the factors to the underflow, not a
+// Poisson value; beyond about 11399 e^-lambda is 0 even in extended precision and the loop
+// never ends. So the method works exactly while e^-lambda > 2^-1074, that is for lambda below
+// 1074 ln 2 = 744,440071921381263: up to the double 744,44007192138122, not from the next one,
+// 744,44007192138133. Between 1022 ln 2 (about 708,4) and there the products near the
+// threshold are subnormal and carry fewer bits, so the stop is coarser (at 744,4 the mean comes
+// out about 0,3 low); that is the method's own double product, kept as it is.
+bool MultiplicationWorks(long double threshold)
+{
+    return threshold > static_cast<long double>(std::numeric_limits<double>::denorm_min());
+}
+
+long double PoissonThreshold(double lambda)
+{
+    return std::exp(-static_cast<long double>(lambda));
 }
 
 // Hörmann's transformed rejection with squeeze (PTRS, 1993): exact for means of 10 and more,
@@ -78,18 +99,16 @@ int32_t BinomialVariate(int32_t n, double p)
     return count;
 }
 
+bool PoissonMultiplies(double lambda)
+{
+    return MultiplicationWorks(PoissonThreshold(lambda));
+}
+
 int32_t PoissonVariate(double lambda)
 {
-    // The multiplication method stops when the product of uniforms falls below e^-lambda.
-    // Up to the limit of 500, the product just before the stop is at least e^-500 and one more
-    // factor (at least 2^-32, about e^-22.2) keeps it above e^-523, far inside the normal
-    // doubles (down to e^-708): every product keeps full precision and the method is exact.
-    // Beyond about 708 the product underflows before the stop, and beyond about 11356
-    // e^-lambda is 0 even in extended precision and the loop never ends. Its cost also grows
-    // with lambda, so large means use an exact method of bounded cost instead.
-    if (lambda > PoissonMultiplicationLimit)
+    const long double threshold = PoissonThreshold(lambda);
+    if (!MultiplicationWorks(threshold))
         return PoissonRejection(lambda);
-    const long double threshold = std::exp(-static_cast<long double>(lambda));
     int32_t k = 0;
     double product = RandomUniform();
     while (product >= threshold) {
