@@ -15,10 +15,19 @@
 #include <cstring>
 #include <memory>
 #include <new>
+#include <string_view>
 #include <unistd.h>
 
 namespace {
 std::function<int64_t()> g_memoryProbe;
+std::function<void(std::string_view)> g_allocationProbe;
+
+// Where the work of several threads asks for memory: the test seam may fail it here.
+void AboutToAllocate(std::string_view step)
+{
+    if (g_allocationProbe)
+        g_allocationProbe(step);
+}
 using Poll = std::function<bool()>;
 // Words drawn per chunk of a report built on several threads: a chunk's words and text stay
 // in a core's cache, and one takes about a millisecond of a worker's time.
@@ -223,31 +232,35 @@ Split MakeSplit(int64_t words, DrawOne drawOne, Value value)
 class Chunk : public QRunnable {
 public:
     Chunk() { setAutoDelete(false); }
-    bool Allocate(const Split& split, int64_t perChunk, std::size_t lineBytes)
+    // Throws std::bad_alloc when the buffers cannot be had.
+    void Allocate(const Split& split, int64_t perChunk, std::size_t lineBytes)
     {
         split_ = &split;
-        try {
-            words_.resize(static_cast<std::size_t>(perChunk * split.words));
-            text_.resize(static_cast<std::size_t>(perChunk) * lineBytes);
-        } catch (const std::bad_alloc&) {
-            return false;
-        }
-        return true;
+        AboutToAllocate("chunk");
+        words_.resize(static_cast<std::size_t>(perChunk * split.words));
+        text_.resize(static_cast<std::size_t>(perChunk) * lineBytes);
     }
     uint32_t* Words(int64_t element) { return words_.data() + element * split_->words; }
-    // Hands the chunk out; the caller keeps it until Collect.
+    // Hands the chunk out; the caller keeps it until Collect. When the pool cannot take it
+    // (no memory for its queue or a new thread), Collect writes it on the calling thread.
     void Start(QThreadPool& pool, int64_t count, const std::atomic<bool>& stop)
     {
         count_ = count;
         stop_ = &stop;
         pending_ = true;
-        pool.start(this);
+        try {
+            AboutToAllocate("hand-out");
+            pool.start(this);
+            handedOut_ = true;
+        } catch (const std::bad_alloc&) {
+            handedOut_ = false;
+        }
     }
     bool Pending() const { return pending_; }
     // Waits for the text (writing it here if no worker has begun it) and appends it at `out`.
     char* Collect(QThreadPool& pool, char* out)
     {
-        if (pool.tryTake(this))
+        if (!handedOut_ || pool.tryTake(this))
             run();
         written_.acquire();
         std::memcpy(out, text_.data(), bytes_);
@@ -269,6 +282,7 @@ private:
     int64_t count_ = 0;
     std::size_t bytes_ = 0;
     bool pending_ = false;
+    bool handedOut_ = false;
     QSemaphore written_;
 };
 
@@ -289,15 +303,25 @@ ReportStatus FillParallel(QByteArray& report, const QByteArray& head, int32_t si
     // Several chunks per worker let the drawing run ahead, so a worker or the drawing thread
     // that the system holds back for a while does not stop the others.
     const int ringSize = static_cast<int>(std::min<int64_t>(4 * threads, chunks));
-    std::vector<Chunk> ring(static_cast<std::size_t>(ringSize));
-    for (Chunk& c : ring)
-        if (!c.Allocate(split, perChunk, lineBytes)) {
-            report = QByteArray();
-            return ReportStatus::TooLarge;
-        }
-    std::atomic<bool> stop { false };
-    QThreadPool pool;
+    // Everything the workers need is had before the first draw, so a lack of memory refuses
+    // the report with the stream untouched. The pool goes before the ring: its end waits for
+    // the workers still writing into the chunks.
+    std::unique_ptr<Chunk[]> ring;
+    std::unique_ptr<QThreadPool> owner;
+    try {
+        AboutToAllocate("ring");
+        ring = std::make_unique<Chunk[]>(static_cast<std::size_t>(ringSize));
+        for (int i = 0; i < ringSize; ++i)
+            ring[i].Allocate(split, perChunk, lineBytes);
+        AboutToAllocate("pool");
+        owner = std::make_unique<QThreadPool>();
+    } catch (const std::bad_alloc&) {
+        report = QByteArray();
+        return ReportStatus::TooLarge;
+    }
+    QThreadPool& pool = *owner;
     pool.setMaxThreadCount(threads);
+    std::atomic<bool> stop { false };
     char* out = report.data() + head.size();
     int64_t done = 0;
     int64_t look = std::min<int64_t>(size, stride); // the next count progress is told
@@ -517,6 +541,11 @@ int64_t AvailableMemoryBytes()
 void SetAvailableMemoryProbe(std::function<int64_t()> probe)
 {
     g_memoryProbe = std::move(probe);
+}
+
+void SetAllocationProbe(std::function<void(std::string_view step)> probe)
+{
+    g_allocationProbe = std::move(probe);
 }
 
 ReportStatus BuildReport(QByteArray& report, const QByteArray& head, int32_t size,

@@ -1,6 +1,7 @@
 // The sample window as a student meets it: its layout, the checks of each button with their
 // messages in order, the report on the clipboard, and the clipboard kept on refusal or cancel.
 #include "app/windows.h"
+#include "common/random.h"
 #include "frame/platform.h"
 #include "sample/report.h"
 #include "sample/sample_window.h"
@@ -13,6 +14,9 @@
 #include <QPlainTextEdit>
 #include <QProgressDialog>
 #include <QRegularExpression>
+#include <QThread>
+#include <new>
+#include <string_view>
 
 using Fields = QList<QPair<QString, QString>>;
 Q_DECLARE_METATYPE(Fields)
@@ -74,7 +78,11 @@ private slots:
         Window()->Memo2->clear();
         platform::SetClipboardUtf8(kSentinel);
     }
-    void cleanup() { SetAvailableMemoryProbe({}); }
+    void cleanup()
+    {
+        SetAvailableMemoryProbe({});
+        SetAllocationProbe({});
+    }
 
     void layout()
     {
@@ -316,6 +324,23 @@ private slots:
         QCOMPARE(Press("norm", { { "Edit12", "2147483647" } }),
             Utf8({ "A minta nem fér el a memóriában! Adjon meg kisebb mintaelemszámot!" }));
         QCOMPARE(Clipboard(), kSentinel);
+    }
+
+    void memoryRunningOutForWorkersKeepsClipboardAndStream()
+    {
+        if (QThread::idealThreadCount() < 2)
+            QSKIP("on one core the report asks no memory for workers");
+        SetAllocationProbe([](std::string_view step) {
+            if (step == "pool")
+                throw std::bad_alloc();
+        });
+        RandomSetSeed(77);
+        QCOMPARE(Press("norm", { { "Edit12", "100000" } }),
+            Utf8({ "A minta nem fér el a memóriában! Adjon meg kisebb mintaelemszámot!" }));
+        QCOMPARE(Clipboard(), kSentinel);
+        const uint32_t next = RandomWord();
+        RandomSetSeed(77);
+        QCOMPARE(next, RandomWord()); // nothing was drawn
     }
 
     void cancelKeepsClipboard_data()
