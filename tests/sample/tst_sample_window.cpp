@@ -16,7 +16,12 @@
 #include <QRegularExpression>
 #include <QThread>
 #include <new>
+#include <random>
 #include <string_view>
+
+#if defined(__x86_64__) && defined(__GNUC__)
+#include <cpuid.h>
+#endif
 
 using Fields = QList<QPair<QString, QString>>;
 Q_DECLARE_METATYPE(Fields)
@@ -53,6 +58,38 @@ QStringList Press(const char* button, const Fields& fields, const QString& memo 
     Child<QPushButton>(Window(), button)->click();
     return script.Messages();
 }
+
+#if defined(__x86_64__) && defined(__GNUC__)
+// Whether the processor tells which register states are in use (XGETBV with ECX = 1).
+bool CanSeeUpperVectorState()
+{
+    unsigned a = 0, b = 0, c = 0, d = 0;
+    if (!__get_cpuid(1, &a, &b, &c, &d) || !(c & bit_OSXSAVE) || !(c & bit_AVX))
+        return false;
+    return __get_cpuid_count(0xD, 1, &a, &b, &c, &d) && (a & (1u << 2));
+}
+bool UpperVectorStateInUse()
+{
+    unsigned low = 0, high = 0;
+    asm volatile("xgetbv" : "=a"(low), "=d"(high) : "c"(1));
+    return low & (1u << 2);
+}
+// What Qt's AVX drawing code can leave behind: the upper half of a vector register in use.
+void LeaveUpperVectorStateInUse()
+{
+    asm volatile("vpcmpeqd %%ymm0, %%ymm0, %%ymm0" ::: "xmm0");
+}
+#else
+bool CanSeeUpperVectorState()
+{
+    return false;
+}
+bool UpperVectorStateInUse()
+{
+    return false;
+}
+void LeaveUpperVectorStateInUse() { }
+#endif
 
 QStringList Utf8(std::initializer_list<const char*> texts)
 {
@@ -341,6 +378,51 @@ private slots:
         const uint32_t next = RandomWord();
         RandomSetSeed(77);
         QCOMPARE(next, RandomWord()); // nothing was drawn
+    }
+
+    void drawsAfterTheProgressDialogFindCleanVectorState()
+    {
+        if (!CanSeeUpperVectorState())
+            QSKIP("the processor does not tell whether the upper vector state is in use");
+        // Once the progress dialog is up, something in its event handling (a timer here; Qt's
+        // AVX drawing code on a desktop) leaves the upper halves of the vector registers in
+        // use. The draws after it must find them cleared, or every logarithm of the math
+        // library's vector code would pay for it.
+        QPointer<QProgressDialog> dialog;
+        int timeouts = 0;
+        bool leftInUse = false;
+        QTimer handler;
+        handler.setInterval(0);
+        connect(&handler, &QTimer::timeout, [&] {
+            LeaveUpperVectorStateInUse();
+            leftInUse = leftInUse || UpperVectorStateInUse();
+            if (++timeouts == 20 && dialog)
+                dialog->cancel();
+        });
+        std::mt19937 stream(5);
+        int64_t drawsAfter = 0, inUse = 0;
+        RandomSetWordSource([&] {
+            if (timeouts > 0) {
+                ++drawsAfter;
+                inUse += UpperVectorStateInUse();
+            }
+            return uint32_t(stream());
+        });
+        ModalScript script;
+        script.OnModal([&](QWidget* modal) {
+            dialog = qobject_cast<QProgressDialog*>(modal);
+            handler.start();
+        });
+        TypeInto(Window()->Edit12, QStringLiteral("1000000"));
+        TypeInto(Window()->Edit1, QStringLiteral("1000"));
+        Window()->binom->click();
+        handler.stop();
+        RandomSetWordSource({});
+        QCOMPARE(script.PendingActions(), 0);
+        QVERIFY(leftInUse);
+        QVERIFY(drawsAfter > 0);
+        QCOMPARE(inUse, int64_t(0));
+        QCOMPARE(Clipboard(), kSentinel);
     }
 
     void cancelKeepsClipboard_data()
