@@ -56,34 +56,34 @@ long double PoissonThreshold(double lambda)
 }
 
 // Hörmann's transformed rejection with squeeze (PTRS, 1993): exact for means of 10 and more,
-// with a bounded number of draws (about 1.1 attempts of two uniforms) whatever the mean.
+// with a bounded number of draws (about 1.1 attempts of two uniforms) whatever the mean. The
+// one-letter names and vr are the paper's.
 int32_t PoissonRejection(double lambda)
 {
-    const long double lam = lambda;
-    const long double slam = std::sqrt(lam);
-    const long double loglam = std::log(lam);
-    const long double b = 0.931L + 2.53L * slam;
+    const long double mean = lambda;
+    const long double logMean = std::log(mean);
+    const long double b = 0.931L + 2.53L * std::sqrt(mean);
     const long double a = -0.059L + 0.02483L * b;
-    const long double invalpha = 1.1239L + 1.1328L / (b - 3.4L);
+    const long double inverseAlpha = 1.1239L + 1.1328L / (b - 3.4L);
     const long double vr = 0.9277L - 3.6224L / (b - 2.0L);
     // Values above this are beyond the 32-bit range; for the accepted means their
     // probability is far below anything a double can hold, so refusing them changes nothing.
-    constexpr long double kMax = 2147483647.0L;
+    constexpr long double kLargest = 2147483647.0L;
     for (;;) {
         const long double u = RandomUniform() - 0.5L;
         const long double v = RandomUniform();
         const long double us = 0.5L - std::fabs(u);
         if (us == 0)
             continue; // u = -0.5 exactly: the transform has a pole there
-        const long double k = std::floor((2.0L * a / us + b) * u + lam + 0.43L);
-        if (k < 0 || k > kMax)
+        const long double k = std::floor((2.0L * a / us + b) * u + mean + 0.43L);
+        if (k < 0 || k > kLargest)
             continue;
         if (us >= 0.07L && v <= vr)
             return static_cast<int32_t>(k);
         if (us < 0.013L && v > us)
             continue;
-        const long double lhs = std::log(v) + std::log(invalpha) - std::log(a / (us * us) + b);
-        const long double rhs = -lam + k * loglam - std::lgamma(k + 1.0L);
+        const long double lhs = std::log(v) + std::log(inverseAlpha) - std::log(a / (us * us) + b);
+        const long double rhs = -mean + k * logMean - std::lgamma(k + 1.0L);
         if (lhs <= rhs)
             return static_cast<int32_t>(k);
     }
@@ -188,16 +188,16 @@ double ChiSquareVariate(int32_t n)
 
 double StudentVariate(int32_t n)
 {
-    const double c = PositiveSumOfSquares(n);
-    const double z0 = StandardNormal();
-    return std::sqrt(n / c) * z0;
+    const double denominator = PositiveSumOfSquares(n);
+    const double numerator = StandardNormal();
+    return std::sqrt(n / denominator) * numerator;
 }
 
 double FisherVariate(int32_t n, int32_t m)
 {
-    const double a = SumOfSquares(n);
-    const double b = PositiveSumOfSquares(m);
-    return (a / n) / (b / m);
+    const double numerator = SumOfSquares(n);
+    const double denominator = PositiveSumOfSquares(m);
+    return (numerator / n) / (denominator / m);
 }
 
 namespace split {
@@ -274,10 +274,10 @@ long double NormalFromWords(const uint32_t* words, double m, double sigma)
 void DrawGamma(int32_t n, uint32_t* words)
 {
     for (int32_t i = 0; i < n; ++i) {
-        uint32_t w = RandomWord();
-        while (w == 0)
-            w = RandomWord();
-        words[i] = w;
+        uint32_t word = RandomWord();
+        while (word == 0)
+            word = RandomWord();
+        words[i] = word;
     }
 }
 
@@ -307,9 +307,9 @@ void DrawStudent(int32_t n, uint32_t* words)
 
 double StudentFromWords(const uint32_t* words, int32_t n)
 {
-    const double c = SumOfSquaresOf(words, n);
-    const double z0 = StandardNormalOf(words + 2 * static_cast<int64_t>(n));
-    return std::sqrt(n / c) * z0;
+    const double denominator = SumOfSquaresOf(words, n);
+    const double numerator = StandardNormalOf(words + 2 * static_cast<int64_t>(n));
+    return std::sqrt(n / denominator) * numerator;
 }
 
 void DrawFisher(int32_t n, int32_t m, uint32_t* words)
@@ -320,8 +320,8 @@ void DrawFisher(int32_t n, int32_t m, uint32_t* words)
 
 double FisherFromWords(const uint32_t* words, int32_t n, int32_t m)
 {
-    const double a = SumOfSquaresOf(words, n);
-    const double b = SumOfSquaresOf(words + 2 * static_cast<int64_t>(n), m);
-    return (a / n) / (b / m);
+    const double numerator = SumOfSquaresOf(words, n);
+    const double denominator = SumOfSquaresOf(words + 2 * static_cast<int64_t>(n), m);
+    return (numerator / n) / (denominator / m);
 }
 } // namespace split
