@@ -9,11 +9,11 @@
 // n >= 1, 0 < p < 1. n uniform draws; a trial succeeds on U < p.
 int32_t BinomialVariate(int32_t n, double p);
 // lambda > 0. Where PoissonMultiplies: the multiplication method, result + 1 uniform draws;
-// above it an exact rejection method with two draws per attempt. Results beyond the 32-bit
+// beyond it an exact rejection method with two draws per attempt. Results beyond the 32-bit
 // range are never returned, so the caller must keep lambda well below it (see
 // PoissonLambdaMax).
 int32_t PoissonVariate(double lambda);
-// Whether PoissonVariate uses the multiplication method for this mean: up to 1074 ln 2, about
+// Whether PoissonVariate uses the multiplication method for this mean: below 1074 ln 2, about
 // 744,44 (see variates.cpp).
 bool PoissonMultiplies(double lambda);
 // Largest mean the window accepts: its variates stay far inside the 32-bit range.
