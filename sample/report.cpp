@@ -15,49 +15,61 @@
 #include <cstring>
 #include <memory>
 #include <new>
+#include <optional>
+#include <string_view>
+#include <type_traits>
 #include <unistd.h>
 
 namespace {
 std::function<int64_t()> g_memoryProbe;
-using Poll = std::function<bool()>;
+std::function<void(std::string_view)> g_allocationProbe;
+
+// Where the work of several threads asks for memory: the test seam may fail it here.
+void AboutToAllocate(std::string_view step)
+{
+    if (g_allocationProbe)
+        g_allocationProbe(step);
+}
 // Words drawn per chunk of a report built on several threads: a chunk's words and text stay
 // in a core's cache, and one takes about a millisecond of a worker's time.
 constexpr int64_t kChunkWords = 16384;
+// Elements of more words stay on the one-thread path: a chunk should hold a few of them.
+constexpr int64_t kMaxSplitWords = int64_t(1) << 18;
 
-constexpr uint64_t kPow10[] = { 1ull, 10ull, 100ull, 1000ull, 10000ull, 100000ull, 1000000ull,
+constexpr uint64_t kPowersOfTen[] = { 1ull, 10ull, 100ull, 1000ull, 10000ull, 100000ull, 1000000ull,
     10000000ull, 100000000ull, 1000000000ull, 10000000000ull, 100000000000ull, 1000000000000ull,
     10000000000000ull, 100000000000000ull, 1000000000000000ull };
 
-constexpr uint64_t kPow5[] = { 1ull, 5ull, 25ull, 125ull, 625ull, 3125ull, 15625ull, 78125ull,
-    390625ull, 1953125ull, 9765625ull, 48828125ull, 244140625ull, 1220703125ull, 6103515625ull,
-    30517578125ull, 152587890625ull, 762939453125ull, 3814697265625ull, 19073486328125ull,
-    95367431640625ull };
+constexpr uint64_t kPowersOfFive[] = { 1ull, 5ull, 25ull, 125ull, 625ull, 3125ull, 15625ull,
+    78125ull, 390625ull, 1953125ull, 9765625ull, 48828125ull, 244140625ull, 1220703125ull,
+    6103515625ull, 30517578125ull, 152587890625ull, 762939453125ull, 3814697265625ull,
+    19073486328125ull, 95367431640625ull };
 
 // round(m * 10^k / 2^shift), ties to even, exactly, for 0 <= k <= 20 and a result below
 // 10^16. m * 5^k stays below 2^111, so unsigned 128-bit arithmetic has room to spare.
 bool ScaledDigits(uint64_t m, int shift, int k, uint64_t& digits)
 {
-    const unsigned __int128 v = static_cast<unsigned __int128>(m) * kPow5[k];
-    const int sh = shift - k;
-    if (sh <= 0) {
-        if (-sh >= 16)
+    const unsigned __int128 v = static_cast<unsigned __int128>(m) * kPowersOfFive[k];
+    const int rightShift = shift - k;
+    if (rightShift <= 0) {
+        if (-rightShift >= 16)
             return false;
-        digits = static_cast<uint64_t>(v << -sh);
+        digits = static_cast<uint64_t>(v << -rightShift);
         return true;
     }
-    if (sh >= 127)
+    if (rightShift >= 127)
         return false;
-    unsigned __int128 q = v >> sh;
-    const unsigned __int128 rest = v - (q << sh);
-    const unsigned __int128 half = static_cast<unsigned __int128>(1) << (sh - 1);
+    unsigned __int128 q = v >> rightShift;
+    const unsigned __int128 rest = v - (q << rightShift);
+    const unsigned __int128 half = static_cast<unsigned __int128>(1) << (rightShift - 1);
     if (rest > half || (rest == half && (q & 1)))
         ++q;
     digits = static_cast<uint64_t>(q);
     return true;
 }
 
-// |x| = m * 2^(exp2 - 64) with m holding all of x's significant bits.
-void Decompose(long double x, uint64_t& m, int& exp2)
+// |x| = m * 2^(binaryExponent - 64) with m holding all of x's significant bits.
+void Decompose(long double x, uint64_t& m, int& binaryExponent)
 {
 #if defined(__x86_64__) || defined(__i386__)
     static_assert(sizeof(long double) >= 10);
@@ -67,43 +79,43 @@ void Decompose(long double x, uint64_t& m, int& exp2)
     std::memcpy(&mantissa, &x, 8);
     std::memcpy(&signExp, reinterpret_cast<const char*>(&x) + 8, 2);
     m = mantissa;
-    exp2 = (signExp & 0x7FFF) - 16383 + 1;
+    binaryExponent = (signExp & 0x7FFF) - 16383 + 1;
 #else
-    const long double fraction = std::frexp(x, &exp2);
+    const long double fraction = std::frexp(x, &binaryExponent);
     m = static_cast<uint64_t>(std::ldexp(fraction, 64));
 #endif
 }
 
 // Digits and decimal exponent of |x| rounded to 15 significant digits; false outside the
 // magnitudes the positional layout uses (those go the slow way). x is finite and not 0.
-bool FifteenDigits(long double x, uint64_t& digits, int& e)
+bool FifteenDigits(long double x, uint64_t& digits, int& exponent)
 {
     uint64_t m = 0;
-    int exp2 = 0;
-    Decompose(x, m, exp2);
-    if (exp2 < -20 || exp2 > 50 || !(m >> 63))
+    int binaryExponent = 0;
+    Decompose(x, m, binaryExponent);
+    if (binaryExponent < -20 || binaryExponent > 50 || !(m >> 63))
         return false;
-    const int shift = 64 - exp2; // x = m / 2^shift
-    // 2^(exp2-1) <= x, so this floor(log10) estimate is the exponent or one below it.
-    e = ((exp2 - 1) * 78913) >> 18;
+    const int shift = 64 - binaryExponent; // x = m / 2^shift
+    // 2^(binaryExponent-1) <= x, so this floor(log10) estimate is the exponent or one below it.
+    exponent = ((binaryExponent - 1) * 78913) >> 18;
     for (int attempt = 0; attempt < 2; ++attempt) {
-        const int k = 14 - e;
+        const int k = 14 - exponent;
         if (k < 0 || k > 20 || !ScaledDigits(m, shift, k, digits))
             return false;
-        if (digits < kPow10[15])
+        if (digits < kPowersOfTen[15])
             break;
-        if (digits == kPow10[15] && attempt == 1)
+        if (digits == kPowersOfTen[15] && attempt == 1)
             break;
-        ++e;
+        ++exponent;
     }
-    if (digits >= kPow10[15]) { // rounded up to the next power of ten
+    if (digits >= kPowersOfTen[15]) { // rounded up to the next power of ten
         digits /= 10;
-        ++e;
+        ++exponent;
     }
-    return e >= -5 && e <= 14;
+    return exponent >= -5 && exponent <= 14;
 }
 
-constexpr char kPairs[]
+constexpr char kDigitPairs[]
     = "00010203040506070809101112131415161718192021222324252627282930313233343536"
       "37383940414243444546474849505152535455565758596061626364656667686970717273"
       "74757677787980818283848586878889909192939495969798990";
@@ -112,14 +124,288 @@ constexpr char kPairs[]
 void EightDigits(uint32_t v, char* out)
 {
     for (int i = 6; i >= 0; i -= 2) {
-        std::memcpy(out + i, kPairs + 2 * (v % 100), 2);
+        std::memcpy(out + i, kDigitPairs + 2 * (v % 100), 2);
         v /= 100;
     }
 }
 
-char* WriteInt(char* out, int32_t value)
+int DecimalDigits(int64_t v)
 {
-    return std::to_chars(out, out + 12, value).ptr;
+    int digits = 1;
+    while (v >= 10) {
+        v /= 10;
+        ++digits;
+    }
+    return digits;
+}
+
+// How a value becomes the text of its line.
+struct IntegerText {
+    static constexpr std::size_t kLongest = 11; // a sign and ten digits
+    static char* Write(char* out, const SampleParams&, int32_t value)
+    {
+        return std::to_chars(out, out + kLongest, value).ptr;
+    }
+};
+struct RealText {
+    static constexpr std::size_t kLongest = 23; // "-0,0000" and 15 digits, or an exponent
+    static char* Write(char* out, const SampleParams&, long double value)
+    {
+        return out + FastRealToChars(value, out);
+    }
+};
+// The possible value at the drawn index, as typed.
+struct ListedText {
+    static char* Write(char* out, const SampleParams& params, int32_t index)
+    {
+        const QByteArray& value = params.values[index];
+        std::memcpy(out, value.constData(), static_cast<std::size_t>(value.size()));
+        return out + value.size();
+    }
+};
+
+using Poll = std::function<bool()>;
+
+// Writes the lines of the elements from `done` up to `end`, each drawn by the sequential
+// generator, counting them in `done`; nullptr when `keepGoing` stopped an element.
+using WriteDrawn = char* (*)(const SampleParams& params, char* out, int64_t& done, int64_t end,
+    const Poll& keepGoing);
+
+// The sequential generator `Generate`, its values written as `Text`, with the loop over the
+// elements inside, so the hot path makes no call per element through a pointer. A generator
+// whose single element can run long takes `keepGoing` and gives no value when it was stopped.
+template <typename Text, auto Generate>
+constexpr WriteDrawn Sequential = [](const SampleParams& params, char* out, int64_t& done,
+                                      int64_t end, const Poll& keepGoing) -> char* {
+    for (; done < end; ++done) {
+        if constexpr (std::is_invocable_v<decltype(Generate), const SampleParams&, const Poll&>) {
+            const auto value = Generate(params, keepGoing);
+            if (!value)
+                return nullptr;
+            out = Text::Write(out, params, *value);
+        } else {
+            out = Text::Write(out, params, Generate(params));
+        }
+        *out++ = '\n';
+    }
+    return out;
+};
+
+// A generator in a drawing part and a value part, for a report on several threads: the
+// calling thread draws every element's words in stream order, any thread makes the values
+// from them (see split:: in variates.h). The values are reals.
+struct SplitParts {
+    // Words one element is made of; none when the distribution is not split.
+    int64_t (*words)(const SampleParams& params) = nullptr;
+    // Draws `count` elements' words, one element after the other (the calling thread only).
+    void (*draw)(const SampleParams& params, uint32_t* words, int64_t count) = nullptr;
+    // Writes the lines of `count` elements from their words (any thread); stops early when
+    // `stop` is set.
+    char* (*write)(const SampleParams& params, const uint32_t* words, int64_t count, char* out,
+        const std::atomic<bool>& stop)
+        = nullptr;
+};
+
+template <auto Words, auto DrawOne, auto ValueOf>
+constexpr SplitParts Split {
+    .words = Words,
+    .draw =
+        [](const SampleParams& params, uint32_t* words, int64_t count) {
+            const int64_t step = Words(params);
+            for (int64_t i = 0; i < count; ++i, words += step)
+                DrawOne(params, words);
+        },
+    .write =
+        [](const SampleParams& params, const uint32_t* words, int64_t count, char* out,
+            const std::atomic<bool>& stop) {
+            const int64_t step = Words(params);
+            for (int64_t i = 0; i < count && !stop.load(std::memory_order_relaxed);
+                 ++i, words += step) {
+                out = RealText::Write(out, params, ValueOf(params, words));
+                *out++ = '\n';
+            }
+            return out;
+        },
+};
+
+// What the report needs of one distribution.
+struct DistributionRow {
+    Distribution kind;
+    // The most characters one value's text can take.
+    std::size_t (*longestText)(const SampleParams& params);
+    // The work of one element in uniform draws (a normal draw costs about three), which sets
+    // how often progress is told.
+    double (*cost)(const SampleParams& params);
+    // The sequential generator, with the way its values are written.
+    WriteDrawn sequential;
+    // For a distribution whose arithmetic (logarithms, roots, the text of a real) outweighs
+    // its draws: its drawing and value parts. The others make all their work in the draws' own
+    // decisions and stay on one thread.
+    SplitParts split {};
+};
+
+constexpr std::size_t IntegerLength(const SampleParams&)
+{
+    return IntegerText::kLongest;
+}
+constexpr std::size_t RealLength(const SampleParams&)
+{
+    return RealText::kLongest;
+}
+
+// The eleven distributions, in the order of Distribution.
+constexpr DistributionRow kDistributions[] = {
+    {
+        .kind = Distribution::Binomial,
+        .longestText
+        = [](const SampleParams& params) -> std::size_t { return DecimalDigits(params.n); },
+        .cost = [](const SampleParams& params) { return static_cast<double>(params.n); },
+        .sequential = Sequential<IntegerText,
+            [](const SampleParams& params) { return BinomialVariate(params.n, params.p); }>,
+    },
+    {
+        .kind = Distribution::Poisson,
+        .longestText = IntegerLength,
+        .cost =
+            [](const SampleParams& params) {
+                return PoissonMultiplies(params.lambda) ? params.lambda + 1 : 3;
+            },
+        .sequential = Sequential<IntegerText,
+            [](const SampleParams& params) { return PoissonVariate(params.lambda); }>,
+    },
+    {
+        .kind = Distribution::DiscreteUniform,
+        .longestText = [](const SampleParams& params) -> std::size_t {
+            qsizetype longest = 0;
+            for (const QByteArray& value : params.values)
+                longest = std::max(longest, value.size());
+            return static_cast<std::size_t>(longest);
+        },
+        .cost = [](const SampleParams&) { return 1.0; },
+        .sequential = Sequential<ListedText,
+            [](const SampleParams& params) {
+                return DiscreteUniformIndex(static_cast<int32_t>(params.values.size()));
+            }>,
+    },
+    {
+        .kind = Distribution::Hypergeometric,
+        .longestText = [](const SampleParams& params) -> std::size_t {
+            return DecimalDigits(std::min(params.n, params.M));
+        },
+        .cost = [](const SampleParams& params) { return static_cast<double>(params.n); },
+        .sequential = Sequential<IntegerText,
+            [](const SampleParams& params) {
+                return HypergeometricVariate(params.N, params.M, params.n);
+            }>,
+    },
+    {
+        .kind = Distribution::Geometric,
+        .longestText = IntegerLength,
+        .cost = [](const SampleParams& params) { return 1 / params.p; },
+        .sequential = Sequential<IntegerText,
+            [](const SampleParams& params, const Poll& keepGoing) -> std::optional<int32_t> {
+                const int32_t trials = GeometricVariate(params.p, keepGoing);
+                if (trials == 0) // stopped
+                    return std::nullopt;
+                return trials;
+            }>,
+    },
+    {
+        .kind = Distribution::Uniform,
+        .longestText = RealLength,
+        .cost = [](const SampleParams&) { return 1.0; },
+        .sequential = Sequential<RealText,
+            [](const SampleParams& params) { return UniformVariate(params.a, params.b); }>,
+        .split = Split<[](const SampleParams&) -> int64_t { return 1; },
+            [](const SampleParams&, uint32_t* words) { split::DrawUniform(words); },
+            [](const SampleParams& params, const uint32_t* words) {
+                return split::UniformFromWords(words, params.a, params.b);
+            }>,
+    },
+    {
+        .kind = Distribution::Normal,
+        .longestText = RealLength,
+        .cost = [](const SampleParams&) { return 3.0; },
+        .sequential = Sequential<RealText,
+            [](const SampleParams& params) { return NormalVariate(params.mean, params.sigma); }>,
+        .split = Split<[](const SampleParams&) -> int64_t { return 2; },
+            [](const SampleParams&, uint32_t* words) { split::DrawNormal(words); },
+            [](const SampleParams& params, const uint32_t* words) {
+                return split::NormalFromWords(words, params.mean, params.sigma);
+            }>,
+    },
+    {
+        .kind = Distribution::Gamma,
+        .longestText = RealLength,
+        .cost = [](const SampleParams& params) { return static_cast<double>(params.n); },
+        .sequential = Sequential<RealText,
+            [](const SampleParams& params) { return GammaVariate(params.n, params.lambda); }>,
+        .split = Split<[](const SampleParams& params) -> int64_t { return params.n; },
+            [](const SampleParams& params, uint32_t* words) { split::DrawGamma(params.n, words); },
+            [](const SampleParams& params, const uint32_t* words) {
+                return split::GammaFromWords(words, params.n, params.lambda);
+            }>,
+    },
+    {
+        .kind = Distribution::ChiSquare,
+        .longestText = RealLength,
+        .cost = [](const SampleParams& params) { return 3.0 * params.n; },
+        .sequential = Sequential<RealText,
+            [](const SampleParams& params) { return ChiSquareVariate(params.n); }>,
+        .split = Split<[](const SampleParams& params) { return 2 * int64_t(params.n); },
+            [](const SampleParams& params, uint32_t* words) {
+                split::DrawChiSquare(params.n, words);
+            },
+            [](const SampleParams& params, const uint32_t* words) {
+                return split::ChiSquareFromWords(words, params.n);
+            }>,
+    },
+    {
+        .kind = Distribution::Student,
+        .longestText = RealLength,
+        .cost = [](const SampleParams& params) { return 3.0 * (params.n + 1.0); },
+        .sequential
+        = Sequential<RealText, [](const SampleParams& params) { return StudentVariate(params.n); }>,
+        .split = Split<[](const SampleParams& params) { return 2 * int64_t(params.n) + 2; },
+            [](const SampleParams& params, uint32_t* words) {
+                split::DrawStudent(params.n, words);
+            },
+            [](const SampleParams& params, const uint32_t* words) {
+                return split::StudentFromWords(words, params.n);
+            }>,
+    },
+    {
+        .kind = Distribution::Fisher,
+        .longestText = RealLength,
+        .cost =
+            [](const SampleParams& params) {
+                return 3.0 * (static_cast<double>(params.n) + params.m);
+            },
+        .sequential = Sequential<RealText,
+            [](const SampleParams& params) { return FisherVariate(params.n, params.m); }>,
+        .split
+        = Split<[](const SampleParams& params) { return 2 * (int64_t(params.n) + params.m); },
+            [](const SampleParams& params, uint32_t* words) {
+                split::DrawFisher(params.n, params.m, words);
+            },
+            [](const SampleParams& params, const uint32_t* words) {
+                return split::FisherFromWords(words, params.n, params.m);
+            }>,
+    },
+};
+
+constexpr bool InOrderOfDistribution()
+{
+    for (std::size_t i = 0; i < std::size(kDistributions); ++i)
+        if (kDistributions[i].kind != static_cast<Distribution>(i))
+            return false;
+    return std::size(kDistributions) == static_cast<std::size_t>(Distribution::Fisher) + 1;
+}
+static_assert(InOrderOfDistribution(), "one row for each distribution, in their order");
+
+const DistributionRow& RowOf(Distribution kind)
+{
+    return kDistributions[static_cast<std::size_t>(kind)];
 }
 
 // Sizes the report for the worst case and puts the head in. Refuses (false, report empty) what
@@ -159,63 +445,24 @@ ReportStatus Cancel(QByteArray& report)
 }
 
 // The whole report on the calling thread, one element after the other.
-template <typename Writer>
-ReportStatus Fill(QByteArray& report, const QByteArray& head, int32_t size, std::size_t lineBytes,
-    int64_t stride, int64_t availableBytes, const ReportProgress& progress, Writer write)
+ReportStatus FillOnOneThread(QByteArray& report, const QByteArray& head, int32_t size,
+    std::size_t lineBytes, int64_t stride, int64_t availableBytes, const ReportProgress& progress,
+    const DistributionRow& row, const SampleParams& params)
 {
     if (!Prepare(report, head, size, lineBytes, availableBytes))
         return ReportStatus::TooLarge;
     char* out = report.data() + head.size();
     int64_t done = 0;
-    // A generator whose single element can run long asks this from inside it; a writer that
-    // was stopped returns nullptr.
+    // A generator whose single element can run long asks this from inside it.
     const Poll keepGoing = [&] { return !progress || progress(done); };
     while (done < size) {
-        const int64_t end = std::min<int64_t>(size, done + stride);
-        for (; done < end; ++done) {
-            out = write(out, keepGoing);
-            if (!out)
-                return Cancel(report);
-            *out++ = '\n';
-        }
+        out = row.sequential(params, out, done, std::min<int64_t>(size, done + stride), keepGoing);
+        if (!out)
+            return Cancel(report);
         if (progress && !progress(done))
             return Cancel(report);
     }
     return Finish(report, out);
-}
-
-// A generator split for several threads, with the loops over elements inside, so the hot
-// paths make no call per element through std::function.
-struct Split {
-    int64_t words = 0; // per element
-    // Draws `count` elements' words, one element after the other (the calling thread only).
-    std::function<void(uint32_t* words, int64_t count)> draw;
-    // Writes the lines of `count` elements from their words (any thread); stops early when
-    // `stop` is set.
-    std::function<char*(
-        const uint32_t* words, int64_t count, char* out, const std::atomic<bool>& stop)>
-        write;
-};
-
-// A split from one element's draw and the real value its words give.
-template <typename DrawOne, typename Value>
-Split MakeSplit(int64_t words, DrawOne drawOne, Value value)
-{
-    Split split;
-    split.words = words;
-    split.draw = [words, drawOne](uint32_t* w, int64_t count) {
-        for (int64_t i = 0; i < count; ++i, w += words)
-            drawOne(w);
-    };
-    split.write = [words, value](
-                      const uint32_t* w, int64_t count, char* o, const std::atomic<bool>& stop) {
-        for (int64_t i = 0; i < count && !stop.load(std::memory_order_relaxed); ++i, w += words) {
-            o += FastRealToChars(static_cast<long double>(value(w)), o);
-            *o++ = '\n';
-        }
-        return o;
-    };
-    return split;
 }
 
 // One chunk of a report built on several threads: the words the calling thread drew for
@@ -223,31 +470,38 @@ Split MakeSplit(int64_t words, DrawOne drawOne, Value value)
 class Chunk : public QRunnable {
 public:
     Chunk() { setAutoDelete(false); }
-    bool Allocate(const Split& split, int64_t perChunk, std::size_t lineBytes)
+    // Throws std::bad_alloc when the buffers cannot be had.
+    void Allocate(const SplitParts& split, const SampleParams& params, int64_t perChunk,
+        std::size_t lineBytes)
     {
         split_ = &split;
-        try {
-            words_.resize(static_cast<std::size_t>(perChunk * split.words));
-            text_.resize(static_cast<std::size_t>(perChunk) * lineBytes);
-        } catch (const std::bad_alloc&) {
-            return false;
-        }
-        return true;
+        params_ = &params;
+        wordsPerElement_ = split.words(params);
+        AboutToAllocate("chunk");
+        words_.resize(static_cast<std::size_t>(perChunk * wordsPerElement_));
+        text_.resize(static_cast<std::size_t>(perChunk) * lineBytes);
     }
-    uint32_t* Words(int64_t element) { return words_.data() + element * split_->words; }
-    // Hands the chunk out; the caller keeps it until Collect.
+    uint32_t* Words(int64_t element) { return words_.data() + element * wordsPerElement_; }
+    // Hands the chunk out; the caller keeps it until Collect. When the pool cannot take it
+    // (no memory for its queue or a new thread), Collect writes it on the calling thread.
     void Start(QThreadPool& pool, int64_t count, const std::atomic<bool>& stop)
     {
         count_ = count;
         stop_ = &stop;
         pending_ = true;
-        pool.start(this);
+        try {
+            AboutToAllocate("hand-out");
+            pool.start(this);
+            handedOut_ = true;
+        } catch (const std::bad_alloc&) {
+            handedOut_ = false;
+        }
     }
     bool Pending() const { return pending_; }
     // Waits for the text (writing it here if no worker has begun it) and appends it at `out`.
     char* Collect(QThreadPool& pool, char* out)
     {
-        if (pool.tryTake(this))
+        if (!handedOut_ || pool.tryTake(this))
             run();
         written_.acquire();
         std::memcpy(out, text_.data(), bytes_);
@@ -256,7 +510,7 @@ public:
     }
     void run() override
     {
-        char* const end = split_->write(words_.data(), count_, text_.data(), *stop_);
+        char* const end = split_->write(*params_, words_.data(), count_, text_.data(), *stop_);
         bytes_ = static_cast<std::size_t>(end - text_.data());
         written_.release();
     }
@@ -264,11 +518,14 @@ public:
 private:
     std::vector<uint32_t> words_;
     std::vector<char> text_;
-    const Split* split_ = nullptr;
+    const SplitParts* split_ = nullptr;
+    const SampleParams* params_ = nullptr;
+    int64_t wordsPerElement_ = 0;
     const std::atomic<bool>* stop_ = nullptr;
     int64_t count_ = 0;
     std::size_t bytes_ = 0;
     bool pending_ = false;
+    bool handedOut_ = false;
     QSemaphore written_;
 };
 
@@ -279,37 +536,47 @@ private:
 // the same element counts as on one thread, and only from the calling thread.
 ReportStatus FillParallel(QByteArray& report, const QByteArray& head, int32_t size,
     std::size_t lineBytes, int64_t stride, int64_t availableBytes, const ReportProgress& progress,
-    const Split& split, int threads, int64_t chunkWords)
+    const SplitParts& split, const SampleParams& params, int threads, int64_t chunkWords)
 {
     if (!Prepare(report, head, size, lineBytes, availableBytes))
         return ReportStatus::TooLarge;
     const int64_t perChunk
-        = std::clamp<int64_t>(chunkWords / split.words, 1, std::max<int32_t>(size, 1));
+        = std::clamp<int64_t>(chunkWords / split.words(params), 1, std::max<int32_t>(size, 1));
     const int64_t chunks = (size + perChunk - 1) / perChunk;
     // Several chunks per worker let the drawing run ahead, so a worker or the drawing thread
     // that the system holds back for a while does not stop the others.
     const int ringSize = static_cast<int>(std::min<int64_t>(4 * threads, chunks));
-    std::vector<Chunk> ring(static_cast<std::size_t>(ringSize));
-    for (Chunk& c : ring)
-        if (!c.Allocate(split, perChunk, lineBytes)) {
-            report = QByteArray();
-            return ReportStatus::TooLarge;
-        }
-    std::atomic<bool> stop { false };
-    QThreadPool pool;
+    // Everything the workers need is had before the first draw, so a lack of memory refuses
+    // the report with the stream untouched. The pool goes before the ring: its end waits for
+    // the workers still writing into the chunks.
+    std::unique_ptr<Chunk[]> ring;
+    std::unique_ptr<QThreadPool> owner;
+    try {
+        AboutToAllocate("ring");
+        ring = std::make_unique<Chunk[]>(static_cast<std::size_t>(ringSize));
+        for (int i = 0; i < ringSize; ++i)
+            ring[i].Allocate(split, params, perChunk, lineBytes);
+        AboutToAllocate("pool");
+        owner = std::make_unique<QThreadPool>();
+    } catch (const std::bad_alloc&) {
+        report = QByteArray();
+        return ReportStatus::TooLarge;
+    }
+    QThreadPool& pool = *owner;
     pool.setMaxThreadCount(threads);
+    std::atomic<bool> stop { false };
     char* out = report.data() + head.size();
     int64_t done = 0;
     int64_t look = std::min<int64_t>(size, stride); // the next count progress is told
     int64_t next = 0; // chunks handed out so far
     while (done < size) {
-        Chunk& c = ring[static_cast<std::size_t>(next % ringSize)];
-        if (c.Pending()) // the oldest chunk still out: its text comes next
-            out = c.Collect(pool, out);
+        Chunk& chunk = ring[static_cast<std::size_t>(next % ringSize)];
+        if (chunk.Pending()) // the oldest chunk still out: its text comes next
+            out = chunk.Collect(pool, out);
         const int64_t count = std::min<int64_t>(perChunk, size - done);
         for (int64_t i = 0; i < count;) {
             const int64_t part = std::min(count - i, look - done);
-            split.draw(c.Words(i), part);
+            split.draw(params, chunk.Words(i), part);
             i += part;
             done += part;
             if (done == look) {
@@ -321,93 +588,22 @@ ReportStatus FillParallel(QByteArray& report, const QByteArray& head, int32_t si
                 look = std::min<int64_t>(size, look + stride);
             }
         }
-        c.Start(pool, count, stop);
+        chunk.Start(pool, count, stop);
         ++next;
     }
     for (int64_t k = std::max<int64_t>(0, next - ringSize); k < next; ++k)
-        if (Chunk& c = ring[static_cast<std::size_t>(k % ringSize)]; c.Pending())
-            out = c.Collect(pool, out);
+        if (Chunk& chunk = ring[static_cast<std::size_t>(k % ringSize)]; chunk.Pending())
+            out = chunk.Collect(pool, out);
     return Finish(report, out);
 }
 
-// The split of the generators that gain from it: their arithmetic (logarithms, roots, the
-// text of a real) outweighs their draws. The others make all their work in the draws' own
-// decisions and stay on one thread. Empty when the distribution has none, or when one element
-// would need more words than a chunk should hold.
-Split SplitOf(const SampleParams& s)
-{
-    constexpr int64_t kMaxWords = int64_t(1) << 18;
-    const int32_t n = s.n, m = s.m;
-    int64_t words = 0;
-    switch (s.kind) {
-    case Distribution::Uniform:
-        words = 1;
-        break;
-    case Distribution::Normal:
-        words = 2;
-        break;
-    case Distribution::Gamma:
-        words = n;
-        break;
-    case Distribution::ChiSquare:
-        words = 2 * int64_t(n);
-        break;
-    case Distribution::Student:
-        words = 2 * int64_t(n) + 2;
-        break;
-    case Distribution::Fisher:
-        words = 2 * (int64_t(n) + m);
-        break;
-    default:
-        return {};
-    }
-    if (words > kMaxWords)
-        return {};
-    switch (s.kind) {
-    case Distribution::Uniform:
-        return MakeSplit(words, split::DrawUniform,
-            [a = s.a, b = s.b](const uint32_t* w) { return split::UniformFromWords(w, a, b); });
-    case Distribution::Normal:
-        return MakeSplit(
-            words, split::DrawNormal, [mean = s.mean, sigma = s.sigma](const uint32_t* w) {
-                return split::NormalFromWords(w, mean, sigma);
-            });
-    case Distribution::Gamma:
-        return MakeSplit(
-            words, [n](uint32_t* w) { split::DrawGamma(n, w); },
-            [n, lambda = s.lambda](
-                const uint32_t* w) { return split::GammaFromWords(w, n, lambda); });
-    case Distribution::ChiSquare:
-        return MakeSplit(
-            words, [n](uint32_t* w) { split::DrawChiSquare(n, w); },
-            [n](const uint32_t* w) { return split::ChiSquareFromWords(w, n); });
-    case Distribution::Student:
-        return MakeSplit(
-            words, [n](uint32_t* w) { split::DrawStudent(n, w); },
-            [n](const uint32_t* w) { return split::StudentFromWords(w, n); });
-    default:
-        return MakeSplit(
-            words, [n, m](uint32_t* w) { split::DrawFisher(n, m, w); },
-            [n, m](const uint32_t* w) { return split::FisherFromWords(w, n, m); });
-    }
-}
-
-int DecimalDigits(int64_t v)
-{
-    int d = 1;
-    while (v >= 10) {
-        v /= 10;
-        ++d;
-    }
-    return d;
-}
 } // namespace
 
 std::size_t FastRealToChars(long double value, char* buf)
 {
     uint64_t digits = 0;
-    int e = 0;
-    if (!std::isfinite(value) || value == 0 || !FifteenDigits(std::fabs(value), digits, e))
+    int exponent = 0;
+    if (!std::isfinite(value) || value == 0 || !FifteenDigits(std::fabs(value), digits, exponent))
         return RealToChars(value, buf);
     char text[16]; // 15 digits in two groups of eight, the first with one leading zero
     EightDigits(static_cast<uint32_t>(digits / 100000000), text);
@@ -419,15 +615,15 @@ std::size_t FastRealToChars(long double value, char* buf)
     char* out = buf;
     if (value < 0)
         *out++ = '-';
-    if (e < 0) {
+    if (exponent < 0) {
         *out++ = '0';
         *out++ = ',';
-        for (int i = -1; i > e; --i)
+        for (int i = -1; i > exponent; --i)
             *out++ = '0';
         std::memcpy(out, first, static_cast<std::size_t>(count));
         out += count;
     } else {
-        const int intDigits = e + 1;
+        const int intDigits = exponent + 1;
         for (int i = 0; i < intDigits; ++i)
             *out++ = i < count ? first[i] : '0';
         if (count > intDigits) {
@@ -441,59 +637,12 @@ std::size_t FastRealToChars(long double value, char* buf)
 
 std::size_t MaxLineBytes(const SampleParams& params)
 {
-    // A 32-bit integer takes at most 11 characters; a real at most 23 ("-0,0000" and 15
-    // digits, or an extended-range exponent); one more for the LF.
-    switch (params.kind) {
-    case Distribution::Binomial:
-        return static_cast<std::size_t>(DecimalDigits(params.n)) + 1;
-    case Distribution::Hypergeometric:
-        return static_cast<std::size_t>(DecimalDigits(std::min(params.n, params.M))) + 1;
-    case Distribution::DiscreteUniform: {
-        qsizetype longest = 0;
-        for (const QByteArray& v : params.values)
-            longest = std::max(longest, v.size());
-        return static_cast<std::size_t>(longest) + 1;
-    }
-    case Distribution::Poisson:
-    case Distribution::Geometric:
-        return 12;
-    default:
-        return 24;
-    }
+    return RowOf(params.kind).longestText(params) + 1; // and the LF
 }
 
 int64_t ProgressStride(const SampleParams& params)
 {
-    // Work of one element in uniform draws (a normal draw costs about three).
-    double cost = 1;
-    switch (params.kind) {
-    case Distribution::Binomial:
-    case Distribution::Hypergeometric:
-    case Distribution::Gamma:
-        cost = params.n;
-        break;
-    case Distribution::Poisson:
-        cost = params.lambda > PoissonMultiplicationLimit ? 3 : params.lambda + 1;
-        break;
-    case Distribution::Geometric:
-        cost = 1 / params.p;
-        break;
-    case Distribution::Normal:
-        cost = 3;
-        break;
-    case Distribution::ChiSquare:
-        cost = 3.0 * params.n;
-        break;
-    case Distribution::Student:
-        cost = 3.0 * (params.n + 1.0);
-        break;
-    case Distribution::Fisher:
-        cost = 3.0 * (static_cast<double>(params.n) + params.m);
-        break;
-    default:
-        break;
-    }
-    return std::max<int64_t>(1, static_cast<int64_t>(8192 / cost));
+    return std::max<int64_t>(1, static_cast<int64_t>(8192 / RowOf(params.kind).cost(params)));
 }
 
 int64_t AvailableMemoryBytes()
@@ -519,81 +668,21 @@ void SetAvailableMemoryProbe(std::function<int64_t()> probe)
     g_memoryProbe = std::move(probe);
 }
 
+void SetAllocationProbe(std::function<void(std::string_view step)> probe)
+{
+    g_allocationProbe = std::move(probe);
+}
+
 ReportStatus BuildReport(QByteArray& report, const QByteArray& head, int32_t size,
     const SampleParams& params, int64_t availableBytes, const ReportProgress& progress,
     const ReportThreads& threads)
 {
+    const DistributionRow& row = RowOf(params.kind);
     const std::size_t line = MaxLineBytes(params);
     const int64_t stride = ProgressStride(params);
     const int workers = threads.count > 0 ? threads.count : QThread::idealThreadCount();
-    if (workers > 1 && size > 0) {
-        const Split split = SplitOf(params);
-        if (split.words > 0)
-            return FillParallel(report, head, size, line, stride, availableBytes, progress, split,
-                workers, threads.chunkWords > 0 ? threads.chunkWords : kChunkWords);
-    }
-    auto fill = [&](auto write) {
-        return Fill(report, head, size, line, stride, availableBytes, progress, write);
-    };
-    const SampleParams& s = params;
-    ReportStatus status = ReportStatus::Done;
-    switch (params.kind) {
-    case Distribution::Binomial:
-        status = fill([&](char* o, const Poll&) { return WriteInt(o, BinomialVariate(s.n, s.p)); });
-        break;
-    case Distribution::Poisson:
-        status = fill([&](char* o, const Poll&) { return WriteInt(o, PoissonVariate(s.lambda)); });
-        break;
-    case Distribution::DiscreteUniform: {
-        const int32_t count = static_cast<int32_t>(s.values.size());
-        status = fill([&](char* o, const Poll&) {
-            const QByteArray& v = s.values[DiscreteUniformIndex(count)];
-            std::memcpy(o, v.constData(), static_cast<std::size_t>(v.size()));
-            return o + v.size();
-        });
-        break;
-    }
-    case Distribution::Hypergeometric:
-        status = fill([&](char* o, const Poll&) {
-            return WriteInt(o, HypergeometricVariate(s.N, s.M, s.n));
-        });
-        break;
-    case Distribution::Geometric:
-        status = fill([&](char* o, const Poll& keepGoing) -> char* {
-            const int32_t k = GeometricVariate(s.p, keepGoing);
-            return k ? WriteInt(o, k) : nullptr;
-        });
-        break;
-    case Distribution::Uniform:
-        status = fill([&](char* o, const Poll&) {
-            return o + FastRealToChars(static_cast<long double>(UniformVariate(s.a, s.b)), o);
-        });
-        break;
-    case Distribution::Normal:
-        status = fill([&](char* o, const Poll&) {
-            return o + FastRealToChars(NormalVariate(s.mean, s.sigma), o);
-        });
-        break;
-    case Distribution::Gamma:
-        status = fill([&](char* o, const Poll&) {
-            return o + FastRealToChars(static_cast<long double>(GammaVariate(s.n, s.lambda)), o);
-        });
-        break;
-    case Distribution::ChiSquare:
-        status = fill([&](char* o, const Poll&) {
-            return o + FastRealToChars(static_cast<long double>(ChiSquareVariate(s.n)), o);
-        });
-        break;
-    case Distribution::Student:
-        status = fill([&](char* o, const Poll&) {
-            return o + FastRealToChars(static_cast<long double>(StudentVariate(s.n)), o);
-        });
-        break;
-    case Distribution::Fisher:
-        status = fill([&](char* o, const Poll&) {
-            return o + FastRealToChars(static_cast<long double>(FisherVariate(s.n, s.m)), o);
-        });
-        break;
-    }
-    return status;
+    if (workers > 1 && size > 0 && row.split.words && row.split.words(params) <= kMaxSplitWords)
+        return FillParallel(report, head, size, line, stride, availableBytes, progress, row.split,
+            params, workers, threads.chunkWords > 0 ? threads.chunkWords : kChunkWords);
+    return FillOnOneThread(report, head, size, line, stride, availableBytes, progress, row, params);
 }

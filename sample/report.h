@@ -7,6 +7,7 @@
 #include <cstddef>
 #include <cstdint>
 #include <functional>
+#include <string_view>
 
 enum class Distribution {
     Binomial,
@@ -45,9 +46,10 @@ struct ReportThreads {
 
 // Writes `head` and then `size` elements of `params`, each line ended by LF, into `report`.
 // Refuses (TooLarge, drawing nothing) a report whose size could exceed half of
-// `availableBytes`, and stops (TooLarge) if the memory cannot be had after all. On any
-// status but Done, `report` is left empty. `progress` is called on the calling thread only;
-// when it stops the work, every worker has stopped before this returns.
+// `availableBytes`, or whose memory (the report's, and on several threads the chunks' and the
+// pool's) cannot be had after all. On any status but Done, `report` is left empty. `progress` is
+// called on the calling thread only; when it stops the work, every worker has stopped before this
+// returns.
 ReportStatus BuildReport(QByteArray& report, const QByteArray& head, int32_t size,
     const SampleParams& params, int64_t availableBytes, const ReportProgress& progress = {},
     const ReportThreads& threads = {});
@@ -60,6 +62,10 @@ int64_t ProgressStride(const SampleParams& params);
 // Memory the system can give without swapping (MemAvailable); a test can replace the probe.
 int64_t AvailableMemoryBytes();
 void SetAvailableMemoryProbe(std::function<int64_t()> probe);
+// Test seam: while set, called where a report on several threads asks for memory, with the
+// step ("ring", "chunk", "pool", or "hand-out" for giving a chunk to the pool); throwing
+// std::bad_alloc from it stands for the memory running out there.
+void SetAllocationProbe(std::function<void(std::string_view step)> probe);
 
 // Writes a real exactly as RealToChars does, without going through printf for the common
 // magnitudes; returns the length written into buf (RealTextMax bytes).

@@ -1,6 +1,7 @@
 #include "sample_window.h"
 
 #include "common/numtext.h"
+#include "common/vector_state.h"
 #include "frame/field_checks.h"
 #include "frame/platform.h"
 #include "sample/report.h"
@@ -262,7 +263,8 @@ void SampleWindow::Deliver(
             return !dialog->wasCanceled();
         }
         shownAt = now;
-        dialog->setValue(static_cast<int>(done));
+        dialog->setValue(static_cast<int>(done)); // paints, and handles the pending events
+        ClearUpperVectorState();
         return !dialog->wasCanceled();
     };
     QByteArray report;

@@ -3,6 +3,7 @@
 #include "common/random.h"
 
 #include <cmath>
+#include <limits>
 
 namespace {
 // A standard normal draw, stored as a double before use.
@@ -34,35 +35,55 @@ double PositiveSumOfSquares(int32_t n)
     return x;
 }
 
+// The multiplication method stops at the first double product of uniforms strictly below
+// e^-lambda, so it needs a positive double below e^-lambda. Once e^-lambda is at most the
+// smallest positive double, 2^-1074, every positive product is at least e^-lambda: the loop
+// ends only when the product underflows to 0, and it counts the factors to the underflow, not a
+// Poisson value; beyond about 11399 e^-lambda is 0 even in extended precision and the loop
+// never ends. So the method works exactly while e^-lambda > 2^-1074, that is for lambda below
+// 1074 ln 2 = 744,440071921381263: up to the double 744,44007192138122, not from the next one,
+// 744,44007192138133. Between 1022 ln 2 (about 708,4) and there the products near the
+// threshold are subnormal and carry fewer bits, so the stop is coarser (at 744,4 the mean comes
+// out about 0,3 low); that is the method's own double product, kept as it is.
+bool MultiplicationWorks(long double threshold)
+{
+    return threshold > static_cast<long double>(std::numeric_limits<double>::denorm_min());
+}
+
+long double PoissonThreshold(double lambda)
+{
+    return std::exp(-static_cast<long double>(lambda));
+}
+
 // Hörmann's transformed rejection with squeeze (PTRS, 1993): exact for means of 10 and more,
-// with a bounded number of draws (about 1.1 attempts of two uniforms) whatever the mean.
+// with a bounded number of draws (about 1.1 attempts of two uniforms) whatever the mean. The
+// one-letter names and vr are the paper's.
 int32_t PoissonRejection(double lambda)
 {
-    const long double lam = lambda;
-    const long double slam = std::sqrt(lam);
-    const long double loglam = std::log(lam);
-    const long double b = 0.931L + 2.53L * slam;
+    const long double mean = lambda;
+    const long double logMean = std::log(mean);
+    const long double b = 0.931L + 2.53L * std::sqrt(mean);
     const long double a = -0.059L + 0.02483L * b;
-    const long double invalpha = 1.1239L + 1.1328L / (b - 3.4L);
+    const long double inverseAlpha = 1.1239L + 1.1328L / (b - 3.4L);
     const long double vr = 0.9277L - 3.6224L / (b - 2.0L);
     // Values above this are beyond the 32-bit range; for the accepted means their
     // probability is far below anything a double can hold, so refusing them changes nothing.
-    constexpr long double kMax = 2147483647.0L;
+    constexpr long double kLargest = 2147483647.0L;
     for (;;) {
         const long double u = RandomUniform() - 0.5L;
         const long double v = RandomUniform();
         const long double us = 0.5L - std::fabs(u);
         if (us == 0)
             continue; // u = -0.5 exactly: the transform has a pole there
-        const long double k = std::floor((2.0L * a / us + b) * u + lam + 0.43L);
-        if (k < 0 || k > kMax)
+        const long double k = std::floor((2.0L * a / us + b) * u + mean + 0.43L);
+        if (k < 0 || k > kLargest)
             continue;
         if (us >= 0.07L && v <= vr)
             return static_cast<int32_t>(k);
         if (us < 0.013L && v > us)
             continue;
-        const long double lhs = std::log(v) + std::log(invalpha) - std::log(a / (us * us) + b);
-        const long double rhs = -lam + k * loglam - std::lgamma(k + 1.0L);
+        const long double lhs = std::log(v) + std::log(inverseAlpha) - std::log(a / (us * us) + b);
+        const long double rhs = -mean + k * logMean - std::lgamma(k + 1.0L);
         if (lhs <= rhs)
             return static_cast<int32_t>(k);
     }
@@ -78,18 +99,16 @@ int32_t BinomialVariate(int32_t n, double p)
     return count;
 }
 
+bool PoissonMultiplies(double lambda)
+{
+    return MultiplicationWorks(PoissonThreshold(lambda));
+}
+
 int32_t PoissonVariate(double lambda)
 {
-    // The multiplication method stops when the product of uniforms falls below e^-lambda.
-    // Up to the limit of 500, the product just before the stop is at least e^-500 and one more
-    // factor (at least 2^-32, about e^-22.2) keeps it above e^-523, far inside the normal
-    // doubles (down to e^-708): every product keeps full precision and the method is exact.
-    // Beyond about 708 the product underflows before the stop, and beyond about 11356
-    // e^-lambda is 0 even in extended precision and the loop never ends. Its cost also grows
-    // with lambda, so large means use an exact method of bounded cost instead.
-    if (lambda > PoissonMultiplicationLimit)
+    const long double threshold = PoissonThreshold(lambda);
+    if (!MultiplicationWorks(threshold))
         return PoissonRejection(lambda);
-    const long double threshold = std::exp(-static_cast<long double>(lambda));
     int32_t k = 0;
     double product = RandomUniform();
     while (product >= threshold) {
@@ -169,16 +188,16 @@ double ChiSquareVariate(int32_t n)
 
 double StudentVariate(int32_t n)
 {
-    const double c = PositiveSumOfSquares(n);
-    const double z0 = StandardNormal();
-    return std::sqrt(n / c) * z0;
+    const double denominator = PositiveSumOfSquares(n);
+    const double numerator = StandardNormal();
+    return std::sqrt(n / denominator) * numerator;
 }
 
 double FisherVariate(int32_t n, int32_t m)
 {
-    const double a = SumOfSquares(n);
-    const double b = PositiveSumOfSquares(m);
-    return (a / n) / (b / m);
+    const double numerator = SumOfSquares(n);
+    const double denominator = PositiveSumOfSquares(m);
+    return (numerator / n) / (denominator / m);
 }
 
 namespace split {
@@ -255,10 +274,10 @@ long double NormalFromWords(const uint32_t* words, double m, double sigma)
 void DrawGamma(int32_t n, uint32_t* words)
 {
     for (int32_t i = 0; i < n; ++i) {
-        uint32_t w = RandomWord();
-        while (w == 0)
-            w = RandomWord();
-        words[i] = w;
+        uint32_t word = RandomWord();
+        while (word == 0)
+            word = RandomWord();
+        words[i] = word;
     }
 }
 
@@ -288,9 +307,9 @@ void DrawStudent(int32_t n, uint32_t* words)
 
 double StudentFromWords(const uint32_t* words, int32_t n)
 {
-    const double c = SumOfSquaresOf(words, n);
-    const double z0 = StandardNormalOf(words + 2 * static_cast<int64_t>(n));
-    return std::sqrt(n / c) * z0;
+    const double denominator = SumOfSquaresOf(words, n);
+    const double numerator = StandardNormalOf(words + 2 * static_cast<int64_t>(n));
+    return std::sqrt(n / denominator) * numerator;
 }
 
 void DrawFisher(int32_t n, int32_t m, uint32_t* words)
@@ -301,8 +320,8 @@ void DrawFisher(int32_t n, int32_t m, uint32_t* words)
 
 double FisherFromWords(const uint32_t* words, int32_t n, int32_t m)
 {
-    const double a = SumOfSquaresOf(words, n);
-    const double b = SumOfSquaresOf(words + 2 * static_cast<int64_t>(n), m);
-    return (a / n) / (b / m);
+    const double numerator = SumOfSquaresOf(words, n);
+    const double denominator = SumOfSquaresOf(words + 2 * static_cast<int64_t>(n), m);
+    return (numerator / n) / (denominator / m);
 }
 } // namespace split

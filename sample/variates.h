@@ -6,15 +6,16 @@
 #include <cstdint>
 #include <functional>
 
-// Largest mean for which PoissonVariate uses the multiplication method (see variates.cpp).
-constexpr double PoissonMultiplicationLimit = 500.0;
-
 // n >= 1, 0 < p < 1. n uniform draws; a trial succeeds on U < p.
 int32_t BinomialVariate(int32_t n, double p);
-// lambda > 0. Up to PoissonMultiplicationLimit: result + 1 uniform draws; above it an exact
-// rejection method with two draws per attempt. Results beyond the 32-bit range are never
-// returned, so the caller must keep lambda well below it (see PoissonLambdaMax).
+// lambda > 0. Where PoissonMultiplies: the multiplication method, result + 1 uniform draws;
+// beyond it an exact rejection method with two draws per attempt. Results beyond the 32-bit
+// range are never returned, so the caller must keep lambda well below it (see
+// PoissonLambdaMax).
 int32_t PoissonVariate(double lambda);
+// Whether PoissonVariate uses the multiplication method for this mean: below 1074 ln 2, about
+// 744,44 (see variates.cpp).
+bool PoissonMultiplies(double lambda);
 // Largest mean the window accepts: its variates stay far inside the 32-bit range.
 constexpr double PoissonLambdaMax = 1e9;
 // count >= 1. One uniform draw; an index 0 .. count - 1.

@@ -1,6 +1,7 @@
 // The sample window as a student meets it: its layout, the checks of each button with their
 // messages in order, the report on the clipboard, and the clipboard kept on refusal or cancel.
 #include "app/windows.h"
+#include "common/random.h"
 #include "frame/platform.h"
 #include "sample/report.h"
 #include "sample/sample_window.h"
@@ -13,6 +14,14 @@
 #include <QPlainTextEdit>
 #include <QProgressDialog>
 #include <QRegularExpression>
+#include <QThread>
+#include <new>
+#include <random>
+#include <string_view>
+
+#if defined(__x86_64__) && defined(__GNUC__)
+#include <cpuid.h>
+#endif
 
 using Fields = QList<QPair<QString, QString>>;
 Q_DECLARE_METATYPE(Fields)
@@ -52,6 +61,38 @@ QStringList Press(const char* button, const Fields& fields, const QString& memo 
     return script.Messages();
 }
 
+#if defined(__x86_64__) && defined(__GNUC__)
+// Whether the processor tells which register states are in use (XGETBV with ECX = 1).
+bool CanSeeUpperVectorState()
+{
+    unsigned a = 0, b = 0, c = 0, d = 0;
+    if (!__get_cpuid(1, &a, &b, &c, &d) || !(c & bit_OSXSAVE) || !(c & bit_AVX))
+        return false;
+    return __get_cpuid_count(0xD, 1, &a, &b, &c, &d) && (a & (1u << 2));
+}
+bool UpperVectorStateInUse()
+{
+    unsigned low = 0, high = 0;
+    asm volatile("xgetbv" : "=a"(low), "=d"(high) : "c"(1));
+    return low & (1u << 2);
+}
+// What Qt's AVX drawing code can leave behind: the upper half of a vector register in use.
+void LeaveUpperVectorStateInUse()
+{
+    asm volatile("vpcmpeqd %%ymm0, %%ymm0, %%ymm0" ::: "xmm0");
+}
+#else
+bool CanSeeUpperVectorState()
+{
+    return false;
+}
+bool UpperVectorStateInUse()
+{
+    return false;
+}
+void LeaveUpperVectorStateInUse() { }
+#endif
+
 QStringList Utf8(std::initializer_list<const char*> texts)
 {
     QStringList list;
@@ -76,7 +117,11 @@ private slots:
         Window()->PossibleValuesMemo->clear();
         platform::SetClipboardUtf8(kSentinel);
     }
-    void cleanup() { SetAvailableMemoryProbe({}); }
+    void cleanup()
+    {
+        SetAvailableMemoryProbe({});
+        SetAllocationProbe({});
+    }
 
     void layout()
     {
@@ -339,6 +384,68 @@ private slots:
         SetAvailableMemoryProbe([] { return int64_t(10000); });
         QCOMPARE(Press("NormalButton", { { "SampleSizeField", "2147483647" } }),
             Utf8({ "A minta nem fér el a memóriában! Adjon meg kisebb mintaelemszámot!" }));
+        QCOMPARE(Clipboard(), kSentinel);
+    }
+
+    void memoryRunningOutForWorkersKeepsClipboardAndStream()
+    {
+        if (QThread::idealThreadCount() < 2)
+            QSKIP("on one core the report asks no memory for workers");
+        SetAllocationProbe([](std::string_view step) {
+            if (step == "pool")
+                throw std::bad_alloc();
+        });
+        RandomSetSeed(77);
+        QCOMPARE(Press("norm", { { "Edit12", "100000" } }),
+            Utf8({ "A minta nem fér el a memóriában! Adjon meg kisebb mintaelemszámot!" }));
+        QCOMPARE(Clipboard(), kSentinel);
+        const uint32_t next = RandomWord();
+        RandomSetSeed(77);
+        QCOMPARE(next, RandomWord()); // nothing was drawn
+    }
+
+    void drawsAfterTheProgressDialogFindCleanVectorState()
+    {
+        if (!CanSeeUpperVectorState())
+            QSKIP("the processor does not tell whether the upper vector state is in use");
+        // Once the progress dialog is up, something in its event handling (a timer here; Qt's
+        // AVX drawing code on a desktop) leaves the upper halves of the vector registers in
+        // use. The draws after it must find them cleared, or every logarithm of the math
+        // library's vector code would pay for it.
+        QPointer<QProgressDialog> dialog;
+        int timeouts = 0;
+        bool leftInUse = false;
+        QTimer handler;
+        handler.setInterval(0);
+        connect(&handler, &QTimer::timeout, [&] {
+            LeaveUpperVectorStateInUse();
+            leftInUse = leftInUse || UpperVectorStateInUse();
+            if (++timeouts == 20 && dialog)
+                dialog->cancel();
+        });
+        std::mt19937 stream(5);
+        int64_t drawsAfter = 0, inUse = 0;
+        RandomSetWordSource([&] {
+            if (timeouts > 0) {
+                ++drawsAfter;
+                inUse += UpperVectorStateInUse();
+            }
+            return uint32_t(stream());
+        });
+        ModalScript script;
+        script.OnModal([&](QWidget* modal) {
+            dialog = qobject_cast<QProgressDialog*>(modal);
+            handler.start();
+        });
+        TypeInto(Window()->Edit12, QStringLiteral("1000000"));
+        TypeInto(Window()->Edit1, QStringLiteral("1000"));
+        Window()->binom->click();
+        handler.stop();
+        RandomSetWordSource({});
+        QCOMPARE(script.PendingActions(), 0);
+        QVERIFY(leftInUse);
+        QVERIFY(drawsAfter > 0);
+        QCOMPARE(inUse, int64_t(0));
         QCOMPARE(Clipboard(), kSentinel);
     }
 

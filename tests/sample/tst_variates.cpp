@@ -6,6 +6,7 @@
 #include <QTest>
 #include <cmath>
 #include <deque>
+#include <random>
 #include <vector>
 
 Q_DECLARE_METATYPE(std::vector<uint32_t>)
@@ -54,6 +55,8 @@ const std::vector<uint32_t> B { 0xA0000000u, kHalf };
 const std::vector<uint32_t> Zero { kHalf, kQuarter };
 const std::vector<uint32_t> Out { 0, 0 };
 const long double zA = std::sqrt(4 * std::log(2.0L));
+// The double just below 1074 ln 2.
+constexpr double kLastMultiplied = 744.44007192138122;
 
 std::vector<uint32_t> Cat(std::initializer_list<std::vector<uint32_t>> parts)
 {
@@ -128,6 +131,16 @@ private slots:
         row("Poisson: stops at first product below", Pois, { ln2 }, { kHalf + 1, kHalf, 7 }, 1, 2);
         row("Poisson: result + 1 draws", Pois, { 3 }, { 0xFFFFFFFFu, 0xFFFFFFFFu, 0xFFFFFFFFu, 0 },
             3, 4);
+        // Halves multiply exactly: 2^-866 is the first power below e^-600 (about 2^-865,6).
+        row("Poisson 600: multiplication", Pois, { 600 }, std::vector<uint32_t>(866, kHalf), 865,
+            866);
+        // The largest mean whose e^-lambda is above 2^-1074: the smallest positive double, the
+        // 1074th product, is below it.
+        row("Poisson: multiplication up to 1074 ln 2", Pois, { kLastMultiplied },
+            std::vector<uint32_t>(1074, kHalf), 1073, 1074);
+        // The next mean: a rejection attempt of two draws, u = 0 and v = 0,5, accepted.
+        row("Poisson: rejection beyond", Pois, { std::nextafter(kLastMultiplied, 1e3) },
+            std::vector<uint32_t>(2, kHalf), 744, 2);
         row("discrete: lowest index", Disc, { 3 }, { 0 }, 0, 1);
         row("discrete: top word gives count - 1", Disc, { 3 }, { 0xFFFFFFFFu }, 2, 1);
         row("discrete: count 1 still draws", Disc, { 1 }, { 0xFFFFFFFFu }, 0, 1);
@@ -183,6 +196,32 @@ private slots:
         QCOMPARE(int(used), 2);
     }
 
+    void poissonMultipliesOnARandomStream_data()
+    {
+        QTest::addColumn<double>("lambda");
+        QTest::newRow("0,5") << 0.5;
+        QTest::newRow("600") << 600.0;
+        QTest::newRow("up to 1074 ln 2") << kLastMultiplied;
+    }
+    void poissonMultipliesOnARandomStream()
+    {
+        // Every element of the multiplication method takes its result + 1 draws, whatever
+        // the words; the values keep the mean.
+        QFETCH(double, lambda);
+        std::mt19937 words(31);
+        int64_t used = 0;
+        RandomSetWordSource([&] { return ++used, uint32_t(words()); });
+        const int count = 2000;
+        int64_t sum = 0;
+        for (int i = 0; i < count; ++i) {
+            const int64_t before = used;
+            const int32_t k = PoissonVariate(lambda);
+            QCOMPARE(used - before, int64_t(k) + 1);
+            sum += k;
+        }
+        QVERIFY(std::fabs(double(sum) / count - lambda) < 5 * std::sqrt(lambda / count));
+    }
+
     void geometricNeverPassesThe32BitRange()
     {
         // 2^31 - 1 failed trials leave no 32-bit count for the next: the element starts
@@ -215,7 +254,8 @@ private slots:
         row("binomial 10, 0,3", Binom, { 10, 0.3 }, 3, 2.1);
         row("Poisson 3,5", Pois, { 3.5 }, 3.5, 3.5);
         row("Poisson 500 (multiplication)", Pois, { 500 }, 500, 500);
-        row("Poisson 500,5 (rejection)", Pois, { 500.5 }, 500.5, 500.5);
+        row("Poisson 740 (multiplication)", Pois, { 740 }, 740, 740);
+        row("Poisson 745 (rejection)", Pois, { 745 }, 745, 745);
         row("Poisson 1000", Pois, { 1000 }, 1000, 1000);
         row("Poisson 10^6", Pois, { 1e6 }, 1e6, 1e6);
         row("Poisson 10^9", Pois, { 1e9 }, 1e9, 1e9);

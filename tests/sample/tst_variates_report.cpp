@@ -9,6 +9,8 @@
 #include <cmath>
 #include <cstring>
 #include <limits>
+#include <new>
+#include <string_view>
 
 namespace {
 QByteArray Fast(long double v)
@@ -35,6 +37,7 @@ private slots:
     {
         RandomSetWordSource({});
         SetAvailableMemoryProbe({});
+        SetAllocationProbe({});
     }
 
     void fastRealWriter_data()
@@ -296,6 +299,59 @@ private slots:
                 }
             }
             RandomSetWordSource({});
+        }
+    }
+
+    void memoryRunsOutOnSeveralThreads_data()
+    {
+        QTest::addColumn<QString>("step");
+        QTest::addColumn<int>("failAt"); // the call of the step that fails; 0: every call
+        QTest::addColumn<bool>("refused");
+        // Before the first draw, a lack of memory refuses the report and leaves the stream;
+        // a chunk the pool cannot take is written by the drawing thread, into the same bytes.
+        QTest::newRow("ring") << "ring" << 1 << true;
+        QTest::newRow("first chunk") << "chunk" << 1 << true;
+        QTest::newRow("a later chunk") << "chunk" << 5 << true;
+        QTest::newRow("pool") << "pool" << 1 << true;
+        QTest::newRow("first hand-out") << "hand-out" << 1 << false;
+        QTest::newRow("a later hand-out") << "hand-out" << 20 << false;
+        QTest::newRow("every hand-out") << "hand-out" << 0 << false;
+    }
+    void memoryRunsOutOnSeveralThreads()
+    {
+        QFETCH(QString, step);
+        QFETCH(int, failAt);
+        QFETCH(bool, refused);
+        SampleParams params;
+        params.kind = Distribution::Normal;
+        const int size = 5001; // 10002 words: about 150 chunks of 64 words, a ring of 12
+        const ReportThreads threads { 3, 64 };
+        RandomSetSeed(2024);
+        const uint32_t first = RandomWord();
+        RandomSetSeed(2024);
+        QByteArray single;
+        QCOMPARE(BuildReport(single, "fej\n", size, params, int64_t(1) << 30, {}, { 1, 0 }),
+            ReportStatus::Done);
+        const uint32_t after = RandomWord();
+
+        int calls = 0;
+        SetAllocationProbe([&](std::string_view at) {
+            if (at == step.toStdString() && (++calls == failAt || failAt == 0))
+                throw std::bad_alloc();
+        });
+        RandomSetSeed(2024);
+        QByteArray report = "old";
+        const ReportStatus status
+            = BuildReport(report, "fej\n", size, params, int64_t(1) << 30, {}, threads);
+        QVERIFY(calls >= std::max(failAt, 1));
+        if (refused) {
+            QCOMPARE(status, ReportStatus::TooLarge);
+            QVERIFY(report.isEmpty());
+            QCOMPARE(RandomWord(), first);
+        } else {
+            QCOMPARE(status, ReportStatus::Done);
+            QCOMPARE(report, single);
+            QCOMPARE(RandomWord(), after);
         }
     }
 
