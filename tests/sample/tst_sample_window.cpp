@@ -396,7 +396,7 @@ private slots:
                 throw std::bad_alloc();
         });
         RandomSetSeed(77);
-        QCOMPARE(Press("norm", { { "Edit12", "100000" } }),
+        QCOMPARE(Press("NormalButton", { { "SampleSizeField", "100000" } }),
             Utf8({ "A minta nem fér el a memóriában! Adjon meg kisebb mintaelemszámot!" }));
         QCOMPARE(Clipboard(), kSentinel);
         const uint32_t next = RandomWord();
@@ -437,9 +437,9 @@ private slots:
             dialog = qobject_cast<QProgressDialog*>(modal);
             handler.start();
         });
-        TypeInto(Window()->Edit12, QStringLiteral("1000000"));
-        TypeInto(Window()->Edit1, QStringLiteral("1000"));
-        Window()->binom->click();
+        TypeInto(Window()->SampleSizeField, QStringLiteral("1000000"));
+        TypeInto(Window()->BinomialNField, QStringLiteral("1000"));
+        Window()->BinomialButton->click();
         handler.stop();
         RandomSetWordSource({});
         QCOMPARE(script.PendingActions(), 0);
