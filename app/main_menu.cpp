@@ -33,9 +33,9 @@ MainMenu::MainMenu()
     setFixedSize(385, 334);
     platform::ApplyDialogLook(this);
 
-    // Creation handler first: every window created after this one reads numbers with the
+    // Before anything else: every window created after this one reads numbers with the
     // decimal comma and draws from a seeded stream.
-    FormCreate();
+    SetUpNumbersAndRandom();
 
     struct Radio {
         QRadioButton*& control;
@@ -44,15 +44,16 @@ MainMenu::MainMenu()
         const char* caption;
     };
     const Radio radios[] = {
-        { RadioButton1, "RadioButton1", 8, 228, "Bernoulli-féle nagy számok törvénye" },
-        { RadioButton8, "RadioButton8", 40, 198, "Nagy számok gyenge törvénye" },
-        { RadioButton2, "RadioButton2", 72, 145, "Gyakoriság eloszlása" },
-        { RadioButton3, "RadioButton3", 104, 177, "Bolyongás (Galton-deszka)" },
-        { RadioButton4, "RadioButton4", 136, 138, "Moivre–Laplace-tétel" },
-        { RadioButton5, "RadioButton5", 168, 299, "Atommagok bomlásának exponenciális törvénye" },
-        { RadioButton6, "RadioButton6", 200, 218, "Integrálás Monte Carlo módszerrel" },
-        { RadioButton7, "RadioButton7", 232, 148, "Buffon-féle tűprobléma" },
-        { RadioButton9, "RadioButton9", 264, 244, "A matematikai statisztika alaptörvénye" },
+        { BernoulliChoice, "BernoulliChoice", 8, 228, "Bernoulli-féle nagy számok törvénye" },
+        { WeakLawChoice, "WeakLawChoice", 40, 198, "Nagy számok gyenge törvénye" },
+        { FrequencyChoice, "FrequencyChoice", 72, 145, "Gyakoriság eloszlása" },
+        { GaltonChoice, "GaltonChoice", 104, 177, "Bolyongás (Galton-deszka)" },
+        { MoivreLaplaceChoice, "MoivreLaplaceChoice", 136, 138, "Moivre–Laplace-tétel" },
+        { DecayChoice, "DecayChoice", 168, 299, "Atommagok bomlásának exponenciális törvénye" },
+        { MonteCarloChoice, "MonteCarloChoice", 200, 218, "Integrálás Monte Carlo módszerrel" },
+        { BuffonChoice, "BuffonChoice", 232, 148, "Buffon-féle tűprobléma" },
+        { StatisticsChoice, "StatisticsChoice", 264, 244,
+            "A matematikai statisztika alaptörvénye" },
     };
     for (const Radio& r : radios) {
         r.control = new QRadioButton(QString::fromUtf8(r.caption), this);
@@ -62,7 +63,7 @@ MainMenu::MainMenu()
         // wider, so a caption that would be cut off gets the width it needs.
         r.control->setGeometry(16, r.top, std::max(r.width, r.control->sizeHint().width()), 20);
     }
-    RadioButton1->setChecked(true);
+    BernoulliChoice->setChecked(true);
 
     struct Button {
         QPushButton*& control;
@@ -72,9 +73,10 @@ MainMenu::MainMenu()
         void (MainMenu::*handler)();
     };
     const Button buttons[] = {
-        { Button1, "Button1", 16, "Demonstrálás", &MainMenu::Button1Click },
-        { Button5, "Button5", 136, "Mintagenerálás", &MainMenu::Button5Click },
-        { Button2, "Button2", 256, "Leírás", &MainMenu::Button2Click },
+        { DemonstrateButton, "DemonstrateButton", 16, "Demonstrálás",
+            &MainMenu::ShowDemonstration },
+        { SampleButton, "SampleButton", 136, "Mintagenerálás", &MainMenu::ShowSampleWindow },
+        { DescriptionButton, "DescriptionButton", 256, "Leírás", &MainMenu::ShowDescription },
     };
     for (const Button& b : buttons) {
         b.control = new QPushButton(QString::fromUtf8(b.caption), this);
@@ -84,30 +86,31 @@ MainMenu::MainMenu()
         connect(b.control, &QPushButton::clicked, this, b.handler);
     }
     // Tab order from top to bottom, as the controls stand.
-    QWidget* order[] = { RadioButton1, RadioButton8, RadioButton2, RadioButton3, RadioButton4,
-        RadioButton5, RadioButton6, RadioButton7, RadioButton9, Button1, Button5, Button2 };
+    QWidget* order[] = { BernoulliChoice, WeakLawChoice, FrequencyChoice, GaltonChoice,
+        MoivreLaplaceChoice, DecayChoice, MonteCarloChoice, BuffonChoice, StatisticsChoice,
+        DemonstrateButton, SampleButton, DescriptionButton };
     for (std::size_t i = 1; i < std::size(order); ++i)
         setTabOrder(order[i - 1], order[i]);
 }
 
-void MainMenu::FormCreate()
+void MainMenu::SetUpNumbersAndRandom()
 {
     QLocale::setDefault(QLocale(QLocale::Hungarian, QLocale::Hungary));
     RandomizeFromClock();
 }
 
-void MainMenu::Button1Click()
+void MainMenu::ShowDemonstration()
 {
     const std::pair<QRadioButton*, QDialog*> choices[] = {
-        { RadioButton1, Windows.Bernoulli },
-        { RadioButton8, Windows.WeakLaw },
-        { RadioButton2, Windows.Frequency },
-        { RadioButton3, Windows.Galton },
-        { RadioButton4, Windows.MoivreLaplace },
-        { RadioButton5, Windows.Decay },
-        { RadioButton6, Windows.MonteCarlo },
-        { RadioButton7, Windows.Buffon },
-        { RadioButton9, Windows.Statistics },
+        { BernoulliChoice, Windows.Bernoulli },
+        { WeakLawChoice, Windows.WeakLaw },
+        { FrequencyChoice, Windows.Frequency },
+        { GaltonChoice, Windows.Galton },
+        { MoivreLaplaceChoice, Windows.MoivreLaplace },
+        { DecayChoice, Windows.Decay },
+        { MonteCarloChoice, Windows.MonteCarlo },
+        { BuffonChoice, Windows.Buffon },
+        { StatisticsChoice, Windows.Statistics },
     };
     for (const auto& [radio, window] : choices) {
         if (radio->isChecked()) {
@@ -117,12 +120,12 @@ void MainMenu::Button1Click()
     }
 }
 
-void MainMenu::Button5Click()
+void MainMenu::ShowSampleWindow()
 {
     platform::ShowModal(Windows.Sample);
 }
 
-void MainMenu::Button2Click()
+void MainMenu::ShowDescription()
 {
     OpenDescription();
 }

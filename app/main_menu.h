@@ -15,23 +15,28 @@ class MainMenu : public QWidget {
 public:
     MainMenu();
 
-    QRadioButton* RadioButton1;
-    QRadioButton* RadioButton2;
-    QRadioButton* RadioButton3;
-    QRadioButton* RadioButton4;
-    QRadioButton* RadioButton5;
-    QRadioButton* RadioButton6;
-    QRadioButton* RadioButton7;
-    QRadioButton* RadioButton8;
-    QRadioButton* RadioButton9;
-    QPushButton* Button1;
-    QPushButton* Button5;
-    QPushButton* Button2;
+    // The nine laws, one checked at any time, in the menu's order.
+    QRadioButton* BernoulliChoice;
+    QRadioButton* WeakLawChoice;
+    QRadioButton* FrequencyChoice;
+    QRadioButton* GaltonChoice;
+    QRadioButton* MoivreLaplaceChoice;
+    QRadioButton* DecayChoice;
+    QRadioButton* MonteCarloChoice;
+    QRadioButton* BuffonChoice;
+    QRadioButton* StatisticsChoice;
+    QPushButton* DemonstrateButton; // "Demonstrálás"
+    QPushButton* SampleButton; // "Mintagenerálás"
+    QPushButton* DescriptionButton; // "Leírás"
 
-    void FormCreate();
-    void Button1Click();
-    void Button5Click();
-    void Button2Click();
+    // The decimal comma for every window and the clock's seed for the random stream.
+    void SetUpNumbersAndRandom();
+    // "Demonstrálás": the checked law's window, modally.
+    void ShowDemonstration();
+    // "Mintagenerálás": the sample window, modally.
+    void ShowSampleWindow();
+    // "Leírás": the description document.
+    void ShowDescription();
 
 protected:
     void closeEvent(QCloseEvent* event) override;

@@ -13,12 +13,12 @@ bool Checks::Result(bool good, const char* message)
     return good;
 }
 
-bool Checks::ReadInt(const QLineEdit* edit, int32_t& value)
+bool Checks::ReadInt(const QLineEdit* field, int32_t& value)
 {
-    return TextToInt(edit->text(), value);
+    return TextToInt(field->text(), value);
 }
 
-bool Checks::ReadReal(const QLineEdit* edit, double& value)
+bool Checks::ReadReal(const QLineEdit* field, double& value)
 {
-    return TextToReal(edit->text(), value);
+    return TextToReal(field->text(), value);
 }

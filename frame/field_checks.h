@@ -15,23 +15,23 @@ public:
 
     // A whole number that `ok` accepts.
     template <typename Ok>
-    bool Int(const QLineEdit* edit, int32_t& value, Ok ok, const char* message)
+    bool Int(const QLineEdit* field, int32_t& value, Ok ok, const char* message)
     {
-        const bool converted = ReadInt(edit, value);
+        const bool converted = ReadInt(field, value);
         return Result(converted && ok(value), message);
     }
     // A real that `ok` accepts.
     template <typename Ok>
-    bool Real(const QLineEdit* edit, double& value, Ok ok, const char* message)
+    bool Real(const QLineEdit* field, double& value, Ok ok, const char* message)
     {
-        const bool converted = ReadReal(edit, value);
+        const bool converted = ReadReal(field, value);
         return Result(converted && ok(value), message);
     }
     // Records a check's outcome; a failure shows `message`.
     bool Result(bool good, const char* message);
 
-    static bool ReadInt(const QLineEdit* edit, int32_t& value);
-    static bool ReadReal(const QLineEdit* edit, double& value);
+    static bool ReadInt(const QLineEdit* field, int32_t& value);
+    static bool ReadReal(const QLineEdit* field, double& value);
 
 private:
     bool valid_ = true;

@@ -183,7 +183,7 @@ void LawWindow::BuildFrame(LawFrameConfig config)
     plot_.SetFamily(config_.family);
 
     title_ = MakePanel(this, Qt::AlignHCenter);
-    title_->setObjectName(QStringLiteral("Panel1"));
+    title_->setObjectName(QStringLiteral("TitlePanel"));
     title_->setText(QString::fromUtf8(config_.title));
     title_->setFont(ArialFont(21, true));
     title_->setGeometry(8, 16, config_.titleDesignWidth, 41);

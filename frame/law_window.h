@@ -78,7 +78,7 @@ struct FrameRow {
 
 struct LawFrameConfig {
     const char* name = ""; // object name, "BernoulliWindow"
-    const char* title = ""; // caption of the title panel Panel1 and the window title
+    const char* title = ""; // caption of the title panel and the window title
     int titleDesignWidth = 0;
     bool stayOnTop = false;
     std::vector<FrameRow> bottomRow;

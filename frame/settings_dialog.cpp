@@ -18,14 +18,14 @@ SettingsDialog::SettingsDialog(
     setFixedSize(clientSize);
     platform::ApplyDialogLook(this);
 
-    Button1 = new QPushButton(QStringLiteral("Ábrázolás"), this);
-    Button1->setObjectName(QStringLiteral("Button1"));
-    Button1->setGeometry(buttonLeft, buttonTop, 115, 25);
-    Button1->setDefault(true);
-    connect(Button1, &QPushButton::clicked, this, &SettingsDialog::Button1Click);
+    PlotButton = new QPushButton(QStringLiteral("Ábrázolás"), this);
+    PlotButton->setObjectName(QStringLiteral("PlotButton"));
+    PlotButton->setGeometry(buttonLeft, buttonTop, 115, 25);
+    PlotButton->setDefault(true);
+    connect(PlotButton, &QPushButton::clicked, this, &SettingsDialog::AcceptIfValid);
 }
 
-void SettingsDialog::Button1Click()
+void SettingsDialog::AcceptIfValid()
 {
     if (CheckFields())
         accept();
@@ -53,14 +53,14 @@ void SettingsDialog::showEvent(QShowEvent* event)
     QWidget* last = nullptr;
     for (QObject* child : children()) {
         auto* w = qobject_cast<QWidget*>(child);
-        if (!w || w == Button1 || !(w->focusPolicy() & Qt::TabFocus))
+        if (!w || w == PlotButton || !(w->focusPolicy() & Qt::TabFocus))
             continue;
         if (!first)
             first = w;
         last = w;
     }
     if (last)
-        setTabOrder(last, Button1);
+        setTabOrder(last, PlotButton);
     if (first)
         first->setFocus(Qt::TabFocusReason);
 }

@@ -16,14 +16,14 @@ class SettingsDialog : public QDialog {
     Q_OBJECT
 public:
     // `name` is the object name ("SeriesSettingsDialog"), `title` the law's title, `clientSize` the
-    // dialog's size; `buttonLeft`, `buttonTop` place "Ábrázolás" (Button1).
+    // dialog's size; `buttonLeft`, `buttonTop` place "Ábrázolás" (PlotButton).
     SettingsDialog(
         const char* name, const char* title, QSize clientSize, int buttonLeft, int buttonTop);
 
-    QPushButton* Button1;
+    QPushButton* PlotButton;
 
     // "Ábrázolás": runs CheckFields and closes the dialog when it passes.
-    void Button1Click();
+    void AcceptIfValid();
     void reject() override;
 
 protected:

@@ -34,9 +34,12 @@ private slots:
     void everyControlHasAName_data()
     {
         QTest::addColumn<QString>("window");
-        for (const char* w : { "MainMenu", "BernoulliWindow", "BernoulliSettingsDialog", "FrequencyWindow", "SeriesSettingsDialog", "GaltonWindow", "MoivreLaplaceWindow",
-                 "DecayWindow", "DecaySettingsDialog", "MonteCarloWindow", "MonteCarloSettingsDialog", "BuffonWindow", "WeakLawWindow", "WeakLawSettingsDialog", "StatisticsWindow",
-                 "StatisticsSettingsDialog", "SampleWindow" })
+        for (const char* w :
+            { "MainMenu", "BernoulliWindow", "BernoulliSettingsDialog", "FrequencyWindow",
+                "SeriesSettingsDialog", "GaltonWindow", "MoivreLaplaceWindow", "DecayWindow",
+                "DecaySettingsDialog", "MonteCarloWindow", "MonteCarloSettingsDialog",
+                "BuffonWindow", "WeakLawWindow", "WeakLawSettingsDialog", "StatisticsWindow",
+                "StatisticsSettingsDialog", "SampleWindow" })
             QTest::newRow(w) << QString::fromLatin1(w);
     }
 
@@ -70,11 +73,11 @@ private slots:
         QTest::addColumn<QString>("name");
         QTest::addColumn<QString>("description");
         QTest::newRow("menu radio") << "MainMenu"
-                                    << "RadioButton5"
+                                    << "DecayChoice"
                                     << "Atommagok bomlásának exponenciális törvénye"
                                     << "";
         QTest::newRow("menu Leírás") << "MainMenu"
-                                     << "Button2"
+                                     << "DescriptionButton"
                                      << "Leírás"
                                      << "";
         QTest::newRow("sample size") << "SampleWindow"

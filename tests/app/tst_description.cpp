@@ -152,7 +152,7 @@ private slots:
         QVERIFY(!QFileInfo::exists(besideProgram));
         catcher.urls.clear();
         ModalScript script;
-        QVERIFY(ClickNamed(Windows.Menu, "Button2"));
+        QVERIFY(ClickNamed(Windows.Menu, "DescriptionButton"));
         PressF1(Windows.Menu);
         // Each press says where the PDF was looked for; nothing is handed to the desktop.
         const QString where
@@ -172,12 +172,12 @@ private slots:
         QVERIFY(expected.isValid());
         catcher.urls.clear();
         ModalScript script;
-        QVERIFY(ClickNamed(Windows.Menu, "Button2"));
-        QVERIFY(ClickNamed(Windows.Menu, "Button2"));
+        QVERIFY(ClickNamed(Windows.Menu, "DescriptionButton"));
+        QVERIFY(ClickNamed(Windows.Menu, "DescriptionButton"));
         PressF1(Windows.Menu);
         // F1 in the sample window, shown modally over the menu, as everywhere else.
         QVERIFY(WithModal(
-            Windows.Sample, [] { Windows.Menu->Button5Click(); },
+            Windows.Sample, [] { Windows.Menu->ShowSampleWindow(); },
             [] {
                 PressF1(Windows.Sample);
                 Windows.Sample->close();

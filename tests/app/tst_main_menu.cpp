@@ -19,12 +19,12 @@ private slots:
     {
         QCOMPARE(Windows.Menu->windowTitle(), QStringLiteral("Mirtova"));
         QCOMPARE(Windows.Menu->size(), QSize(385, 334));
-        QVERIFY(Windows.Menu->RadioButton1->isChecked());
-        QCOMPARE(Windows.Menu->RadioButton5->text(),
+        QVERIFY(Windows.Menu->BernoulliChoice->isChecked());
+        QCOMPARE(Windows.Menu->DecayChoice->text(),
             QStringLiteral("Atommagok bomlásának exponenciális törvénye"));
-        QCOMPARE(Windows.Menu->Button1->geometry(), QRect(16, 296, 115, 25));
-        QCOMPARE(Windows.Menu->Button5->geometry(), QRect(136, 296, 115, 25));
-        QCOMPARE(Windows.Menu->Button2->geometry(), QRect(256, 296, 115, 25));
+        QCOMPARE(Windows.Menu->DemonstrateButton->geometry(), QRect(16, 296, 115, 25));
+        QCOMPARE(Windows.Menu->SampleButton->geometry(), QRect(136, 296, 115, 25));
+        QCOMPARE(Windows.Menu->DescriptionButton->geometry(), QRect(256, 296, 115, 25));
         QCOMPARE(Windows.Menu->palette().color(QPalette::Window), QColor(232, 232, 231));
         QVERIFY(!Windows.Menu->windowIcon().isNull());
         // Every caption is shown whole, at its design place.
@@ -33,12 +33,12 @@ private slots:
             QVERIFY2(r->width() >= r->sizeHint().width(), qPrintable(r->text()));
         }
         // Exactly one radio button is checked at any time.
-        Windows.Menu->RadioButton7->setChecked(true);
+        Windows.Menu->BuffonChoice->setChecked(true);
         int checked = 0;
         for (auto* r : Windows.Menu->findChildren<QRadioButton*>())
             checked += r->isChecked();
         QCOMPARE(checked, 1);
-        Windows.Menu->RadioButton1->setChecked(true);
+        Windows.Menu->BernoulliChoice->setChecked(true);
     }
 
     void centredOnScreen()
@@ -55,23 +55,23 @@ private slots:
     {
         QTest::addColumn<QString>("radio");
         QTest::addColumn<QString>("window");
-        QTest::newRow("Bernoulli") << "RadioButton1"
+        QTest::newRow("Bernoulli") << "BernoulliChoice"
                                    << "BernoulliWindow";
-        QTest::newRow("weak law") << "RadioButton8"
+        QTest::newRow("weak law") << "WeakLawChoice"
                                   << "WeakLawWindow";
-        QTest::newRow("frequency") << "RadioButton2"
+        QTest::newRow("frequency") << "FrequencyChoice"
                                    << "FrequencyWindow";
-        QTest::newRow("Galton") << "RadioButton3"
+        QTest::newRow("Galton") << "GaltonChoice"
                                 << "GaltonWindow";
-        QTest::newRow("Moivre-Laplace") << "RadioButton4"
+        QTest::newRow("Moivre-Laplace") << "MoivreLaplaceChoice"
                                         << "MoivreLaplaceWindow";
-        QTest::newRow("decay") << "RadioButton5"
+        QTest::newRow("decay") << "DecayChoice"
                                << "DecayWindow";
-        QTest::newRow("Monte Carlo") << "RadioButton6"
+        QTest::newRow("Monte Carlo") << "MonteCarloChoice"
                                      << "MonteCarloWindow";
-        QTest::newRow("Buffon") << "RadioButton7"
+        QTest::newRow("Buffon") << "BuffonChoice"
                                 << "BuffonWindow";
-        QTest::newRow("statistics") << "RadioButton9"
+        QTest::newRow("statistics") << "StatisticsChoice"
                                     << "StatisticsWindow";
     }
     void demonstrateOpensCheckedLaw()
@@ -90,7 +90,7 @@ private slots:
                 target = w;
         QVERIFY(target);
         const bool ran = WithModal(
-            target, [] { QTest::mouseClick(Windows.Menu->Button1, Qt::LeftButton); },
+            target, [] { QTest::mouseClick(Windows.Menu->DemonstrateButton, Qt::LeftButton); },
             [&] {
                 opened = QApplication::activeModalWidget();
                 qobject_cast<QDialog*>(target)->done(0);
@@ -98,13 +98,13 @@ private slots:
         QVERIFY(ran);
         QCOMPARE(opened, target);
         QVERIFY(!target->isVisible());
-        Windows.Menu->RadioButton1->setChecked(true);
+        Windows.Menu->BernoulliChoice->setChecked(true);
     }
 
     void sampleWindowOpensModally()
     {
         bool ran = WithModal(
-            Windows.Sample, [] { QTest::mouseClick(Windows.Menu->Button5, Qt::LeftButton); },
+            Windows.Sample, [] { QTest::mouseClick(Windows.Menu->SampleButton, Qt::LeftButton); },
             [] {
                 QCOMPARE(Windows.Sample->windowTitle(), QStringLiteral("Mintagenerálás"));
                 Windows.Sample->close();

@@ -11,7 +11,7 @@ e2e_start_x
 e2e_start_program "$program"
 
 menu=$(e2e_wait_window "Mirtova")
-# "Mintagenerálás" (Button5): client (136, 296), 115 x 25.
+# "Mintagenerálás" (SampleButton): client (136, 296), 115 x 25.
 e2e_click "$menu" 193 308
 sample=$(e2e_wait_window "Mintagenerálás")
 # "binomiális": client (8, 48), 144 x 24.

@@ -27,7 +27,8 @@ bool OpenFromMenu(LawWindow* window, const char* radio, std::function<void()> st
     if (auto* r = Child<QRadioButton>(Windows.Menu, radio))
         r->setChecked(true);
     return WithModal(
-        window, [] { QTest::mouseClick(Windows.Menu->Button1, Qt::LeftButton); }, std::move(steps));
+        window, [] { QTest::mouseClick(Windows.Menu->DemonstrateButton, Qt::LeftButton); },
+        std::move(steps));
 }
 
 QPushButton* ButtonCaptioned(QWidget* window, const QString& caption)
@@ -49,16 +50,17 @@ public:
         f.name = "Probe";
         f.title = "Próba";
         f.titleDesignWidth = 300;
-        f.bottomRow.push_back(R::MakeButton(Button1, "Button1", "Beállítás", 8, SetupRole));
+        f.bottomRow.push_back(R::MakeButton(SetupButton, "SetupButton", "Beállítás", 8, SetupRole));
         f.bottomRow.push_back(
-            R::MakeButton(Button2, "Button2", "Tovább", 128, OpenDisables | SetupEnables));
-        f.bottomRow.push_back(R::MakeButton(Button5, "Button5", "Másik törvény", 248, BackRole));
+            R::MakeButton(NextButton, "NextButton", "Tovább", 128, OpenDisables | SetupEnables));
+        f.bottomRow.push_back(
+            R::MakeButton(BackButton, "BackButton", "Másik törvény", 248, BackRole));
         BuildFrame(f);
         UseSettingsDialog(*ProbeDialog);
     }
-    QPushButton* Button1 = nullptr;
-    QPushButton* Button2 = nullptr;
-    QPushButton* Button5 = nullptr;
+    QPushButton* SetupButton = nullptr;
+    QPushButton* NextButton = nullptr;
+    QPushButton* BackButton = nullptr;
     QStringList log;
     int openings = 0;
 
@@ -88,31 +90,31 @@ private slots:
         QTest::addColumn<QStringList>("disabled");
         QTest::newRow("BernoulliWindow")
             << "BernoulliWindow"
-            << "RadioButton1" << 519
+            << "BernoulliChoice" << 519
             << QStringList { "Nagyítás", "Következő int.", "k trajektória", "Val. szint" };
         QTest::newRow("WeakLawWindow")
             << "WeakLawWindow"
-            << "RadioButton8" << 615
+            << "WeakLawChoice" << 615
             << QStringList { "Nagyítás", "Következő int.", "k trajektória", "Várható érték" };
         QTest::newRow("FrequencyWindow")
             << "FrequencyWindow"
-            << "RadioButton2" << 364 << QStringList { "k darab sorozat", "Eloszlás" };
+            << "FrequencyChoice" << 364 << QStringList { "k darab sorozat", "Eloszlás" };
         QTest::newRow("GaltonWindow")
             << "GaltonWindow"
-            << "RadioButton3" << 604 << QStringList { "k darab sorozat", "Eloszlás" };
+            << "GaltonChoice" << 604 << QStringList { "k darab sorozat", "Eloszlás" };
         QTest::newRow("MoivreLaplaceWindow")
             << "MoivreLaplaceWindow"
-            << "RadioButton4" << 489 << QStringList { "k darab sorozat", "Eloszlás" };
+            << "MoivreLaplaceChoice" << 489 << QStringList { "k darab sorozat", "Eloszlás" };
         QTest::newRow("DecayWindow") << "DecayWindow"
-                                     << "RadioButton5" << 836 << QStringList { "Elméleti görbe" };
+                                     << "DecayChoice" << 836 << QStringList { "Elméleti görbe" };
         QTest::newRow("MonteCarloWindow")
             << "MonteCarloWindow"
-            << "RadioButton6" << 691 << QStringList { "k darab kísérlet" };
+            << "MonteCarloChoice" << 691 << QStringList { "k darab kísérlet" };
         QTest::newRow("BuffonWindow") << "BuffonWindow"
-                                      << "RadioButton7" << 470 << QStringList {};
+                                      << "BuffonChoice" << 470 << QStringList {};
         QTest::newRow("StatisticsWindow")
             << "StatisticsWindow"
-            << "RadioButton9" << 633 << QStringList { "k új mintaelem" };
+            << "StatisticsChoice" << 633 << QStringList { "k új mintaelem" };
     }
     void openingTwice()
     {
@@ -164,7 +166,7 @@ private slots:
 
     void topLeftControls()
     {
-        bool ran = OpenFromMenu(Windows.MonteCarlo, "RadioButton6", [] {
+        bool ran = OpenFromMenu(Windows.MonteCarlo, "MonteCarloChoice", [] {
             QCOMPARE(Windows.MonteCarlo->Label1->y(), 5);
             QCOMPARE(Windows.MonteCarlo->Label2->y(), 5 + Windows.MonteCarlo->Label1->height() + 5);
             QCOMPARE(Windows.MonteCarlo->Label3->y(),
@@ -174,7 +176,7 @@ private slots:
             Windows.MonteCarlo->close();
         });
         QVERIFY(ran);
-        ran = OpenFromMenu(Windows.Buffon, "RadioButton7", [] {
+        ran = OpenFromMenu(Windows.Buffon, "BuffonChoice", [] {
             const QLabel* panels[] = { Windows.Buffon->Panel4, Windows.Buffon->Panel5,
                 Windows.Buffon->Panel6, Windows.Buffon->Panel7 };
             for (int i = 0; i < 4; ++i) {
@@ -185,7 +187,7 @@ private slots:
         });
         QVERIFY(ran);
         QVERIFY(!Windows.Buffon->isVisible());
-        ran = OpenFromMenu(Windows.WeakLaw, "RadioButton8", [] {
+        ran = OpenFromMenu(Windows.WeakLaw, "WeakLawChoice", [] {
             QCOMPARE(Windows.WeakLaw->Panel3->geometry(), QRect(16, 16, 384, 41));
             QCOMPARE(Windows.WeakLaw->Edit1->text(), QStringLiteral("10"));
             QTest::keyClick(Windows.WeakLaw, Qt::Key_Escape); // does not leave the window
@@ -193,7 +195,7 @@ private slots:
             Windows.WeakLaw->BackToMenu();
         });
         QVERIFY(ran);
-        ran = OpenFromMenu(Windows.Statistics, "RadioButton9", [] {
+        ran = OpenFromMenu(Windows.Statistics, "StatisticsChoice", [] {
             QCOMPARE(Windows.Statistics->Panel4->geometry(), QRect(8, 16, 344, 41));
             Windows.Statistics->BackToMenu();
         });
@@ -252,7 +254,7 @@ private slots:
     void repeatButtonChecksK()
     {
         ModalScript script;
-        bool ran = OpenFromMenu(Windows.Frequency, "RadioButton2", [&] {
+        bool ran = OpenFromMenu(Windows.Frequency, "FrequencyChoice", [&] {
             Windows.Frequency->Button2->setEnabled(true);
             TypeInto(Windows.Frequency->Edit1, "0");
             QVERIFY(Click(Windows.Frequency->Button2));
@@ -266,7 +268,7 @@ private slots:
 
     void kFieldKeepsTextUnselectedOnTab()
     {
-        bool ran = OpenFromMenu(Windows.Frequency, "RadioButton2", [] {
+        bool ran = OpenFromMenu(Windows.Frequency, "FrequencyChoice", [] {
             Windows.Frequency->Button6->setFocus(Qt::TabFocusReason);
             QTest::keyClick(Windows.Frequency->Button6, Qt::Key_Tab); // on to the k field
             QTRY_VERIFY(Windows.Frequency->Edit1->hasFocus());
@@ -290,7 +292,7 @@ private slots:
                 return false;
             }
         } counter;
-        bool ran = OpenFromMenu(Windows.Frequency, "RadioButton2", [&] {
+        bool ran = OpenFromMenu(Windows.Frequency, "FrequencyChoice", [&] {
             Windows.Frequency->installEventFilter(&counter);
             for (int round = 0; round < 3; ++round) {
                 QTest::qWait(20);
@@ -307,7 +309,7 @@ private slots:
 
     void backRestoresKField()
     {
-        bool ran = OpenFromMenu(Windows.Frequency, "RadioButton2", [] {
+        bool ran = OpenFromMenu(Windows.Frequency, "FrequencyChoice", [] {
             // As the distribution view leaves it.
             Windows.Frequency->Edit1->setVisible(false);
             Windows.Frequency->Panel2->setText("");
@@ -316,7 +318,7 @@ private slots:
             QVERIFY(Click(Windows.Frequency->Button5));
         });
         QVERIFY(ran);
-        ran = OpenFromMenu(Windows.Frequency, "RadioButton2", [] {
+        ran = OpenFromMenu(Windows.Frequency, "FrequencyChoice", [] {
             QVERIFY(Windows.Frequency->Edit1->isVisible());
             QVERIFY(Windows.Frequency->Panel2->isVisible());
             QCOMPARE(Windows.Frequency->Edit1->text(), QStringLiteral("1"));
@@ -368,7 +370,7 @@ private slots:
             w = w->nextInFocusChain();
         } while (w != d->focusWidget());
         QCOMPARE(order.first(), first);
-        QCOMPARE(order.last(), QStringLiteral("Button1"));
+        QCOMPARE(order.last(), QStringLiteral("PlotButton"));
         d->hide();
     }
 
@@ -383,7 +385,7 @@ private slots:
             probe.log << shown->objectName();
             probe.Surface().Flush();
             clearedBeforeDialog = AllWhite(probe.Surface().Image());
-            enabledBeforeDialog = probe.Button2->isEnabled();
+            enabledBeforeDialog = probe.NextButton->isEnabled();
             QTest::keyClick(shown, Qt::Key_Escape); // refused
             QVERIFY(shown->isVisible());
             QTest::keyClick(shown, Qt::Key_Return); // "Ábrázolás" is the default button
@@ -392,20 +394,20 @@ private slots:
             &probe, [&] { probe.exec(); },
             [&] {
                 QCOMPARE(probe.openings, 1);
-                QVERIFY(!probe.Button2->isEnabled());
+                QVERIFY(!probe.NextButton->isEnabled());
                 probe.Surface().Line(0, 0, 500, 500);
-                QVERIFY(Click(probe.Button1));
+                QVERIFY(Click(probe.SetupButton));
                 QCOMPARE(probe.log, (QStringList { "reset", "StatisticsSettingsDialog", "read" }));
                 QVERIFY(clearedBeforeDialog);
                 QVERIFY(enabledBeforeDialog);
                 probe.activateWindow();
                 QCOMPARE(probe.openings, 1); // the dialog's closing is not a new opening
-                QVERIFY(probe.Button2->isEnabled());
+                QVERIFY(probe.NextButton->isEnabled());
                 // What was drawn survives a repaint by the desktop.
                 const QImage shown = probe.grab().toImage();
                 QCOMPARE(shown.pixel(200, 100) | 0xff000000u, qRgb(0, 0, 0));
                 QCOMPARE(shown.pixel(200, 103) | 0xff000000u, qRgb(255, 255, 255));
-                QVERIFY(Click(probe.Button5));
+                QVERIFY(Click(probe.BackButton));
             });
         QVERIFY(ran);
         QCOMPARE(script.PendingActions(), 0);
@@ -428,19 +430,19 @@ private slots:
         QTest::addColumn<QString>("radio");
         QTest::addColumn<QString>("dialog");
         QTest::newRow("FrequencyWindow") << "FrequencyWindow"
-                                         << "RadioButton2"
+                                         << "FrequencyChoice"
                                          << "SeriesSettingsDialog";
         QTest::newRow("GaltonWindow") << "GaltonWindow"
-                                      << "RadioButton3"
+                                      << "GaltonChoice"
                                       << "SeriesSettingsDialog";
         QTest::newRow("DecayWindow") << "DecayWindow"
-                                     << "RadioButton5"
+                                     << "DecayChoice"
                                      << "DecaySettingsDialog";
         QTest::newRow("MonteCarloWindow") << "MonteCarloWindow"
-                                          << "RadioButton6"
+                                          << "MonteCarloChoice"
                                           << "MonteCarloSettingsDialog";
         QTest::newRow("StatisticsWindow") << "StatisticsWindow"
-                                          << "RadioButton9"
+                                          << "StatisticsChoice"
                                           << "StatisticsSettingsDialog";
     }
     void setupShowsItsDialog()
@@ -453,7 +455,7 @@ private slots:
         QString seen;
         script.OnModal([&](QWidget* d) {
             seen = d->objectName();
-            FillAndPress(d, {}, "Button1");
+            FillAndPress(d, {}, "PlotButton");
         });
         bool ran = OpenFromMenu(law, qPrintable(radio), [&] {
             QVERIFY(Click(ButtonCaptioned(law, "Beállítás")));
@@ -512,7 +514,7 @@ private slots:
             = overMenu ? Windows.Menu->frameGeometry().center() : QRect(0, 0, 1366, 768).center();
         QVERIFY2((centre - expected).manhattanLength() <= 1,
             qPrintable(QString("centre %1, %2").arg(centre.x()).arg(centre.y())));
-        auto* button = Child<QPushButton>(d, "Button1");
+        auto* button = Child<QPushButton>(d, "PlotButton");
         QCOMPARE(button->text(), QStringLiteral("Ábrázolás"));
         QVERIFY(button->isDefault());
         QTest::keyClick(d, Qt::Key_Escape);
@@ -546,7 +548,7 @@ private slots:
         QVERIFY(QTest::qWaitForWindowExposed(d));
         QVERIFY2(QRect(0, 0, 1366, 768).contains(d->frameGeometry()),
             qPrintable(QString("at %1, %2").arg(d->x()).arg(d->y())));
-        Child<QPushButton>(d, "Button1")->click();
+        Child<QPushButton>(d, "PlotButton")->click();
         QVERIFY(!d->isVisible());
         Windows.Menu->hide();
     }

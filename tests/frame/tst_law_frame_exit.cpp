@@ -25,7 +25,8 @@ int RunProgram(QWidget* law, const char* radio, std::function<void()> inside, bo
     Child<QRadioButton>(Windows.Menu, radio)->setChecked(true);
     QTimer::singleShot(0, [&] {
         WithModal(
-            law, [] { QTest::mouseClick(Windows.Menu->Button1, Qt::LeftButton); }, inside);
+            law, [] { QTest::mouseClick(Windows.Menu->DemonstrateButton, Qt::LeftButton); },
+            inside);
         menuReturned = true;
     });
     return QApplication::exec();
@@ -48,11 +49,11 @@ private slots:
     {
         QTest::addColumn<QString>("window");
         QTest::addColumn<QString>("radio");
-        const char* rows[][2] = { { "BernoulliWindow", "RadioButton1" },
-            { "WeakLawWindow", "RadioButton8" }, { "FrequencyWindow", "RadioButton2" },
-            { "GaltonWindow", "RadioButton3" }, { "MoivreLaplaceWindow", "RadioButton4" },
-            { "DecayWindow", "RadioButton5" }, { "MonteCarloWindow", "RadioButton6" },
-            { "BuffonWindow", "RadioButton7" }, { "StatisticsWindow", "RadioButton9" } };
+        const char* rows[][2] = { { "BernoulliWindow", "BernoulliChoice" },
+            { "WeakLawWindow", "WeakLawChoice" }, { "FrequencyWindow", "FrequencyChoice" },
+            { "GaltonWindow", "GaltonChoice" }, { "MoivreLaplaceWindow", "MoivreLaplaceChoice" },
+            { "DecayWindow", "DecayChoice" }, { "MonteCarloWindow", "MonteCarloChoice" },
+            { "BuffonWindow", "BuffonChoice" }, { "StatisticsWindow", "StatisticsChoice" } };
         for (auto& r : rows)
             QTest::newRow(r[0]) << r[0] << r[1];
     }
@@ -81,7 +82,7 @@ private slots:
         bool menuReturned = false;
         int steps = 0, stepWhenMenuClosed = -1;
         const int code = RunProgram(
-            Windows.Frequency, "RadioButton2",
+            Windows.Frequency, "FrequencyChoice",
             [&] {
                 QTimer::singleShot(30, [] { Click(Windows.Frequency->Button6); });
                 for (steps = 0; steps < 40; ++steps) {

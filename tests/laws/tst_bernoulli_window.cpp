@@ -52,7 +52,7 @@ void PressLater(QWidget* dialog, std::vector<std::pair<const char*, QString>> fi
     for (const auto& [name, text] : fields)
         TypeInto(Child<QLineEdit>(dialog, name), text);
     QTimer::singleShot(0, dialog, [dialog, after] {
-        Child<QAbstractButton>(dialog, "Button1")->click();
+        Child<QAbstractButton>(dialog, "PlotButton")->click();
         after();
     });
 }

@@ -192,7 +192,7 @@ private slots:
             TypeInto(Child<QLineEdit>(d, "Edit2"), n0);
             // Pressed from the dialog's own loop, so the script answers the message boxes.
             QTimer::singleShot(0, d, [&stayedOpen, d] {
-                Child<QAbstractButton>(d, "Button1")->click();
+                Child<QAbstractButton>(d, "PlotButton")->click();
                 stayedOpen = d->isVisible();
             });
         });
@@ -252,11 +252,12 @@ private slots:
     {
         Windows.Decay->hide(); // opened from the menu below
         Windows.Menu->show();
-        Child<QRadioButton>(Windows.Menu, "RadioButton5")->setChecked(true);
+        Child<QRadioButton>(Windows.Menu, "DecayChoice")->setChecked(true);
         bool pressedDuringRun = false, menuReturned = false;
         QTimer::singleShot(0, [&] {
             WithModal(
-                Windows.Decay, [] { QTest::mouseClick(Windows.Menu->Button1, Qt::LeftButton); },
+                Windows.Decay,
+                [] { QTest::mouseClick(Windows.Menu->DemonstrateButton, Qt::LeftButton); },
                 [&] {
                     QTimer::singleShot(100, [&] {
                         pressedDuringRun

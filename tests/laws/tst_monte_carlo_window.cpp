@@ -228,7 +228,7 @@ private slots:
             TypeInto(Child<QLineEdit>(d, "Edit1"), a);
             TypeInto(Child<QLineEdit>(d, "Edit2"), b);
             QTimer::singleShot(0, d, [&stayedOpen, d] {
-                Child<QAbstractButton>(d, "Button1")->click();
+                Child<QAbstractButton>(d, "PlotButton")->click();
                 stayedOpen = d->isVisible();
             });
         });
@@ -282,12 +282,12 @@ private slots:
     {
         Windows.MonteCarlo->hide(); // opened from the menu below
         Windows.Menu->show();
-        Child<QRadioButton>(Windows.Menu, "RadioButton6")->setChecked(true);
+        Child<QRadioButton>(Windows.Menu, "MonteCarloChoice")->setChecked(true);
         bool pressedDuringRun = false, menuReturned = false;
         QTimer::singleShot(0, [&] {
             WithModal(
                 Windows.MonteCarlo,
-                [] { QTest::mouseClick(Windows.Menu->Button1, Qt::LeftButton); },
+                [] { QTest::mouseClick(Windows.Menu->DemonstrateButton, Qt::LeftButton); },
                 [&] {
                     SetUp("RadioButton1", "0", "1");
                     QTimer::singleShot(100, [&] {

@@ -163,7 +163,7 @@ private slots:
             TypeInto(Windows.SeriesDialog->Edit1, p);
             TypeInto(Windows.SeriesDialog->Edit2, n);
             QTimer::singleShot(0, d, [&, d] {
-                Windows.SeriesDialog->Button1->click();
+                Windows.SeriesDialog->PlotButton->click();
                 stayedOpen = d->isVisible();
                 keptP = Windows.SeriesDialog->Edit1->text();
                 keptN = Windows.SeriesDialog->Edit2->text();
@@ -212,13 +212,13 @@ private slots:
     {
         QFETCH(QString, window);
         SeriesWindow* w = Window(window);
-        const char* radio = window == "FrequencyWindow" ? "RadioButton2"
-            : window == "GaltonWindow"                  ? "RadioButton3"
-                                                        : "RadioButton4";
+        const char* radio = window == "FrequencyWindow" ? "FrequencyChoice"
+            : window == "GaltonWindow"                  ? "GaltonChoice"
+                                                        : "MoivreLaplaceChoice";
         Windows.Menu->show();
         Child<QRadioButton>(Windows.Menu, radio)->setChecked(true);
         const bool ran = WithModal(
-            w, [] { QTest::mouseClick(Windows.Menu->Button1, Qt::LeftButton); },
+            w, [] { QTest::mouseClick(Windows.Menu->DemonstrateButton, Qt::LeftButton); },
             [&] {
                 // A failed check returns early: the window still goes back to the menu.
                 const std::unique_ptr<void, std::function<void(void*)>> back(w, [w](void*) {

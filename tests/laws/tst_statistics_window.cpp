@@ -248,12 +248,12 @@ private slots:
     {
         Windows.Statistics->hide();
         Windows.Menu->show();
-        Child<QRadioButton>(Windows.Menu, "RadioButton9")->setChecked(true);
+        Child<QRadioButton>(Windows.Menu, "StatisticsChoice")->setChecked(true);
         bool menuReturned = false;
         QTimer::singleShot(0, [&] {
             WithModal(
                 Windows.Statistics,
-                [] { QTest::mouseClick(Windows.Menu->Button1, Qt::LeftButton); },
+                [] { QTest::mouseClick(Windows.Menu->DemonstrateButton, Qt::LeftButton); },
                 [&] {
                     SetUp("RadioButton5");
                     QTimer::singleShot(100, [] { Click(Windows.Statistics->Button7); });

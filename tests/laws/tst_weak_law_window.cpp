@@ -262,7 +262,7 @@ private slots:
             Fill(d, qPrintable(radio), bad);
             // Pressed from the dialog's own loop, so the script can close the message boxes.
             QTimer::singleShot(0, d, [d, &refusedText, &stayedOpen] {
-                Child<QAbstractButton>(d, "Button1")->click();
+                Child<QAbstractButton>(d, "PlotButton")->click();
                 refusedText = DistributionText;
                 stayedOpen = d->isVisible();
             });

@@ -30,7 +30,7 @@ bool Click(QAbstractButton* button);
 bool ClickNamed(QWidget* window, const char* name);
 // Sets the named fields of a dialog, then clicks its button `buttonName`.
 void FillAndPress(QWidget* dialog, std::initializer_list<std::pair<const char*, QString>> fields,
-    const char* buttonName = "Button1");
+    const char* buttonName = "PlotButton");
 // Waits until `window` is no longer visible (its modal showing ended), up to `ms`.
 bool WaitHidden(QWidget* window, int ms = 5000);
 // Runs `open`, which shows `window` modally and returns when it closes (a menu click);
