@@ -34,9 +34,12 @@ private slots:
     void everyControlHasAName_data()
     {
         QTest::addColumn<QString>("window");
-        for (const char* w : { "MainMenu", "BernoulliWindow", "BernoulliSettingsDialog", "FrequencyWindow", "SeriesSettingsDialog", "GaltonWindow", "MoivreLaplaceWindow",
-                 "DecayWindow", "DecaySettingsDialog", "MonteCarloWindow", "MonteCarloSettingsDialog", "BuffonWindow", "WeakLawWindow", "WeakLawSettingsDialog", "StatisticsWindow",
-                 "StatisticsSettingsDialog", "SampleWindow" })
+        for (const char* w :
+            { "MainMenu", "BernoulliWindow", "BernoulliSettingsDialog", "FrequencyWindow",
+                "SeriesSettingsDialog", "GaltonWindow", "MoivreLaplaceWindow", "DecayWindow",
+                "DecaySettingsDialog", "MonteCarloWindow", "MonteCarloSettingsDialog",
+                "BuffonWindow", "WeakLawWindow", "WeakLawSettingsDialog", "StatisticsWindow",
+                "StatisticsSettingsDialog", "SampleWindow" })
             QTest::newRow(w) << QString::fromLatin1(w);
     }
 
@@ -94,7 +97,7 @@ private slots:
                                          << "lehetséges értékek (mindegyik új sorba)"
                                          << "diszkrét egyenletes";
         QTest::newRow("law k field") << "FrequencyWindow"
-                                     << "Edit1"
+                                     << "KField"
                                      << "k"
                                      << "";
         QTest::newRow("law button") << "WeakLawWindow"
@@ -110,7 +113,7 @@ private slots:
                                                      << "intervallum hossza"
                                                      << "";
         QTest::newRow("dialog field, panel caption") << "DecaySettingsDialog"
-                                                     << "Edit2"
+                                                     << "NucleusCountField"
                                                      << "atommagok száma"
                                                      << "";
         QTest::newRow("sample button") << "SampleWindow"
