@@ -35,12 +35,12 @@ int main(int argc, char** argv)
         window.hide();
         window.show();
         QCoreApplication::processEvents();
-        window.Edit1->setText(QString::number(k));
+        window.KField->setText(QString::number(k));
         RandomSetSeed(seed);
         // Both sides start with clean vector registers: what the other side's painting left
         // there would slow down whichever runs next.
         ClearUpperVectorState();
-        ours = std::min(ours, BestSeconds([&] { window.Button1->click(); }, 1));
+        ours = std::min(ours, BestSeconds([&] { window.DropButton->click(); }, 1));
         crossings = window.Demo().CrossCount;
 
         DrawingSurface surface(size);

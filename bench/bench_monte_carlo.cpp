@@ -32,8 +32,8 @@ int main(int argc, char** argv)
     const MonteCarloSettings settings { McFunction::Exp, 0, 1 };
     window.Plot().ClearPlot();
     window.Draw(settings);
-    window.Button2->setEnabled(true);
-    window.Edit1->setText(QString::number(K));
+    window.RepeatButton->setEnabled(true);
+    window.KField->setText(QString::number(K));
     const MonteCarloDemo& demo = MonteCarloWindow::State();
     if (demo.FunctionMax <= demo.FunctionMin)
         return 1;
@@ -68,7 +68,7 @@ int main(int argc, char** argv)
     auto ours = [&] {
         RandomSetSeed(Seed);
         hitsBefore = demo.HitCount;
-        window.Button2->click();
+        window.RepeatButton->click();
         window.Surface().Flush();
     };
     double bareBest = 1e300, ourBest = 1e300;

@@ -20,20 +20,22 @@ BuffonWindow::BuffonWindow()
     f.name = "BuffonWindow";
     f.title = "Buffon-féle tűprobléma";
     f.titleDesignWidth = 392;
-    f.bottomRow.push_back(R::MakeButton(Button1, "Button1", "Tű leejtése k-szor", 8, RepeatRole));
-    f.bottomRow.push_back(R::MakeButton(Button5, "Button5", "Másik törvény", 128, BackRole));
-    f.bottomRow.push_back(R::MakeButton(Button6, "Button6", "Kilépés", 248, ExitRole));
-    f.bottomRow.push_back(R::MakeKLabel(Panel3, "Panel3", 365));
-    f.bottomRow.push_back(R::MakeKField(Edit1, "Edit1", 410).OpenText("1"));
+    f.bottomRow.push_back(
+        R::MakeButton(DropButton, "DropButton", "Tű leejtése k-szor", 8, RepeatRole));
+    f.bottomRow.push_back(R::MakeButton(BackButton, "BackButton", "Másik törvény", 128, BackRole));
+    f.bottomRow.push_back(R::MakeButton(ExitButton, "ExitButton", "Kilépés", 248, ExitRole));
+    f.bottomRow.push_back(R::MakeKLabel(KLabel, "KLabel", 365));
+    f.bottomRow.push_back(R::MakeKField(KField, "KField", 410).OpenText("1"));
     struct Info {
         QLabel*& member;
         const char* name;
         const char* caption;
         int top;
     };
-    const Info panels[] = { { Panel4, "Panel4", "Leejtések száma", 108 },
-        { Panel5, "Panel5", "Vonalra esések száma", 136 },
-        { Panel6, "Panel6", "A kettő aránya", 164 }, { Panel7, "Panel7", "Eltérés", 196 } };
+    const Info panels[] = { { DropCountPanel, "DropCountPanel", "Leejtések száma", 108 },
+        { CrossingCountPanel, "CrossingCountPanel", "Vonalra esések száma", 136 },
+        { RatioPanel, "RatioPanel", "A kettő aránya", 164 },
+        { DeviationPanel, "DeviationPanel", "Eltérés", 196 } };
     for (const Info& p : panels)
         f.topLeft.push_back(
             R::MakePanel(p.member, p.name, p.caption, 8, 260, p.top).OpenText(" ").BackText(" "));
@@ -46,7 +48,7 @@ BuffonWindow::BuffonWindow()
     demo_.Attach(Plot());
     // The window a series draws on is gone: the series ends after its current needle instead
     // of dropping the rest unseen, with no way to stop it.
-    connect(Button5, &QPushButton::clicked, this, [this] { Runs().RequestStop(); });
+    connect(BackButton, &QPushButton::clicked, this, [this] { Runs().RequestStop(); });
 }
 
 void BuffonWindow::AfterOpeningReset()
@@ -79,10 +81,10 @@ void BuffonWindow::Repeat(int32_t k)
 
 void BuffonWindow::ShowCounts()
 {
-    Panel4->setText(demo_.DropText());
-    Panel5->setText(demo_.CrossText());
+    DropCountPanel->setText(demo_.DropText());
+    CrossingCountPanel->setText(demo_.CrossText());
     if (demo_.HasRatio()) {
-        Panel6->setText(demo_.RatioText());
-        Panel7->setText(demo_.DeviationText());
+        RatioPanel->setText(demo_.RatioText());
+        DeviationPanel->setText(demo_.DeviationText());
     }
 }

@@ -13,15 +13,15 @@ class BuffonWindow : public LawWindow {
 public:
     BuffonWindow();
 
-    QPushButton* Button1 = nullptr;
-    QPushButton* Button5 = nullptr;
-    QPushButton* Button6 = nullptr;
-    QLabel* Panel3 = nullptr;
-    QLabel* Panel4 = nullptr;
-    QLabel* Panel5 = nullptr;
-    QLabel* Panel6 = nullptr;
-    QLabel* Panel7 = nullptr;
-    QLineEdit* Edit1 = nullptr;
+    QPushButton* DropButton = nullptr;
+    QPushButton* BackButton = nullptr;
+    QPushButton* ExitButton = nullptr;
+    QLabel* KLabel = nullptr;
+    QLabel* DropCountPanel = nullptr;
+    QLabel* CrossingCountPanel = nullptr;
+    QLabel* RatioPanel = nullptr;
+    QLabel* DeviationPanel = nullptr;
+    QLineEdit* KField = nullptr;
 
     const BuffonDemo& Demo() const { return demo_; }
 

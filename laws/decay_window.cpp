@@ -19,18 +19,19 @@ DecayWindow::DecayWindow()
     f.name = "DecayWindow";
     f.title = "Atommagok bomlásának exponenciális törvénye";
     f.titleDesignWidth = 697;
-    f.bottomRow.push_back(
-        R::MakeButton(Button1, "Button1", "Beállítás", 8, SetupRole | OpenEnables | setupEnables));
-    f.bottomRow.push_back(
-        R::MakeButton(Button2, "Button2", "Elméleti görbe", 128, OpenDisables | setupEnables));
     f.bottomRow.push_back(R::MakeButton(
-        Button5, "Button5", "Másik törvény", 248, BackRole | OpenEnables | setupEnables));
-    f.bottomRow.push_back(
-        R::MakeButton(Button6, "Button6", "Kilépés", 368, ExitRole | OpenEnables | SetupEnables));
+        SetupButton, "SetupButton", "Beállítás", 8, SetupRole | OpenEnables | setupEnables));
+    f.bottomRow.push_back(R::MakeButton(TheoreticalCurveButton, "TheoreticalCurveButton",
+        "Elméleti görbe", 128, OpenDisables | setupEnables));
+    f.bottomRow.push_back(R::MakeButton(
+        BackButton, "BackButton", "Másik törvény", 248, BackRole | OpenEnables | setupEnables));
+    f.bottomRow.push_back(R::MakeButton(
+        ExitButton, "ExitButton", "Kilépés", 368, ExitRole | OpenEnables | SetupEnables));
     f.family = { false, PlotFamily::Base::FixedZero, PlotFamily::Base::FixedZero, nullptr };
     BuildFrame(std::move(f));
     Demo.Attach(Plot());
-    connect(Button2, &QPushButton::clicked, this, &DecayWindow::Button2Click);
+    connect(
+        TheoreticalCurveButton, &QPushButton::clicked, this, &DecayWindow::ShowTheoreticalCurve);
 }
 
 void DecayWindow::Bind(DecaySettingsDialog& dialog)
@@ -56,7 +57,7 @@ void DecayWindow::Simulate(const DecaySettings& settings)
     Demo.Run([&run] { return run.Poll(); });
 }
 
-void DecayWindow::Button2Click()
+void DecayWindow::ShowTheoreticalCurve()
 {
     Demo.DrawTheoreticalCurve();
 }
@@ -66,10 +67,10 @@ DecaySettingsDialog::DecaySettingsDialog()
         QSize(238, 128), 62, 88)
 {
     CentreOverMainWindow();
-    Edit1 = AddEdit("Edit1", "0,1667", 8, 11);
-    AddPanel("Panel1", "bomlás valószínűsége", 84, 11, 162);
-    Edit2 = AddEdit("Edit2", "100", 8, 48);
-    AddPanel("Panel2", "atommagok száma", 84, 48, 162);
+    ProbabilityField = AddEdit("ProbabilityField", "0,1667", 8, 11);
+    AddPanel("ProbabilityPanel", "bomlás valószínűsége", 84, 11, 162);
+    NucleusCountField = AddEdit("NucleusCountField", "100", 8, 48);
+    AddPanel("NucleusCountPanel", "atommagok száma", 84, 48, 162);
 }
 
 std::optional<DecaySettings> DecaySettingsDialog::Check()
@@ -77,10 +78,10 @@ std::optional<DecaySettings> DecaySettingsDialog::Check()
     Checks c;
     DecaySettings s;
     c.Real(
-        Edit1, s.p, [](double p) { return 0 < p && p < 1; },
+        ProbabilityField, s.p, [](double p) { return 0 < p && p < 1; },
         "A valószínűség 1-nél kisebb pozitív szám!");
     c.Int(
-        Edit2, s.n0, [](int32_t n) { return n >= 10 && n <= 100000; },
+        NucleusCountField, s.n0, [](int32_t n) { return n >= 10 && n <= 100000; },
         "A kísérletek száma 10 és 100000 közötti egész!");
     // Only two good fields make a run whose length can be judged.
     if (c.Valid())

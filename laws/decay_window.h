@@ -14,8 +14,8 @@ class DecaySettingsDialog : public SettingsDialogOf<DecaySettings> {
 public:
     DecaySettingsDialog();
 
-    QLineEdit* Edit1 = nullptr; // p
-    QLineEdit* Edit2 = nullptr; // N0
+    QLineEdit* ProbabilityField = nullptr; // p
+    QLineEdit* NucleusCountField = nullptr; // N0
 
     std::optional<DecaySettings> Check() override;
 };
@@ -27,13 +27,13 @@ public:
     // The settings dialog behind "Beállítás".
     void Bind(DecaySettingsDialog& dialog);
 
-    QPushButton* Button1 = nullptr; // "Beállítás"
-    QPushButton* Button2 = nullptr; // "Elméleti görbe"
-    QPushButton* Button5 = nullptr; // "Másik törvény"
-    QPushButton* Button6 = nullptr; // "Kilépés"
+    QPushButton* SetupButton = nullptr; // "Beállítás"
+    QPushButton* TheoreticalCurveButton = nullptr; // "Elméleti görbe"
+    QPushButton* BackButton = nullptr; // "Másik törvény"
+    QPushButton* ExitButton = nullptr; // "Kilépés"
 
     // "Elméleti görbe": the curve of the last run.
-    void Button2Click();
+    void ShowTheoreticalCurve();
     // One run with the given settings, drawn on the window as it goes; no other handler runs
     // meanwhile, and Escape stops it after the current step.
     void Simulate(const DecaySettings& settings);

@@ -14,10 +14,10 @@ SeriesDemo Demo(SeriesRules::Frequency());
 SeriesSettingsDialog::SeriesSettingsDialog()
     : SettingsDialogOf("SeriesSettingsDialog", "Gyakoriság eloszlása", QSize(216, 126), 51, 87)
 {
-    Edit1 = AddEdit("Edit1", "0,5", 16, 15);
-    AddLabel("Label1", "valószínűség", 88, 20);
-    Edit2 = AddEdit("Edit2", "200", 16, 47);
-    AddLabel("Label2", "kísérletek száma", 88, 51);
+    ProbabilityField = AddEdit("ProbabilityField", "0,5", 16, 15);
+    AddLabel("ProbabilityLabel", "valószínűség", 88, 20);
+    TrialCountField = AddEdit("TrialCountField", "200", 16, 47);
+    AddLabel("TrialCountLabel", "kísérletek száma", 88, 51);
 }
 
 std::optional<SeriesSettings> SeriesSettingsDialog::Check()
@@ -25,10 +25,10 @@ std::optional<SeriesSettings> SeriesSettingsDialog::Check()
     Checks c;
     SeriesSettings s;
     c.Real(
-        Edit1, s.p, [](double p) { return p > 0 && p < 1; },
+        ProbabilityField, s.p, [](double p) { return p > 0 && p < 1; },
         "A valószínűség 1-nél kisebb pozitív szám!");
     c.Int(
-        Edit2, s.n, [](int32_t n) { return n >= 5 && n <= 1000; },
+        TrialCountField, s.n, [](int32_t n) { return n >= 5 && n <= 1000; },
         "A kísérletek száma 5 és 1000 közötti egész!");
     if (!c.Valid())
         return std::nullopt;
@@ -45,21 +45,22 @@ SeriesWindow::SeriesWindow(const SeriesLayout& layout, SeriesDemo& demo)
     f.title = layout.title;
     f.titleDesignWidth = layout.titleDesignWidth;
     f.bottomRow.push_back(R::MakeButton(
-        Button1, "Button1", "Beállítás", left[0], SetupRole | OpenEnables | SetupEnables));
-    f.bottomRow.push_back(R::MakeButton(
-        Button2, "Button2", "k darab sorozat", left[1], RepeatRole | OpenDisables | SetupEnables));
-    f.bottomRow.push_back(R::MakeButton(Button3, "Button3", "Eloszlás", left[2], OpenDisables));
+        SetupButton, "SetupButton", "Beállítás", left[0], SetupRole | OpenEnables | SetupEnables));
+    f.bottomRow.push_back(R::MakeButton(RepeatButton, "RepeatButton", "k darab sorozat", left[1],
+        RepeatRole | OpenDisables | SetupEnables));
+    f.bottomRow.push_back(
+        R::MakeButton(DistributionButton, "DistributionButton", "Eloszlás", left[2], OpenDisables));
     // Not the frame's back role: a close asked for during a run waits for the run's end.
-    f.bottomRow.push_back(
-        R::MakeButton(Button5, "Button5", "Másik törvény", left[3], OpenEnables | SetupEnables));
     f.bottomRow.push_back(R::MakeButton(
-        Button6, "Button6", "Kilépés", left[4], ExitRole | OpenEnables | SetupEnables));
-    f.bottomRow.push_back(R::MakeKLabel(Panel2, "Panel2", 616));
-    f.bottomRow.push_back(R::MakeKField(Edit1, "Edit1", 661));
-    f.bottomRow.push_back(
-        R::MakePanel(Panel3, "Panel3", "Kísérletsorozatok száma", layout.seriesPanelLeft, 240)
-            .OpenText("")
-            .BackText(""));
+        BackButton, "BackButton", "Másik törvény", left[3], OpenEnables | SetupEnables));
+    f.bottomRow.push_back(R::MakeButton(
+        ExitButton, "ExitButton", "Kilépés", left[4], ExitRole | OpenEnables | SetupEnables));
+    f.bottomRow.push_back(R::MakeKLabel(KLabel, "KLabel", 616));
+    f.bottomRow.push_back(R::MakeKField(KField, "KField", 661));
+    f.bottomRow.push_back(R::MakePanel(
+        CountPanel, "CountPanel", "Kísérletsorozatok száma", layout.seriesPanelLeft, 240)
+                              .OpenText("")
+                              .BackText(""));
     f.kDefault = "1";
     f.kMin = 1;
     f.kMessage = "A k értéke pozitív egész!";
@@ -67,8 +68,8 @@ SeriesWindow::SeriesWindow(const SeriesLayout& layout, SeriesDemo& demo)
     f.family = layout.family;
     BuildFrame(std::move(f));
     demo_.Attach(Plot());
-    connect(Button3, &QPushButton::clicked, this, &SeriesWindow::Button3Click);
-    connect(Button5, &QPushButton::clicked, this, &SeriesWindow::Button5Click);
+    connect(DistributionButton, &QPushButton::clicked, this, &SeriesWindow::ShowDistribution);
+    connect(BackButton, &QPushButton::clicked, this, &SeriesWindow::ReturnToMenu);
 }
 
 void SeriesWindow::Bind(SeriesSettingsDialog& dialog)
@@ -80,12 +81,12 @@ void SeriesWindow::Bind(SeriesSettingsDialog& dialog)
 void SeriesWindow::ResetForSetup()
 {
     demo_.Reset();
-    Panel2->setText(QStringLiteral("k ="));
-    Edit1->setText(QStringLiteral("1"));
-    Edit1->setVisible(true);
-    Panel3->clear();
+    KLabel->setText(QStringLiteral("k ="));
+    KField->setText(QStringLiteral("1"));
+    KField->setVisible(true);
+    CountPanel->clear();
     // No series since these settings: nothing to show a distribution of.
-    Button3->setEnabled(false);
+    DistributionButton->setEnabled(false);
 }
 
 void SeriesWindow::ReadSettingsAndDraw()
@@ -104,30 +105,30 @@ void SeriesWindow::Repeat(int32_t k)
             // The label counts the series since the last setup. None since a setup made just
             // now, the distribution view, or the way back asked for: their empty label stays.
             if (demo_.SeriesCount > 0 && !demo_.ShowsDistribution() && !Leaving())
-                Panel3->setText(SeriesCountText(demo_.SeriesCount));
+                CountPanel->setText(SeriesCountText(demo_.SeriesCount));
             return goOn;
         });
     }
     // Only series of the current settings make a distribution.
     if (runView)
-        Button3->setEnabled(demo_.SeriesCount > 0);
+        DistributionButton->setEnabled(demo_.SeriesCount > 0);
 }
 
-void SeriesWindow::Button3Click()
+void SeriesWindow::ShowDistribution()
 {
-    Panel2->clear();
-    Edit1->setVisible(false);
-    Panel3->clear();
-    Button1->setEnabled(true);
-    Button2->setEnabled(false);
-    Button3->setEnabled(false);
+    KLabel->clear();
+    KField->setVisible(false);
+    CountPanel->clear();
+    SetupButton->setEnabled(true);
+    RepeatButton->setEnabled(false);
+    DistributionButton->setEnabled(false);
     platform::ProcessPendingEvents();
-    Button5->setEnabled(true);
-    Button6->setEnabled(true);
+    BackButton->setEnabled(true);
+    ExitButton->setEnabled(true);
     demo_.ShowDistribution();
 }
 
-void SeriesWindow::Button5Click()
+void SeriesWindow::ReturnToMenu()
 {
     BackAfterRuns();
 }

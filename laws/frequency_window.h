@@ -23,8 +23,8 @@ class SeriesSettingsDialog : public SettingsDialogOf<SeriesSettings> {
 public:
     SeriesSettingsDialog();
 
-    QLineEdit* Edit1 = nullptr; // p
-    QLineEdit* Edit2 = nullptr; // n
+    QLineEdit* ProbabilityField = nullptr; // p
+    QLineEdit* TrialCountField = nullptr; // n
 
     std::optional<SeriesSettings> Check() override;
 };
@@ -49,20 +49,20 @@ public:
     // The settings dialog behind "Beállítás", shared by the three windows.
     void Bind(SeriesSettingsDialog& dialog);
 
-    QPushButton* Button1 = nullptr; // "Beállítás"
-    QPushButton* Button2 = nullptr; // "k darab sorozat"
-    QPushButton* Button3 = nullptr; // "Eloszlás"
-    QPushButton* Button5 = nullptr; // "Másik törvény"
-    QPushButton* Button6 = nullptr; // "Kilépés"
-    QLabel* Panel2 = nullptr; // the "k =" label
-    QLabel* Panel3 = nullptr; // the series label
-    QLineEdit* Edit1 = nullptr; // the k field
+    QPushButton* SetupButton = nullptr; // "Beállítás"
+    QPushButton* RepeatButton = nullptr; // "k darab sorozat"
+    QPushButton* DistributionButton = nullptr; // "Eloszlás"
+    QPushButton* BackButton = nullptr; // "Másik törvény"
+    QPushButton* ExitButton = nullptr; // "Kilépés"
+    QLabel* KLabel = nullptr; // the "k =" label
+    QLabel* CountPanel = nullptr; // the series label
+    QLineEdit* KField = nullptr; // the k field
 
     // "Eloszlás"
-    void Button3Click();
+    void ShowDistribution();
     // "Másik törvény": the series label and the k field are reset at once; during a run the
     // window closes when the run has ended.
-    void Button5Click();
+    void ReturnToMenu();
     // Whether a "k darab sorozat" run is in progress (nested runs included).
     bool Running() { return Runs().Running(); }
 

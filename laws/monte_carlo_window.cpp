@@ -22,23 +22,27 @@ MonteCarloWindow::MonteCarloWindow()
     f.name = "MonteCarloWindow";
     f.title = "Integrálás Monte Carlo módszerrel";
     f.titleDesignWidth = 576;
-    f.bottomRow.push_back(
-        R::MakeButton(Button1, "Button1", "Beállítás", 8, SetupRole | OpenEnables | setupEnables));
     f.bottomRow.push_back(R::MakeButton(
-        Button2, "Button2", "k darab kísérlet", 130, RepeatRole | OpenDisables | setupEnables));
+        SetupButton, "SetupButton", "Beállítás", 8, SetupRole | OpenEnables | setupEnables));
+    f.bottomRow.push_back(R::MakeButton(RepeatButton, "RepeatButton", "k darab kísérlet", 130,
+        RepeatRole | OpenDisables | setupEnables));
     f.bottomRow.push_back(R::MakeButton(
-        Button5, "Button5", "Másik törvény", 252, BackRole | OpenEnables | setupEnables));
-    f.bottomRow.push_back(
-        R::MakeButton(Button6, "Button6", "Kilépés", 374, ExitRole | OpenEnables | SetupEnables));
-    f.bottomRow.push_back(R::MakeKLabel(Panel3, "Panel3", 507));
-    f.bottomRow.push_back(R::MakeKField(Edit1, "Edit1", 552).BackText("1"));
-    f.bottomRow.push_back(
-        R::MakePanel(Panel2, "Panel2", "függvény", 653, 216).OpenText(" ").BackText(" "));
+        BackButton, "BackButton", "Másik törvény", 252, BackRole | OpenEnables | setupEnables));
+    f.bottomRow.push_back(R::MakeButton(
+        ExitButton, "ExitButton", "Kilépés", 374, ExitRole | OpenEnables | SetupEnables));
+    f.bottomRow.push_back(R::MakeKLabel(KLabel, "KLabel", 507));
+    f.bottomRow.push_back(R::MakeKField(KField, "KField", 552).BackText("1"));
+    f.bottomRow.push_back(R::MakePanel(FunctionPanel, "FunctionPanel", "függvény", 653, 216)
+                              .OpenText(" ")
+                              .BackText(" "));
+    f.topLeft.push_back(R::MakeLabel(PointCountLabel, "PointCountLabel", "Kísérletek száma", 8, 112)
+                            .OpenText(" ")
+                            .BackText(" "));
+    f.topLeft.push_back(R::MakeLabel(EstimateLabel, "EstimateLabel", "Integrál", 8, 135)
+                            .OpenText(" ")
+                            .BackText(" "));
     f.topLeft.push_back(
-        R::MakeLabel(Label1, "Label1", "Kísérletek száma", 8, 112).OpenText(" ").BackText(" "));
-    f.topLeft.push_back(
-        R::MakeLabel(Label2, "Label2", "Integrál", 8, 135).OpenText(" ").BackText(" "));
-    f.topLeft.push_back(R::MakeLabel(Label3, "Label3", "Hiba", 8, 160).OpenText(" ").BackText(" "));
+        R::MakeLabel(ErrorLabel, "ErrorLabel", "Hiba", 8, 160).OpenText(" ").BackText(" "));
     f.stackTopLeft = true;
     f.stackGap = 5;
     f.kDefault = "1";
@@ -63,9 +67,9 @@ MonteCarloDemo& MonteCarloWindow::State()
 void MonteCarloWindow::ResetForSetup()
 {
     Demo.Reset();
-    for (QLabel* label : { Label1, Label2, Label3, Panel2 })
+    for (QLabel* label : { PointCountLabel, EstimateLabel, ErrorLabel, FunctionPanel })
         label->setText(QStringLiteral(" "));
-    Edit1->setText(QStringLiteral("1"));
+    KField->setText(QStringLiteral("1"));
 }
 
 void MonteCarloWindow::ReadSettingsAndDraw()
@@ -78,10 +82,10 @@ void MonteCarloWindow::Draw(const MonteCarloSettings& settings)
     const MonteCarloDemo::SetupResult result = Demo.Setup(settings);
     if (result != MonteCarloDemo::SetupResult::Drawn) {
         platform::ShowMessage(MonteCarloDemo::Message(result));
-        Button2->setEnabled(false);
+        RepeatButton->setEnabled(false);
         return;
     }
-    Panel2->setText(FunctionCaption(settings.function));
+    FunctionPanel->setText(FunctionCaption(settings.function));
 }
 
 void MonteCarloWindow::Repeat(int32_t k)
@@ -90,12 +94,12 @@ void MonteCarloWindow::Repeat(int32_t k)
         RunController::Run run = StartRun();
         Demo.ThrowPoints(k, [&run] { return run.Poll(); });
     }
-    Label1->setText(Demo.CountText());
-    Label1->adjustSize();
-    Label2->setText(Demo.EstimateText());
-    Label2->adjustSize();
-    Label3->setText(Demo.ErrorText());
-    Label3->adjustSize();
+    PointCountLabel->setText(Demo.CountText());
+    PointCountLabel->adjustSize();
+    EstimateLabel->setText(Demo.EstimateText());
+    EstimateLabel->adjustSize();
+    ErrorLabel->setText(Demo.ErrorText());
+    ErrorLabel->adjustSize();
 }
 
 MonteCarloSettingsDialog::MonteCarloSettingsDialog()
@@ -103,33 +107,34 @@ MonteCarloSettingsDialog::MonteCarloSettingsDialog()
         "MonteCarloSettingsDialog", "Integrálás Monte Carlo módszerrel", QSize(264, 233), 75, 192)
 {
     CentreOverMainWindow();
-    RadioButton1 = AddRadio("RadioButton1", "f(x) = exp(x)", 8, 16);
-    RadioButton2 = AddRadio("RadioButton2", "f(x) = sin(x)", 8, 46);
-    RadioButton3 = AddRadio("RadioButton3", "f(x) = cos(x)", 8, 76);
-    RadioButton4 = AddRadio("RadioButton4", "f(x) = ln(x)", 144, 16);
-    RadioButton5 = AddRadio("RadioButton5", "f(x) = x^2", 144, 46);
-    RadioButton6 = AddRadio("RadioButton6", "f(x) = 1/x", 144, 76);
-    Edit1 = AddEdit("Edit1", "0", 8, 111);
-    AddLabel("Label1", "integrálás alsó végpontja", 80, 114);
-    Edit2 = AddEdit("Edit2", "1", 8, 146);
-    AddLabel("Label2", "integrálás felső végpontja", 80, 149);
-    RadioButton1->setChecked(true);
+    ExpChoice = AddRadio("ExpChoice", "f(x) = exp(x)", 8, 16);
+    SinChoice = AddRadio("SinChoice", "f(x) = sin(x)", 8, 46);
+    CosChoice = AddRadio("CosChoice", "f(x) = cos(x)", 8, 76);
+    LnChoice = AddRadio("LnChoice", "f(x) = ln(x)", 144, 16);
+    SquareChoice = AddRadio("SquareChoice", "f(x) = x^2", 144, 46);
+    ReciprocalChoice = AddRadio("ReciprocalChoice", "f(x) = 1/x", 144, 76);
+    LowerEndField = AddEdit("LowerEndField", "0", 8, 111);
+    AddLabel("LowerEndLabel", "integrálás alsó végpontja", 80, 114);
+    UpperEndField = AddEdit("UpperEndField", "1", 8, 146);
+    AddLabel("UpperEndLabel", "integrálás felső végpontja", 80, 149);
+    ExpChoice->setChecked(true);
 }
 
 std::optional<MonteCarloSettings> MonteCarloSettingsDialog::Check()
 {
     Checks c;
     MonteCarloSettings s;
-    const bool ordered = Checks::ReadReal(Edit1, s.a) && Checks::ReadReal(Edit2, s.b) && s.a < s.b;
+    const bool ordered
+        = Checks::ReadReal(LowerEndField, s.a) && Checks::ReadReal(UpperEndField, s.b) && s.a < s.b;
     if (!c.Result(ordered, "Az alsó végpont kisebb mint a felső!"))
         return std::nullopt;
     const std::pair<QRadioButton*, McFunction> buttons[] = {
-        { RadioButton1, McFunction::Exp },
-        { RadioButton2, McFunction::Sin },
-        { RadioButton3, McFunction::Cos },
-        { RadioButton4, McFunction::Ln },
-        { RadioButton5, McFunction::Square },
-        { RadioButton6, McFunction::Reciprocal },
+        { ExpChoice, McFunction::Exp },
+        { SinChoice, McFunction::Sin },
+        { CosChoice, McFunction::Cos },
+        { LnChoice, McFunction::Ln },
+        { SquareChoice, McFunction::Square },
+        { ReciprocalChoice, McFunction::Reciprocal },
     };
     for (const auto& [button, function] : buttons)
         if (button->isChecked())

@@ -16,14 +16,14 @@ class MonteCarloSettingsDialog : public SettingsDialogOf<MonteCarloSettings> {
 public:
     MonteCarloSettingsDialog();
 
-    QRadioButton* RadioButton1; // exp
-    QRadioButton* RadioButton2; // sin
-    QRadioButton* RadioButton3; // cos
-    QRadioButton* RadioButton4; // ln
-    QRadioButton* RadioButton5; // x^2
-    QRadioButton* RadioButton6; // 1/x
-    QLineEdit* Edit1 = nullptr; // a
-    QLineEdit* Edit2 = nullptr; // b
+    QRadioButton* ExpChoice; // exp
+    QRadioButton* SinChoice; // sin
+    QRadioButton* CosChoice; // cos
+    QRadioButton* LnChoice; // ln
+    QRadioButton* SquareChoice; // x^2
+    QRadioButton* ReciprocalChoice; // 1/x
+    QLineEdit* LowerEndField = nullptr; // a
+    QLineEdit* UpperEndField = nullptr; // b
 
     std::optional<MonteCarloSettings> Check() override;
 };
@@ -35,16 +35,16 @@ public:
     // The settings dialog behind "Beállítás".
     void Bind(MonteCarloSettingsDialog& dialog);
 
-    QPushButton* Button1 = nullptr; // "Beállítás"
-    QPushButton* Button2 = nullptr; // "k darab kísérlet"
-    QPushButton* Button5 = nullptr; // "Másik törvény"
-    QPushButton* Button6 = nullptr; // "Kilépés"
-    QLabel* Panel3 = nullptr; // "k ="
-    QLineEdit* Edit1 = nullptr; // k
-    QLabel* Panel2 = nullptr; // the function's caption
-    QLabel* Label1 = nullptr; // number of points
-    QLabel* Label2 = nullptr; // the estimate
-    QLabel* Label3 = nullptr; // its error
+    QPushButton* SetupButton = nullptr; // "Beállítás"
+    QPushButton* RepeatButton = nullptr; // "k darab kísérlet"
+    QPushButton* BackButton = nullptr; // "Másik törvény"
+    QPushButton* ExitButton = nullptr; // "Kilépés"
+    QLabel* KLabel = nullptr; // "k ="
+    QLineEdit* KField = nullptr; // k
+    QLabel* FunctionPanel = nullptr; // the function's caption
+    QLabel* PointCountLabel = nullptr; // number of points
+    QLabel* EstimateLabel = nullptr; // the estimate
+    QLabel* ErrorLabel = nullptr; // its error
 
     // The range scan and the first picture for the given settings; a refused setup shows its
     // message and leaves the window white with "k darab kísérlet" off.

@@ -97,7 +97,7 @@ private slots:
                                          << "lehetséges értékek (mindegyik új sorba)"
                                          << "diszkrét egyenletes";
         QTest::newRow("law k field") << "FrequencyWindow"
-                                     << "Edit1"
+                                     << "KField"
                                      << "k"
                                      << "";
         QTest::newRow("law button") << "WeakLawWindow"
@@ -113,7 +113,7 @@ private slots:
                                                      << "intervallum hossza"
                                                      << "";
         QTest::newRow("dialog field, panel caption") << "DecaySettingsDialog"
-                                                     << "Edit2"
+                                                     << "NucleusCountField"
                                                      << "atommagok száma"
                                                      << "";
         QTest::newRow("sample button") << "SampleWindow"

@@ -167,18 +167,21 @@ private slots:
     void topLeftControls()
     {
         bool ran = OpenFromMenu(Windows.MonteCarlo, "MonteCarloChoice", [] {
-            QCOMPARE(Windows.MonteCarlo->Label1->y(), 5);
-            QCOMPARE(Windows.MonteCarlo->Label2->y(), 5 + Windows.MonteCarlo->Label1->height() + 5);
-            QCOMPARE(Windows.MonteCarlo->Label3->y(),
-                Windows.MonteCarlo->Label2->y() + Windows.MonteCarlo->Label2->height() + 5);
-            QCOMPARE(Windows.MonteCarlo->Label1->text(), QStringLiteral(" "));
-            QCOMPARE(Windows.MonteCarlo->Panel2->text(), QStringLiteral(" "));
+            QCOMPARE(Windows.MonteCarlo->PointCountLabel->y(), 5);
+            QCOMPARE(Windows.MonteCarlo->EstimateLabel->y(),
+                5 + Windows.MonteCarlo->PointCountLabel->height() + 5);
+            QCOMPARE(Windows.MonteCarlo->ErrorLabel->y(),
+                Windows.MonteCarlo->EstimateLabel->y() + Windows.MonteCarlo->EstimateLabel->height()
+                    + 5);
+            QCOMPARE(Windows.MonteCarlo->PointCountLabel->text(), QStringLiteral(" "));
+            QCOMPARE(Windows.MonteCarlo->FunctionPanel->text(), QStringLiteral(" "));
             Windows.MonteCarlo->close();
         });
         QVERIFY(ran);
         ran = OpenFromMenu(Windows.Buffon, "BuffonChoice", [] {
-            const QLabel* panels[] = { Windows.Buffon->Panel4, Windows.Buffon->Panel5,
-                Windows.Buffon->Panel6, Windows.Buffon->Panel7 };
+            const QLabel* panels[]
+                = { Windows.Buffon->DropCountPanel, Windows.Buffon->CrossingCountPanel,
+                      Windows.Buffon->RatioPanel, Windows.Buffon->DeviationPanel };
             for (int i = 0; i < 4; ++i) {
                 QCOMPARE(panels[i]->geometry(), QRect(8, 5 + 25 * i, 260, 25));
                 QCOMPARE(panels[i]->text(), QStringLiteral(" "));
@@ -255,12 +258,12 @@ private slots:
     {
         ModalScript script;
         bool ran = OpenFromMenu(Windows.Frequency, "FrequencyChoice", [&] {
-            Windows.Frequency->Button2->setEnabled(true);
-            TypeInto(Windows.Frequency->Edit1, "0");
-            QVERIFY(Click(Windows.Frequency->Button2));
-            Windows.Frequency->Edit1->setText("1");
-            QVERIFY(Click(Windows.Frequency->Button2));
-            QVERIFY(Click(Windows.Frequency->Button5));
+            Windows.Frequency->RepeatButton->setEnabled(true);
+            TypeInto(Windows.Frequency->KField, "0");
+            QVERIFY(Click(Windows.Frequency->RepeatButton));
+            Windows.Frequency->KField->setText("1");
+            QVERIFY(Click(Windows.Frequency->RepeatButton));
+            QVERIFY(Click(Windows.Frequency->BackButton));
         });
         QVERIFY(ran);
         QCOMPARE(script.Messages(), QStringList { "A k értéke pozitív egész!" });
@@ -269,13 +272,13 @@ private slots:
     void kFieldKeepsTextUnselectedOnTab()
     {
         bool ran = OpenFromMenu(Windows.Frequency, "FrequencyChoice", [] {
-            Windows.Frequency->Button6->setFocus(Qt::TabFocusReason);
-            QTest::keyClick(Windows.Frequency->Button6, Qt::Key_Tab); // on to the k field
-            QTRY_VERIFY(Windows.Frequency->Edit1->hasFocus());
-            QVERIFY(!Windows.Frequency->Edit1->hasSelectedText());
-            QTest::keyClick(Windows.Frequency->Edit1, Qt::Key_5);
-            QCOMPARE(Windows.Frequency->Edit1->text(), QStringLiteral("15"));
-            QVERIFY(Click(Windows.Frequency->Button5));
+            Windows.Frequency->ExitButton->setFocus(Qt::TabFocusReason);
+            QTest::keyClick(Windows.Frequency->ExitButton, Qt::Key_Tab); // on to the k field
+            QTRY_VERIFY(Windows.Frequency->KField->hasFocus());
+            QVERIFY(!Windows.Frequency->KField->hasSelectedText());
+            QTest::keyClick(Windows.Frequency->KField, Qt::Key_5);
+            QCOMPARE(Windows.Frequency->KField->text(), QStringLiteral("15"));
+            QVERIFY(Click(Windows.Frequency->BackButton));
         });
         QVERIFY(ran);
     }
@@ -302,7 +305,7 @@ private slots:
                 QTRY_VERIFY(counter.paints > before);
             }
             Windows.Frequency->removeEventFilter(&counter);
-            QVERIFY(Click(Windows.Frequency->Button5));
+            QVERIFY(Click(Windows.Frequency->BackButton));
         });
         QVERIFY(ran);
     }
@@ -311,20 +314,20 @@ private slots:
     {
         bool ran = OpenFromMenu(Windows.Frequency, "FrequencyChoice", [] {
             // As the distribution view leaves it.
-            Windows.Frequency->Edit1->setVisible(false);
-            Windows.Frequency->Panel2->setText("");
-            Windows.Frequency->Edit1->setText("25");
-            Windows.Frequency->Panel3->setText("Kísérletsorozatok száma: 3");
-            QVERIFY(Click(Windows.Frequency->Button5));
+            Windows.Frequency->KField->setVisible(false);
+            Windows.Frequency->KLabel->setText("");
+            Windows.Frequency->KField->setText("25");
+            Windows.Frequency->CountPanel->setText("Kísérletsorozatok száma: 3");
+            QVERIFY(Click(Windows.Frequency->BackButton));
         });
         QVERIFY(ran);
         ran = OpenFromMenu(Windows.Frequency, "FrequencyChoice", [] {
-            QVERIFY(Windows.Frequency->Edit1->isVisible());
-            QVERIFY(Windows.Frequency->Panel2->isVisible());
-            QCOMPARE(Windows.Frequency->Edit1->text(), QStringLiteral("1"));
-            QCOMPARE(Windows.Frequency->Panel2->text(), QStringLiteral("k ="));
-            QCOMPARE(Windows.Frequency->Panel3->text(), QString());
-            QVERIFY(Click(Windows.Frequency->Button5));
+            QVERIFY(Windows.Frequency->KField->isVisible());
+            QVERIFY(Windows.Frequency->KLabel->isVisible());
+            QCOMPARE(Windows.Frequency->KField->text(), QStringLiteral("1"));
+            QCOMPARE(Windows.Frequency->KLabel->text(), QStringLiteral("k ="));
+            QCOMPARE(Windows.Frequency->CountPanel->text(), QString());
+            QVERIFY(Click(Windows.Frequency->BackButton));
         });
         QVERIFY(ran);
     }
@@ -339,11 +342,11 @@ private slots:
         QTest::newRow("BernoulliSettingsDialog") << "BernoulliSettingsDialog"
                                                  << "Edit1";
         QTest::newRow("SeriesSettingsDialog") << "SeriesSettingsDialog"
-                                              << "Edit1";
+                                              << "ProbabilityField";
         QTest::newRow("DecaySettingsDialog") << "DecaySettingsDialog"
-                                             << "Edit1";
+                                             << "ProbabilityField";
         QTest::newRow("MonteCarloSettingsDialog") << "MonteCarloSettingsDialog"
-                                                  << "RadioButton1";
+                                                  << "ExpChoice";
         QTest::newRow("WeakLawSettingsDialog") << "WeakLawSettingsDialog"
                                                << "Edit2";
         QTest::newRow("StatisticsSettingsDialog") << "StatisticsSettingsDialog"

@@ -84,7 +84,7 @@ private slots:
         const int code = RunProgram(
             Windows.Frequency, "FrequencyChoice",
             [&] {
-                QTimer::singleShot(30, [] { Click(Windows.Frequency->Button6); });
+                QTimer::singleShot(30, [] { Click(Windows.Frequency->ExitButton); });
                 for (steps = 0; steps < 40; ++steps) {
                     platform::ProcessPendingEvents();
                     if (!Windows.Menu->isVisible() && stepWhenMenuClosed < 0)

@@ -43,8 +43,9 @@ const LongRun Runs[] = {
     { "GaltonWindow", {}, "k darab sorozat", "2000000000", false },
     { "MoivreLaplaceWindow", {}, "k darab sorozat", "2000000000", false },
     // The decay run follows its dialog: "Beállítás" starts it; 10^9 draws.
-    { "DecayWindow", { "Edit1=0,0001", "Edit2=100000" }, "Beállítás", nullptr, true },
-    { "MonteCarloWindow", { "RadioButton2", "Edit1=1", "Edit2=4" }, "k darab kísérlet",
+    { "DecayWindow", { "ProbabilityField=0,0001", "NucleusCountField=100000" }, "Beállítás",
+        nullptr, true },
+    { "MonteCarloWindow", { "SinChoice", "LowerEndField=1", "UpperEndField=4" }, "k darab kísérlet",
         "2000000000", true },
     { "BuffonWindow", { "none" }, "Tű leejtése k-szor", "2000000000", false },
     { "StatisticsWindow", { "RadioButton4" }, "k új mintaelem", "2147483647", true },

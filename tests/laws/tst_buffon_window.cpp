@@ -71,8 +71,8 @@ const std::deque<uint32_t> Missing = { StripTwo, 0x40000000u, 0x80000000u, 0 };
 
 QStringList Panels()
 {
-    return { Windows.Buffon->Panel4->text(), Windows.Buffon->Panel5->text(),
-        Windows.Buffon->Panel6->text(), Windows.Buffon->Panel7->text() };
+    return { Windows.Buffon->DropCountPanel->text(), Windows.Buffon->CrossingCountPanel->text(),
+        Windows.Buffon->RatioPanel->text(), Windows.Buffon->DeviationPanel->text() };
 }
 
 // Counts the paints of a window.
@@ -94,8 +94,8 @@ private:
 
     void Drop(const QString& k)
     {
-        TypeInto(Windows.Buffon->Edit1, k);
-        QVERIFY(Click(Windows.Buffon->Button1));
+        TypeInto(Windows.Buffon->KField, k);
+        QVERIFY(Click(Windows.Buffon->DropButton));
     }
 
 private slots:
@@ -115,7 +115,7 @@ private slots:
         RandomSetWordSource({});
         QVERIFY(script->Unexpected().isEmpty());
         if (Windows.Buffon->isVisible())
-            Windows.Buffon->Button5->click();
+            Windows.Buffon->BackButton->click();
         QVERIFY(!Windows.Buffon->isVisible());
         QCOMPARE(Panels(), QStringList(4, " "));
     }
@@ -130,7 +130,7 @@ private slots:
                 Windows.Buffon->show();
             QCOMPARE(Windows.Buffon->Demo().DropCount, int64_t(0));
             QCOMPARE(Panels(), QStringList(4, " "));
-            QCOMPARE(Windows.Buffon->Edit1->text(), QString("1"));
+            QCOMPARE(Windows.Buffon->KField->text(), QString("1"));
             QCOMPARE(SharedWorld.XMin, 0.0);
             QCOMPARE(SharedWorld.YMin, 0.0);
             QCOMPARE(SharedWorld.YSpan, 10.0);
@@ -146,8 +146,8 @@ private slots:
 
             Drop("25");
             QCOMPARE(Windows.Buffon->Demo().DropCount, int64_t(25));
-            TypeInto(Windows.Buffon->Edit1, "40");
-            Windows.Buffon->Button5->click(); // the next opening must forget all of this
+            TypeInto(Windows.Buffon->KField, "40");
+            Windows.Buffon->BackButton->click(); // the next opening must forget all of this
             QVERIFY(!Windows.Buffon->isVisible());
             QCOMPARE(Panels(), QStringList(4, " "));
         }
@@ -227,7 +227,7 @@ private slots:
     {
         Words source;
         constexpr int k = 100000;
-        TypeInto(Windows.Buffon->Edit1, QString::number(k));
+        TypeInto(Windows.Buffon->KField, QString::number(k));
         int64_t dropsWhenNested = -1;
         QTimer eventPoint; // fires at the series' event points
         eventPoint.setInterval(0);
@@ -235,15 +235,16 @@ private slots:
             if (Windows.Buffon->Demo().DropCount == 0 || dropsWhenNested >= 0)
                 return;
             dropsWhenNested = Windows.Buffon->Demo().DropCount;
-            Windows.Buffon->Edit1->setText("7");
-            Windows.Buffon->Button1->click();
+            Windows.Buffon->KField->setText("7");
+            Windows.Buffon->DropButton->click();
         });
         eventPoint.start();
-        QVERIFY(Click(Windows.Buffon->Button1));
+        QVERIFY(Click(Windows.Buffon->DropButton));
         QVERIFY(dropsWhenNested > 0 && dropsWhenNested < k);
         QCOMPARE(Windows.Buffon->Demo().DropCount, int64_t(k + 7));
         QCOMPARE(source.taken, int64_t(4 * (k + 7)));
-        QCOMPARE(Windows.Buffon->Panel4->text(), QString("Leejtések száma = %1").arg(k + 7));
+        QCOMPARE(
+            Windows.Buffon->DropCountPanel->text(), QString("Leejtések száma = %1").arg(k + 7));
     }
 
     // Escape, or "Másik törvény", during a series too long to wait for: the series ends after
@@ -258,14 +259,14 @@ private slots:
     {
         QFETCH(bool, back);
         Words source;
-        TypeInto(Windows.Buffon->Edit1, "2000000000");
+        TypeInto(Windows.Buffon->KField, "2000000000");
         QTimer::singleShot(100, Windows.Buffon, [&] {
             if (back)
-                Windows.Buffon->Button5->click();
+                Windows.Buffon->BackButton->click();
             else
-                QTest::keyClick(Windows.Buffon->Button1, Qt::Key_Escape);
+                QTest::keyClick(Windows.Buffon->DropButton, Qt::Key_Escape);
         });
-        QVERIFY(Click(Windows.Buffon->Button1));
+        QVERIFY(Click(Windows.Buffon->DropButton));
         QVERIFY(!Windows.Buffon->Runs().Running());
         const int64_t drops = Windows.Buffon->Demo().DropCount;
         QVERIFY(drops > 0 && drops < 100000000);
@@ -273,7 +274,8 @@ private slots:
         QCOMPARE(Windows.Buffon->isVisible(), !back);
         if (back)
             return;
-        QCOMPARE(Windows.Buffon->Panel4->text(), QString("Leejtések száma = %1").arg(drops));
+        QCOMPARE(
+            Windows.Buffon->DropCountPanel->text(), QString("Leejtések száma = %1").arg(drops));
         // The next series runs to its end.
         Drop("5");
         QCOMPARE(Windows.Buffon->Demo().DropCount, drops + 5);
@@ -295,7 +297,7 @@ private slots:
             ++eventPoints;
             // The panel trails the needles by at most the live view's interval.
             const QString prefix = "Leejtések száma = ";
-            const QString text = Windows.Buffon->Panel4->text();
+            const QString text = Windows.Buffon->DropCountPanel->text();
             const qint64 shown = text.startsWith(prefix) ? text.mid(prefix.size()).toLongLong() : 0;
             countsWhileRunning
                 |= shown > 0 && shown <= Windows.Buffon->Demo().DropCount && shown < k;

@@ -56,10 +56,10 @@ private:
     void Run(const QString& p, const QString& n0)
     {
         script->OnModal([p, n0](QWidget* d) {
-            FillAndPress(d, { { "Edit1", p }, { "Edit2", n0 } });
+            FillAndPress(d, { { "ProbabilityField", p }, { "NucleusCountField", n0 } });
         });
         RandomSetSeed(Seed);
-        QVERIFY(Click(Windows.Decay->Button1));
+        QVERIFY(Click(Windows.Decay->SetupButton));
         QCOMPARE(script->PendingActions(), 0);
     }
 
@@ -77,16 +77,16 @@ private slots:
     void cleanup()
     {
         QVERIFY(script->Unexpected().isEmpty());
-        QVERIFY(Click(Windows.Decay->Button5));
+        QVERIFY(Click(Windows.Decay->BackButton));
         QVERIFY(!Windows.Decay->isVisible());
     }
     void cleanupTestCase() { delete script; }
 
     void openingDisablesTheCurve()
     {
-        QVERIFY(!Windows.Decay->Button2->isEnabled());
+        QVERIFY(!Windows.Decay->TheoreticalCurveButton->isEnabled());
         for (QPushButton* b :
-            { Windows.Decay->Button1, Windows.Decay->Button5, Windows.Decay->Button6 })
+            { Windows.Decay->SetupButton, Windows.Decay->BackButton, Windows.Decay->ExitButton })
             QVERIFY(b->isEnabled());
         QVERIFY(AllWhite(Picture()));
     }
@@ -128,12 +128,12 @@ private slots:
         // The first square at (0, N0), the last one at the last step done.
         QCOMPARE(At(image, 22, 65), Red);
         QCOMPARE(At(image, MapPixelX(1366, d.StepsDone), MapPixelY(768, d.Survivors) - 3), Red);
-        for (QPushButton* b : { Windows.Decay->Button1, Windows.Decay->Button2,
-                 Windows.Decay->Button5, Windows.Decay->Button6 })
+        for (QPushButton* b : { Windows.Decay->SetupButton, Windows.Decay->TheoreticalCurveButton,
+                 Windows.Decay->BackButton, Windows.Decay->ExitButton })
             QVERIFY(b->isEnabled());
 
         // The curve over the whole range: blue in every column, from (0, N0) on.
-        QVERIFY(Click(Windows.Decay->Button2));
+        QVERIFY(Click(Windows.Decay->TheoreticalCurveButton));
         const QImage curve = Picture();
         const double pv = p.replace(',', '.').toDouble();
         for (int x = 22; x < 1321; x += 50) {
@@ -188,8 +188,8 @@ private slots:
         QFETCH(QStringList, messages);
         bool stayedOpen = false;
         script->OnModal([&](QWidget* d) {
-            TypeInto(Child<QLineEdit>(d, "Edit1"), p);
-            TypeInto(Child<QLineEdit>(d, "Edit2"), n0);
+            TypeInto(Child<QLineEdit>(d, "ProbabilityField"), p);
+            TypeInto(Child<QLineEdit>(d, "NucleusCountField"), n0);
             // Pressed from the dialog's own loop, so the script answers the message boxes.
             QTimer::singleShot(0, d, [&stayedOpen, d] {
                 Child<QAbstractButton>(d, "PlotButton")->click();
@@ -199,9 +199,10 @@ private slots:
         if (!messages.isEmpty())
             script->OnModal([](QWidget* d) {
                 // The failing field kept its text.
-                FillAndPress(d, { { "Edit1", "0,5" }, { "Edit2", "100000" } });
+                FillAndPress(
+                    d, { { "ProbabilityField", "0,5" }, { "NucleusCountField", "100000" } });
             });
-        QVERIFY(Click(Windows.Decay->Button1));
+        QVERIFY(Click(Windows.Decay->SetupButton));
         QCOMPARE(script->PendingActions(), 0);
         QCOMPARE(script->Messages(), messages);
         QCOMPARE(stayedOpen, !messages.isEmpty());
@@ -218,10 +219,11 @@ private slots:
         int paintsBeforeEscape = 0;
         int stepsAtEscape = 0;
         QTimer::singleShot(400, [&] {
-            disabledDuringRun = !Windows.Decay->Button1->isEnabled()
-                && !Windows.Decay->Button2->isEnabled() && !Windows.Decay->Button5->isEnabled();
-            exitEnabled = Windows.Decay->Button6->isEnabled();
-            clickIgnored = !Click(Windows.Decay->Button2);
+            disabledDuringRun = !Windows.Decay->SetupButton->isEnabled()
+                && !Windows.Decay->TheoreticalCurveButton->isEnabled()
+                && !Windows.Decay->BackButton->isEnabled();
+            exitEnabled = Windows.Decay->ExitButton->isEnabled();
+            clickIgnored = !Click(Windows.Decay->TheoreticalCurveButton);
             paintsBeforeEscape = counter.paints;
             stepsAtEscape = DecayWindow::State().StepsDone;
             QTest::keyClick(Windows.Decay, Qt::Key_Escape);
@@ -238,8 +240,8 @@ private slots:
         // The last step's square is on the picture.
         const QImage image = Picture();
         QCOMPARE(At(image, MapPixelX(1366, d.StepsDone), MapPixelY(768, d.Survivors) - 3), Red);
-        for (QPushButton* b : { Windows.Decay->Button1, Windows.Decay->Button2,
-                 Windows.Decay->Button5, Windows.Decay->Button6 })
+        for (QPushButton* b : { Windows.Decay->SetupButton, Windows.Decay->TheoreticalCurveButton,
+                 Windows.Decay->BackButton, Windows.Decay->ExitButton })
             QVERIFY(b->isEnabled());
         QVERIFY(Windows.Decay->isVisible());
         // The next run goes to its end.
@@ -261,7 +263,7 @@ private slots:
                 [&] {
                     QTimer::singleShot(100, [&] {
                         pressedDuringRun
-                            = Windows.Decay->Runs().Running() && Click(Windows.Decay->Button6);
+                            = Windows.Decay->Runs().Running() && Click(Windows.Decay->ExitButton);
                     });
                     Run("0,001", "100000");
                 });

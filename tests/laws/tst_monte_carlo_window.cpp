@@ -41,15 +41,15 @@ private:
     {
         script->OnModal([radio, a, b](QWidget* d) {
             Child<QRadioButton>(d, radio)->setChecked(true);
-            FillAndPress(d, { { "Edit1", a }, { "Edit2", b } });
+            FillAndPress(d, { { "LowerEndField", a }, { "UpperEndField", b } });
         });
-        QVERIFY(Click(Windows.MonteCarlo->Button1));
+        QVERIFY(Click(Windows.MonteCarlo->SetupButton));
         QCOMPARE(script->PendingActions(), 0);
     }
     void Batch(const QString& k)
     {
-        TypeInto(Windows.MonteCarlo->Edit1, k);
-        QVERIFY(Click(Windows.MonteCarlo->Button2));
+        TypeInto(Windows.MonteCarlo->KField, k);
+        QVERIFY(Click(Windows.MonteCarlo->RepeatButton));
     }
 
 private slots:
@@ -66,13 +66,13 @@ private slots:
     void cleanup()
     {
         QVERIFY(script->Unexpected().isEmpty());
-        QVERIFY(Click(Windows.MonteCarlo->Button5));
+        QVERIFY(Click(Windows.MonteCarlo->BackButton));
         QVERIFY(!Windows.MonteCarlo->isVisible());
         // "Másik törvény" blanked the labels and put k back to 1.
-        for (QLabel* l : { Windows.MonteCarlo->Label1, Windows.MonteCarlo->Label2,
-                 Windows.MonteCarlo->Label3, Windows.MonteCarlo->Panel2 })
+        for (QLabel* l : { Windows.MonteCarlo->PointCountLabel, Windows.MonteCarlo->EstimateLabel,
+                 Windows.MonteCarlo->ErrorLabel, Windows.MonteCarlo->FunctionPanel })
             QCOMPARE(l->text(), QStringLiteral(" "));
-        QCOMPARE(Windows.MonteCarlo->Edit1->text(), QStringLiteral("1"));
+        QCOMPARE(Windows.MonteCarlo->KField->text(), QStringLiteral("1"));
     }
     void cleanupTestCase() { delete script; }
 
@@ -83,37 +83,37 @@ private slots:
         QTest::addColumn<QString>("b");
         QTest::addColumn<QString>("message"); // empty: drawn
         QTest::addColumn<QString>("caption");
-        QTest::newRow("exp on [0; 1]") << "RadioButton1"
+        QTest::newRow("exp on [0; 1]") << "ExpChoice"
                                        << "0"
                                        << "1"
                                        << ""
                                        << "f(x) = exp(x)";
-        QTest::newRow("1/x on [-2; -1]") << "RadioButton6"
+        QTest::newRow("1/x on [-2; -1]") << "ReciprocalChoice"
                                          << "-2"
                                          << "-1"
                                          << ""
                                          << "f(x) = 1/x";
-        QTest::newRow("ln on [0; 1]") << "RadioButton4"
+        QTest::newRow("ln on [0; 1]") << "LnChoice"
                                       << "0"
                                       << "1" << Domain << "";
-        QTest::newRow("1/x on [0; 1]") << "RadioButton6"
+        QTest::newRow("1/x on [0; 1]") << "ReciprocalChoice"
                                        << "0"
                                        << "1" << Domain << "";
         // 0 < a < (b - a) / (W - 65): the first scanned column maps to 0.
-        QTest::newRow("ln, a below one column") << "RadioButton4"
+        QTest::newRow("ln, a below one column") << "LnChoice"
                                                 << "0,0005"
                                                 << "1" << Domain << "";
         // Far from 0 as well, but outside the domain first of all.
-        QTest::newRow("ln on [-3000000; -2999999]") << "RadioButton4"
+        QTest::newRow("ln on [-3000000; -2999999]") << "LnChoice"
                                                     << "-3000000"
                                                     << "-2999999" << Domain << "";
-        QTest::newRow("exp on [0; 800]") << "RadioButton1"
+        QTest::newRow("exp on [0; 800]") << "ExpChoice"
                                          << "0"
                                          << "800" << TooLarge << "";
-        QTest::newRow("exp on [0; 5E-324]") << "RadioButton1"
+        QTest::newRow("exp on [0; 5E-324]") << "ExpChoice"
                                             << "0"
                                             << "5E-324" << Short << "";
-        QTest::newRow("sin on [1000000000; 1000000001]") << "RadioButton2"
+        QTest::newRow("sin on [1000000000; 1000000001]") << "SinChoice"
                                                          << "1000000000"
                                                          << "1000000001" << Far << "";
     }
@@ -128,14 +128,14 @@ private slots:
         if (!message.isEmpty()) {
             QCOMPARE(script->Messages(), QStringList { message });
             QVERIFY(AllWhite(Picture()));
-            QVERIFY(!Windows.MonteCarlo->Button2->isEnabled());
-            QCOMPARE(Windows.MonteCarlo->Panel2->text(), QStringLiteral(" "));
+            QVERIFY(!Windows.MonteCarlo->RepeatButton->isEnabled());
+            QCOMPARE(Windows.MonteCarlo->FunctionPanel->text(), QStringLiteral(" "));
             return;
         }
         QCOMPARE(script->Messages(), QStringList {});
-        QVERIFY(Windows.MonteCarlo->Button2->isEnabled());
-        QCOMPARE(Windows.MonteCarlo->Panel2->text(), caption);
-        QCOMPARE(Windows.MonteCarlo->Edit1->text(), QStringLiteral("1"));
+        QVERIFY(Windows.MonteCarlo->RepeatButton->isEnabled());
+        QCOMPARE(Windows.MonteCarlo->FunctionPanel->text(), caption);
+        QCOMPARE(Windows.MonteCarlo->KField->text(), QStringLiteral("1"));
         const QImage image = Picture();
         // The blue frame's left edge halfway up, and red graph pixels inside the frame.
         const MonteCarloDemo& d = MonteCarloWindow::State();
@@ -152,34 +152,36 @@ private slots:
     // exp on [0; 1] has m = 1, M = e; the batches add up, the labels show the totals.
     void batchesAddUp()
     {
-        SetUp("RadioButton1", "0", "1");
+        SetUp("ExpChoice", "0", "1");
         QCOMPARE(MonteCarloWindow::State().FunctionMin, 1.0);
         QCOMPARE(MonteCarloWindow::State().FunctionMax, M_E);
         RandomSetSeed(Seed);
         Batch("1000");
-        QCOMPARE(Windows.MonteCarlo->Label1->text(), QStringLiteral("Pontok száma = 1000"));
+        QCOMPARE(
+            Windows.MonteCarlo->PointCountLabel->text(), QStringLiteral("Pontok száma = 1000"));
         const int64_t firstHits = MonteCarloWindow::State().HitCount;
         Batch("1000");
         const MonteCarloDemo& d = MonteCarloWindow::State();
         QCOMPARE(d.PointCount, 2000);
         QVERIFY(d.HitCount >= firstHits);
-        QCOMPARE(Windows.MonteCarlo->Label1->text(), QStringLiteral("Pontok száma = 2000"));
+        QCOMPARE(
+            Windows.MonteCarlo->PointCountLabel->text(), QStringLiteral("Pontok száma = 2000"));
         // The estimate from all 2000 points, cut to four decimals: e - 1 within a few standard
         // errors (0,02), and the error its difference from e - 1.
         const double q = double(d.HitCount) / 2000 * (M_E - 1) + 1;
         const double estimate = std::trunc(q * 10000) / 10000;
-        QCOMPARE(Windows.MonteCarlo->Label2->text(),
+        QCOMPARE(Windows.MonteCarlo->EstimateLabel->text(),
             QStringLiteral("Integrálközelítő érték = ") + RealToQString(estimate));
         QVERIFY(std::fabs(estimate - (M_E - 1)) < 0.1);
-        QCOMPARE(Windows.MonteCarlo->Label3->text(),
+        QCOMPARE(Windows.MonteCarlo->ErrorLabel->text(),
             QStringLiteral("Hiba = ")
                 + RealToQString(std::trunc((1 + (estimate - M_E)) * 10000) / 10000));
         // Every point is a red or blue dot inside the frame, below or above the graph.
         QVERIFY(CountColour(Picture(), Red) > 0 && CountColour(Picture(), Blue) > 0);
         // A new setup starts the counters again.
-        SetUp("RadioButton5", "-1", "1");
+        SetUp("SquareChoice", "-1", "1");
         QCOMPARE(MonteCarloWindow::State().PointCount, 0);
-        QCOMPARE(Windows.MonteCarlo->Label1->text(), QStringLiteral(" "));
+        QCOMPARE(Windows.MonteCarlo->PointCountLabel->text(), QStringLiteral(" "));
         QCOMPARE(MonteCarloWindow::State().FunctionMin, 0.0);
         QCOMPARE(MonteCarloWindow::State().FunctionMax, 1.0);
     }
@@ -198,11 +200,11 @@ private slots:
     {
         QFETCH(QString, k);
         QFETCH(int, points);
-        SetUp("RadioButton1", "0", "1");
+        SetUp("ExpChoice", "0", "1");
         Batch(k);
         QCOMPARE(MonteCarloWindow::State().PointCount, points);
         QCOMPARE(script->Messages(), points ? QStringList {} : QStringList { KMessage });
-        QCOMPARE(Windows.MonteCarlo->Label1->text(),
+        QCOMPARE(Windows.MonteCarlo->PointCountLabel->text(),
             points ? QStringLiteral("Pontok száma = %1").arg(points) : QStringLiteral(" "));
     }
 
@@ -225,17 +227,17 @@ private slots:
         QFETCH(QString, b);
         bool stayedOpen = false;
         script->OnModal([&](QWidget* d) {
-            TypeInto(Child<QLineEdit>(d, "Edit1"), a);
-            TypeInto(Child<QLineEdit>(d, "Edit2"), b);
+            TypeInto(Child<QLineEdit>(d, "LowerEndField"), a);
+            TypeInto(Child<QLineEdit>(d, "UpperEndField"), b);
             QTimer::singleShot(0, d, [&stayedOpen, d] {
                 Child<QAbstractButton>(d, "PlotButton")->click();
                 stayedOpen = d->isVisible();
             });
         });
         script->OnModal([](QWidget* d) {
-            FillAndPress(d, { { "Edit1", "0" }, { "Edit2", "1" } });
+            FillAndPress(d, { { "LowerEndField", "0" }, { "UpperEndField", "1" } });
         });
-        QVERIFY(Click(Windows.MonteCarlo->Button1));
+        QVERIFY(Click(Windows.MonteCarlo->SetupButton));
         QCOMPARE(script->PendingActions(), 0);
         QCOMPARE(script->Messages(), QStringList { Order });
         QVERIFY(stayedOpen);
@@ -245,14 +247,14 @@ private slots:
     // as it grows, and Escape stops after the point in progress with the labels from the totals.
     void escapeStopsALongBatch()
     {
-        SetUp("RadioButton2", "1", "4");
+        SetUp("SinChoice", "1", "4");
         bool disabledDuringRun = false, exitEnabled = false;
         int64_t pointsAtEscape = 0;
         QTimer::singleShot(300, [&] {
-            disabledDuringRun = !Windows.MonteCarlo->Button1->isEnabled()
-                && !Windows.MonteCarlo->Button2->isEnabled()
-                && !Windows.MonteCarlo->Button5->isEnabled();
-            exitEnabled = Windows.MonteCarlo->Button6->isEnabled();
+            disabledDuringRun = !Windows.MonteCarlo->SetupButton->isEnabled()
+                && !Windows.MonteCarlo->RepeatButton->isEnabled()
+                && !Windows.MonteCarlo->BackButton->isEnabled();
+            exitEnabled = Windows.MonteCarlo->ExitButton->isEnabled();
             pointsAtEscape = MonteCarloWindow::State().PointCount;
             QTest::keyClick(Windows.MonteCarlo, Qt::Key_Escape);
         });
@@ -262,18 +264,18 @@ private slots:
         QVERIFY(exitEnabled);
         QVERIFY(pointsAtEscape > 0);
         QVERIFY(d.PointCount >= pointsAtEscape && d.PointCount < 2000000000);
-        QCOMPARE(Windows.MonteCarlo->Label1->text(),
+        QCOMPARE(Windows.MonteCarlo->PointCountLabel->text(),
             QStringLiteral("Pontok száma = %1").arg(d.PointCount));
-        QCOMPARE(Windows.MonteCarlo->Label2->text(), d.EstimateText());
-        QCOMPARE(Windows.MonteCarlo->Label3->text(), d.ErrorText());
-        for (QPushButton* b : { Windows.MonteCarlo->Button1, Windows.MonteCarlo->Button2,
-                 Windows.MonteCarlo->Button5, Windows.MonteCarlo->Button6 })
+        QCOMPARE(Windows.MonteCarlo->EstimateLabel->text(), d.EstimateText());
+        QCOMPARE(Windows.MonteCarlo->ErrorLabel->text(), d.ErrorText());
+        for (QPushButton* b : { Windows.MonteCarlo->SetupButton, Windows.MonteCarlo->RepeatButton,
+                 Windows.MonteCarlo->BackButton, Windows.MonteCarlo->ExitButton })
             QVERIFY(b->isEnabled());
         // The next batch goes to its end and adds to the same counts.
         const int64_t stopped = d.PointCount;
         Batch("10");
         QCOMPARE(d.PointCount, stopped + 10);
-        QCOMPARE(Windows.MonteCarlo->Label1->text(),
+        QCOMPARE(Windows.MonteCarlo->PointCountLabel->text(),
             QStringLiteral("Pontok száma = %1").arg(stopped + 10));
     }
 
@@ -289,10 +291,10 @@ private slots:
                 Windows.MonteCarlo,
                 [] { QTest::mouseClick(Windows.Menu->DemonstrateButton, Qt::LeftButton); },
                 [&] {
-                    SetUp("RadioButton1", "0", "1");
+                    SetUp("ExpChoice", "0", "1");
                     QTimer::singleShot(100, [&] {
                         pressedDuringRun = Windows.MonteCarlo->Runs().Running()
-                            && Click(Windows.MonteCarlo->Button6);
+                            && Click(Windows.MonteCarlo->ExitButton);
                     });
                     Batch("3000000");
                 });

@@ -47,7 +47,8 @@ SeriesDemo& State(const QString& name)
 QString Buttons(SeriesWindow* w)
 {
     QString s;
-    for (QPushButton* b : { w->Button1, w->Button2, w->Button3, w->Button5, w->Button6 })
+    for (QPushButton* b :
+        { w->SetupButton, w->RepeatButton, w->DistributionButton, w->BackButton, w->ExitButton })
         s += b->isEnabled() ? '1' : '0';
     return s;
 }
@@ -82,22 +83,22 @@ private:
     void SetUp(SeriesWindow* w, const QString& p = "0,5", const QString& n = "200")
     {
         script->OnModal([p, n](QWidget* d) {
-            FillAndPress(d, { { "Edit1", p }, { "Edit2", n } });
+            FillAndPress(d, { { "ProbabilityField", p }, { "TrialCountField", n } });
         });
-        QVERIFY(Click(w->Button1));
+        QVERIFY(Click(w->SetupButton));
         QCOMPARE(script->PendingActions(), 0);
     }
     void Run(SeriesWindow* w, int k)
     {
-        TypeInto(w->Edit1, QString::number(k));
-        QVERIFY(Click(w->Button2));
+        TypeInto(w->KField, QString::number(k));
+        QVERIFY(Click(w->RepeatButton));
     }
     // The same, with `between` run in the first event pass of the run.
     void RunWith(SeriesWindow* w, int k, std::function<void()> between)
     {
-        TypeInto(w->Edit1, QString::number(k));
+        TypeInto(w->KField, QString::number(k));
         QTimer::singleShot(0, w, std::move(between));
-        QVERIFY(Click(w->Button2));
+        QVERIFY(Click(w->RepeatButton));
     }
 
 private slots:
@@ -105,7 +106,8 @@ private slots:
     {
         EnsureProgramWindows(Seed);
         script = new ModalScript;
-        FillAndPress(Windows.SeriesDialog, { { "Edit1", "0,5" }, { "Edit2", "200" } });
+        FillAndPress(
+            Windows.SeriesDialog, { { "ProbabilityField", "0,5" }, { "TrialCountField", "200" } });
     }
     void cleanup()
     {
@@ -116,7 +118,7 @@ private slots:
                  Windows.Frequency, Windows.Galton, Windows.MoivreLaplace })
             if (w->isVisible()) {
                 QVERIFY(!w->Running());
-                w->Button5->click();
+                w->BackButton->click();
                 QVERIFY(!w->isVisible());
             }
     }
@@ -160,20 +162,20 @@ private slots:
         bool stayedOpen = false;
         QString keptP, keptN;
         script->OnModal([&](QWidget* d) {
-            TypeInto(Windows.SeriesDialog->Edit1, p);
-            TypeInto(Windows.SeriesDialog->Edit2, n);
+            TypeInto(Windows.SeriesDialog->ProbabilityField, p);
+            TypeInto(Windows.SeriesDialog->TrialCountField, n);
             QTimer::singleShot(0, d, [&, d] {
                 Windows.SeriesDialog->PlotButton->click();
                 stayedOpen = d->isVisible();
-                keptP = Windows.SeriesDialog->Edit1->text();
-                keptN = Windows.SeriesDialog->Edit2->text();
+                keptP = Windows.SeriesDialog->ProbabilityField->text();
+                keptN = Windows.SeriesDialog->TrialCountField->text();
             });
         });
         if (!messages.isEmpty())
             script->OnModal([](QWidget* d) {
-                FillAndPress(d, { { "Edit1", "0,25" }, { "Edit2", "20" } });
+                FillAndPress(d, { { "ProbabilityField", "0,25" }, { "TrialCountField", "20" } });
             });
-        QVERIFY(Click(Windows.Frequency->Button1));
+        QVERIFY(Click(Windows.Frequency->SetupButton));
         QCOMPARE(script->PendingActions(), 0);
         QCOMPARE(script->Messages(), messages);
         QCOMPARE(stayedOpen, !messages.isEmpty());
@@ -190,20 +192,21 @@ private slots:
     {
         Windows.Frequency->show();
         SetUp(Windows.Frequency, "0,3", "50");
-        Windows.Frequency->Button5->click();
+        Windows.Frequency->BackButton->click();
         Windows.Galton->show();
         QString seenP, seenN;
         script->OnModal([&](QWidget* d) {
-            seenP = Windows.SeriesDialog->Edit1->text();
-            seenN = Windows.SeriesDialog->Edit2->text();
+            seenP = Windows.SeriesDialog->ProbabilityField->text();
+            seenN = Windows.SeriesDialog->TrialCountField->text();
             FillAndPress(d, {});
         });
-        QVERIFY(Click(Windows.Galton->Button1));
+        QVERIFY(Click(Windows.Galton->SetupButton));
         QCOMPARE(seenP, QStringLiteral("0,3"));
         QCOMPARE(seenN, QStringLiteral("50"));
         QCOMPARE(GaltonWindow::State().SuccessProbability, 0.3);
         QCOMPARE(SharedWorld.YSpan, 100.0); // −50 … 50
-        FillAndPress(Windows.SeriesDialog, { { "Edit1", "0,5" }, { "Edit2", "200" } });
+        FillAndPress(
+            Windows.SeriesDialog, { { "ProbabilityField", "0,5" }, { "TrialCountField", "200" } });
     }
 
     // The button table from the menu to the distribution view, the k field and the label.
@@ -223,29 +226,29 @@ private slots:
                 // A failed check returns early: the window still goes back to the menu.
                 const std::unique_ptr<void, std::function<void(void*)>> back(w, [w](void*) {
                     if (w->isVisible())
-                        w->Button5->click();
+                        w->BackButton->click();
                 });
                 QCOMPARE(Buttons(w), QStringLiteral("10011"));
-                QCOMPARE(w->Panel3->text(), QString());
-                TypeInto(w->Edit1, "7");
+                QCOMPARE(w->CountPanel->text(), QString());
+                TypeInto(w->KField, "7");
                 SetUp(w);
                 QCOMPARE(Buttons(w), QStringLiteral("11011"));
-                QCOMPARE(w->Edit1->text(), QStringLiteral("1"));
-                QCOMPARE(w->Panel2->text(), QStringLiteral("k ="));
+                QCOMPARE(w->KField->text(), QStringLiteral("1"));
+                QCOMPARE(w->KLabel->text(), QStringLiteral("k ="));
                 Run(w, 12);
                 QCOMPARE(Buttons(w), QStringLiteral("11111"));
-                QCOMPARE(w->Panel3->text(), QStringLiteral("Kísérletsorozatok száma: 12"));
+                QCOMPARE(w->CountPanel->text(), QStringLiteral("Kísérletsorozatok száma: 12"));
                 QCOMPARE(State(window).SeriesCount, 12);
                 Run(w, 1);
-                QCOMPARE(w->Panel3->text(), QStringLiteral("Kísérletsorozatok száma: 13"));
-                QVERIFY(Click(w->Button3));
+                QCOMPARE(w->CountPanel->text(), QStringLiteral("Kísérletsorozatok száma: 13"));
+                QVERIFY(Click(w->DistributionButton));
                 QCOMPARE(Buttons(w), QStringLiteral("10011"));
-                QCOMPARE(w->Panel2->text(), QString());
-                QVERIFY(!w->Edit1->isVisible());
-                QCOMPARE(w->Panel3->text(), QString());
+                QCOMPARE(w->KLabel->text(), QString());
+                QVERIFY(!w->KField->isVisible());
+                QCOMPARE(w->CountPanel->text(), QString());
                 // A new setup shows the k field again and needs a series before "Eloszlás".
                 SetUp(w);
-                QVERIFY(w->Edit1->isVisible());
+                QVERIFY(w->KField->isVisible());
                 QCOMPARE(Buttons(w), QStringLiteral("11011"));
                 QCOMPARE(State(window).SeriesCount, 0);
             });
@@ -311,17 +314,17 @@ private slots:
         SeriesWindow* w = Window(window);
         w->show();
         SetUp(w, "0,5", "1000");
-        TypeInto(w->Edit1, "2000000000");
+        TypeInto(w->KField, "2000000000");
         QTimer::singleShot(200, [w] {
             QVERIFY(w->Running());
-            QTest::keyClick(w->Button2, Qt::Key_Escape);
+            QTest::keyClick(w->RepeatButton, Qt::Key_Escape);
         });
-        QVERIFY(Click(w->Button2));
+        QVERIFY(Click(w->RepeatButton));
         QVERIFY(!w->Running());
         SeriesDemo& s = State(window);
         QVERIFY(s.SeriesCount >= 1 && s.SeriesCount < 1000000);
-        QCOMPARE(
-            w->Panel3->text(), QStringLiteral("Kísérletsorozatok száma: %1").arg(s.SeriesCount));
+        QCOMPARE(w->CountPanel->text(),
+            QStringLiteral("Kísérletsorozatok száma: %1").arg(s.SeriesCount));
         int sum = 0;
         for (int v = s.MinCount; v <= s.MaxCount; ++v)
             sum += s.Tally(v);
@@ -348,15 +351,15 @@ private slots:
         int seriesAtPress = -1;
         RunWith(w, 50, [&] {
             seriesAtPress = s.SeriesCount;
-            QVERIFY(Click(w->Button3));
+            QVERIFY(Click(w->DistributionButton));
             nested = Picture(w);
         });
         QCOMPARE(seriesAtPress, 3); // the first event pass, after one series
         QCOMPARE(s.SeriesCount, 3);
         QCOMPARE(Picture(w), nested);
-        QCOMPARE(w->Panel3->text(), QString());
+        QCOMPARE(w->CountPanel->text(), QString());
         QCOMPARE(Buttons(w), QStringLiteral("10011"));
-        QVERIFY(!w->Edit1->isVisible());
+        QVERIFY(!w->KField->isVisible());
     }
 
     // "Beállítás" pressed between two series of a run: the run goes on with its remaining series
@@ -394,10 +397,10 @@ private slots:
         QString labelAfterSetup;
         RunWith(w, escape ? 2000000000 : 50, [&] {
             script->OnModal([](QWidget* d) {
-                FillAndPress(d, { { "Edit1", "0,3" }, { "Edit2", "100" } });
+                FillAndPress(d, { { "ProbabilityField", "0,3" }, { "TrialCountField", "100" } });
             });
-            QVERIFY(Click(w->Button1));
-            labelAfterSetup = w->Panel3->text();
+            QVERIFY(Click(w->SetupButton));
+            labelAfterSetup = w->CountPanel->text();
         });
         QVERIFY(!w->Running());
         QCOMPARE(labelAfterSetup, QString());
@@ -411,12 +414,13 @@ private slots:
         for (int v = s.MinCount; v <= s.MaxCount; ++v)
             sum += s.Tally(v);
         QCOMPARE(sum, s.SeriesCount);
-        QCOMPARE(
-            w->Panel3->text(), QStringLiteral("Kísérletsorozatok száma: %1").arg(s.SeriesCount));
+        QCOMPARE(w->CountPanel->text(),
+            QStringLiteral("Kísérletsorozatok száma: %1").arg(s.SeriesCount));
         QCOMPARE(Buttons(w), QStringLiteral("11111"));
-        QCOMPARE(w->Edit1->text(), QStringLiteral("1"));
-        QVERIFY(w->Edit1->isVisible());
-        FillAndPress(Windows.SeriesDialog, { { "Edit1", "0,5" }, { "Edit2", "200" } });
+        QCOMPARE(w->KField->text(), QStringLiteral("1"));
+        QVERIFY(w->KField->isVisible());
+        FillAndPress(
+            Windows.SeriesDialog, { { "ProbabilityField", "0,5" }, { "TrialCountField", "200" } });
     }
 
     // "Beállítás" in the event pass after a run's last series: the run's end leaves "Eloszlás"
@@ -430,11 +434,11 @@ private slots:
         SetUp(w);
         RunWith(w, 1, [&] {
             script->OnModal([](QWidget* d) { FillAndPress(d, {}); });
-            QVERIFY(Click(w->Button1));
+            QVERIFY(Click(w->SetupButton));
         });
         QCOMPARE(State(window).SeriesCount, 0);
         QCOMPARE(Buttons(w), QStringLiteral("11011"));
-        QCOMPARE(w->Panel3->text(), QString());
+        QCOMPARE(w->CountPanel->text(), QString());
     }
 
     // "Másik törvény" during a run: the series label is emptied and the k field restored at
@@ -455,16 +459,16 @@ private slots:
         probe.setInterval(0);
         connect(&probe, &QTimer::timeout, w, [&] {
             if (pressed && w->Running())
-                labelsLater << w->Panel3->text();
+                labelsLater << w->CountPanel->text();
         });
         probe.start();
         RunWith(w, 4, [&] {
-            TypeInto(w->Edit1, "7");
-            QVERIFY(Click(w->Button5));
+            TypeInto(w->KField, "7");
+            QVERIFY(Click(w->BackButton));
             pressed = true;
             visibleAfterPress = w->isVisible();
-            labelAfterPress = w->Panel3->text();
-            kAfterPress = w->Edit1->text();
+            labelAfterPress = w->CountPanel->text();
+            kAfterPress = w->KField->text();
         });
         probe.stop();
         QVERIFY(visibleAfterPress);
@@ -474,9 +478,9 @@ private slots:
         QCOMPARE(labelsLater, QStringList(labelsLater.size(), QString()));
         QCOMPARE(State(window).SeriesCount, 6);
         QVERIFY(!w->isVisible());
-        QVERIFY(w->Edit1->isVisibleTo(w));
-        QCOMPARE(w->Panel3->text(), QString());
-        QCOMPARE(w->Edit1->text(), QStringLiteral("1"));
+        QVERIFY(w->KField->isVisibleTo(w));
+        QCOMPARE(w->CountPanel->text(), QString());
+        QCOMPARE(w->KField->text(), QStringLiteral("1"));
     }
 };
 
