@@ -34,9 +34,12 @@ private slots:
     void everyControlHasAName_data()
     {
         QTest::addColumn<QString>("window");
-        for (const char* w : { "MainMenu", "BernoulliWindow", "BernoulliSettingsDialog", "FrequencyWindow", "SeriesSettingsDialog", "GaltonWindow", "MoivreLaplaceWindow",
-                 "DecayWindow", "DecaySettingsDialog", "MonteCarloWindow", "MonteCarloSettingsDialog", "BuffonWindow", "WeakLawWindow", "WeakLawSettingsDialog", "StatisticsWindow",
-                 "StatisticsSettingsDialog", "SampleWindow" })
+        for (const char* w :
+            { "MainMenu", "BernoulliWindow", "BernoulliSettingsDialog", "FrequencyWindow",
+                "SeriesSettingsDialog", "GaltonWindow", "MoivreLaplaceWindow", "DecayWindow",
+                "DecaySettingsDialog", "MonteCarloWindow", "MonteCarloSettingsDialog",
+                "BuffonWindow", "WeakLawWindow", "WeakLawSettingsDialog", "StatisticsWindow",
+                "StatisticsSettingsDialog", "SampleWindow" })
             QTest::newRow(w) << QString::fromLatin1(w);
     }
 
@@ -98,15 +101,15 @@ private slots:
                                      << "k"
                                      << "";
         QTest::newRow("law button") << "WeakLawWindow"
-                                    << "Button4"
+                                    << "NextIntervalButton"
                                     << "Következő int."
                                     << "";
         QTest::newRow("dialog field, label after it") << "BernoulliSettingsDialog"
-                                                      << "Edit1"
+                                                      << "ProbabilityField"
                                                       << "valószínűség"
                                                       << "";
         QTest::newRow("dialog field beside another") << "WeakLawSettingsDialog"
-                                                     << "Edit3"
+                                                     << "IntervalLengthField"
                                                      << "intervallum hossza"
                                                      << "";
         QTest::newRow("dialog field, panel caption") << "DecaySettingsDialog"

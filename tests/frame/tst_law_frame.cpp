@@ -186,15 +186,15 @@ private slots:
         QVERIFY(ran);
         QVERIFY(!Windows.Buffon->isVisible());
         ran = OpenFromMenu(Windows.WeakLaw, "RadioButton8", [] {
-            QCOMPARE(Windows.WeakLaw->Panel3->geometry(), QRect(16, 16, 384, 41));
-            QCOMPARE(Windows.WeakLaw->Edit1->text(), QStringLiteral("10"));
+            QCOMPARE(Windows.WeakLaw->DistributionPanel->geometry(), QRect(16, 16, 384, 41));
+            QCOMPARE(Windows.WeakLaw->KField->text(), QStringLiteral("10"));
             QTest::keyClick(Windows.WeakLaw, Qt::Key_Escape); // does not leave the window
             QVERIFY(Windows.WeakLaw->isVisible());
             Windows.WeakLaw->BackToMenu();
         });
         QVERIFY(ran);
         ran = OpenFromMenu(Windows.Statistics, "RadioButton9", [] {
-            QCOMPARE(Windows.Statistics->Panel4->geometry(), QRect(8, 16, 344, 41));
+            QCOMPARE(Windows.Statistics->DistributionPanel->geometry(), QRect(8, 16, 344, 41));
             Windows.Statistics->BackToMenu();
         });
         QVERIFY(ran);
@@ -335,7 +335,7 @@ private slots:
         QTest::addColumn<QString>("dialog");
         QTest::addColumn<QString>("first");
         QTest::newRow("BernoulliSettingsDialog") << "BernoulliSettingsDialog"
-                                                 << "Edit1";
+                                                 << "ProbabilityField";
         QTest::newRow("SeriesSettingsDialog") << "SeriesSettingsDialog"
                                               << "Edit1";
         QTest::newRow("DecaySettingsDialog") << "DecaySettingsDialog"
@@ -343,9 +343,9 @@ private slots:
         QTest::newRow("MonteCarloSettingsDialog") << "MonteCarloSettingsDialog"
                                                   << "RadioButton1";
         QTest::newRow("WeakLawSettingsDialog") << "WeakLawSettingsDialog"
-                                               << "Edit2";
+                                               << "EpsilonField";
         QTest::newRow("StatisticsSettingsDialog") << "StatisticsSettingsDialog"
-                                                  << "RadioButton5";
+                                                  << "BinomialChoice";
     }
     void dialogFocusAndTabOrder()
     {
