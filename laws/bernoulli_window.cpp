@@ -3,7 +3,6 @@
 #include "frame/field_checks.h"
 #include "frame/platform.h"
 
-#include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
 
@@ -14,11 +13,9 @@ BernoulliDemo Demo;
 BernoulliWindow::BernoulliWindow()
     : LargeNumbersWindow(Demo)
 {
-    BuildLargeNumbersFrame(
-        LargeNumbersFrame({ "BernoulliWindow", "Bernoulli-féle nagy számok törvénye", 433, true,
-                              "Val. szint", "Panel3", 1010, 232, false, true },
-            Panel3));
-    connect(Button6, &QPushButton::clicked, this, &BernoulliWindow::Button6Click);
+    BuildLargeNumbersFrame(LargeNumbersFrame({ "BernoulliWindow",
+        "Bernoulli-féle nagy számok törvénye", 433, true, "Val. szint", 1010, 232, false, true }));
+    connect(CentreLineButton, &QPushButton::clicked, this, &BernoulliWindow::ToggleLevelLine);
 }
 
 void BernoulliWindow::Bind(BernoulliSettingsDialog& dialog)
@@ -35,7 +32,7 @@ BernoulliDemo& BernoulliWindow::State()
 void BernoulliWindow::ResetForSetup()
 {
     Demo.Reset();
-    Edit1->setText(QStringLiteral("10"));
+    KField->setText(QStringLiteral("10"));
 }
 
 void BernoulliWindow::ReadSettingsAndDraw()
@@ -49,7 +46,7 @@ double BernoulliWindow::AcceptedEpsilon() const
     return dialog_->Accepted().epsilon;
 }
 
-void BernoulliWindow::Button6Click()
+void BernoulliWindow::ToggleLevelLine()
 {
     Demo.ToggleLevelLine();
 }
@@ -58,12 +55,12 @@ BernoulliSettingsDialog::BernoulliSettingsDialog()
     : SettingsDialogOf(
         "BernoulliSettingsDialog", "Bernoulli-féle nagy számok törvénye", QSize(233, 159), 59, 119)
 {
-    Edit1 = AddEdit("Edit1", "0,1667", 18, 15);
-    Edit2 = AddEdit("Edit2", "0,01", 18, 48);
-    Edit3 = AddEdit("Edit3", "500", 18, 81);
-    AddLabel("Label1", "valószínűség", 90, 18);
-    AddLabel("Label2", "epszilon", 90, 50);
-    AddLabel("Label3", "intervallum hossza", 90, 85);
+    ProbabilityField = AddEdit("ProbabilityField", "0,1667", 18, 15);
+    EpsilonField = AddEdit("EpsilonField", "0,01", 18, 48);
+    IntervalLengthField = AddEdit("IntervalLengthField", "500", 18, 81);
+    AddLabel("ProbabilityLabel", "valószínűség", 90, 18);
+    AddLabel("EpsilonLabel", "epszilon", 90, 50);
+    AddLabel("IntervalLengthLabel", "intervallum hossza", 90, 85);
 }
 
 std::optional<BernoulliSettings> BernoulliSettingsDialog::Check()
@@ -71,11 +68,11 @@ std::optional<BernoulliSettings> BernoulliSettingsDialog::Check()
     Checks c;
     BernoulliSettings s;
     c.Real(
-        Edit1, s.p, [](double p) { return p > 0 && p < 1; },
+        ProbabilityField, s.p, [](double p) { return p > 0 && p < 1; },
         "A valószínűség 1-nél kisebb pozitív szám!");
     c.Real(
-        Edit2, s.epsilon, [](double e) { return e > 0; }, "Az epszilon pozítív szám!");
-    if (!Checks::ReadInt(Edit3, s.n))
+        EpsilonField, s.epsilon, [](double e) { return e > 0; }, "Az epszilon pozítív szám!");
+    if (!Checks::ReadInt(IntervalLengthField, s.n))
         c.Result(false, "Az intervallum hossza egész szám!");
     else
         c.Result(s.n >= 10 && s.n <= 1000, "Az intervallum hossza 10 és 1000 között lehet!");

@@ -5,7 +5,6 @@
 #include "laws/large_numbers.h"
 #include "laws/large_numbers_window.h"
 
-class QLabel;
 class QLineEdit;
 class QPushButton;
 
@@ -21,9 +20,9 @@ class BernoulliSettingsDialog : public SettingsDialogOf<BernoulliSettings> {
 public:
     BernoulliSettingsDialog();
 
-    QLineEdit* Edit1; // p
-    QLineEdit* Edit2; // ε
-    QLineEdit* Edit3; // n, the interval length
+    QLineEdit* ProbabilityField; // p
+    QLineEdit* EpsilonField; // ε
+    QLineEdit* IntervalLengthField; // n
 
     std::optional<BernoulliSettings> Check() override;
 };
@@ -35,10 +34,8 @@ public:
     // The settings dialog behind "Beállítás".
     void Bind(BernoulliSettingsDialog& dialog);
 
-    QLabel* Panel3 = nullptr; // the "k =" label
-
     // "Val. szint": draws the probability line, or erases it with white.
-    void Button6Click();
+    void ToggleLevelLine();
 
     // The module's state: p, ε, the success count, the trajectory count and the two flags.
     static BernoulliDemo& State();

@@ -12,8 +12,7 @@ LargeNumbersWindow::LargeNumbersWindow(LargeNumbersDemo& demo)
 {
 }
 
-LawFrameConfig LargeNumbersWindow::LargeNumbersFrame(
-    const LargeNumbersLayout& layout, QLabel*& kLabel)
+LawFrameConfig LargeNumbersWindow::LargeNumbersFrame(const LargeNumbersLayout& layout)
 {
     using R = FrameRow;
     constexpr unsigned action = OpenDisables | SetupEnables | RunDisables;
@@ -22,26 +21,29 @@ LawFrameConfig LargeNumbersWindow::LargeNumbersFrame(
     f.title = layout.title;
     f.titleDesignWidth = layout.titleDesignWidth;
     f.stayOnTop = layout.stayOnTop;
-    R kField = R::MakeKField(Edit1, "Edit1", 902);
+    R kField = R::MakeKField(KField, "KField", 902);
     if (layout.kResetOnOpen)
         kField = std::move(kField).OpenText("10");
     if (layout.kResetOnBack)
         kField = std::move(kField).BackText("10");
     f.bottomRow.push_back(
-        R::MakeButton(Button2, "Button2", "Beállítás", 8, SetupRole | RunDisables));
-    f.bottomRow.push_back(R::MakeButton(Button4, "Button4", "Következő int.", 128, action));
-    f.bottomRow.push_back(R::MakeButton(Button3, "Button3", "Nagyítás", 248, action));
-    f.bottomRow.push_back(R::MakeButton(
-        Button5, "Button5", "k trajektória", 368, RepeatRole | OpenDisables | SetupEnables));
-    f.bottomRow.push_back(R::MakeButton(Button6, "Button6", layout.centreCaption, 488, action));
+        R::MakeButton(SetupButton, "SetupButton", "Beállítás", 8, SetupRole | RunDisables));
     f.bottomRow.push_back(
-        R::MakeButton(Button1, "Button1", "Másik törvény", 608, BackRole | RunDisables));
-    f.bottomRow.push_back(R::MakeButton(Button7, "Button7", "Kilépés", 728, ExitRole));
-    f.bottomRow.push_back(R::MakeKLabel(kLabel, layout.kLabelName, 857));
+        R::MakeButton(NextIntervalButton, "NextIntervalButton", "Következő int.", 128, action));
+    f.bottomRow.push_back(R::MakeButton(ZoomButton, "ZoomButton", "Nagyítás", 248, action));
+    f.bottomRow.push_back(R::MakeButton(RepeatButton, "RepeatButton", "k trajektória", 368,
+        RepeatRole | OpenDisables | SetupEnables));
+    f.bottomRow.push_back(
+        R::MakeButton(CentreLineButton, "CentreLineButton", layout.centreCaption, 488, action));
+    f.bottomRow.push_back(
+        R::MakeButton(BackButton, "BackButton", "Másik törvény", 608, BackRole | RunDisables));
+    f.bottomRow.push_back(R::MakeButton(ExitButton, "ExitButton", "Kilépés", 728, ExitRole));
+    f.bottomRow.push_back(R::MakeKLabel(KLabel, "KLabel", 857));
     f.bottomRow.push_back(std::move(kField));
-    f.bottomRow.push_back(R::MakePanel(Panel2, "Panel2", "", layout.countLeft, layout.countWidth)
-                              .OpenText("")
-                              .BackText(""));
+    f.bottomRow.push_back(
+        R::MakePanel(CountPanel, "CountPanel", "", layout.countLeft, layout.countWidth)
+            .OpenText("")
+            .BackText(""));
     f.kDefault = "10";
     f.kMin = 2;
     f.kMessage = "A k értéke 1-nél nagyobb egész!";
@@ -53,22 +55,22 @@ void LargeNumbersWindow::BuildLargeNumbersFrame(LawFrameConfig config)
 {
     BuildFrame(std::move(config));
     demo_.Attach(Plot());
-    connect(Button4, &QPushButton::clicked, this, &LargeNumbersWindow::Button4Click);
-    connect(Button3, &QPushButton::clicked, this, &LargeNumbersWindow::Button3Click);
+    connect(NextIntervalButton, &QPushButton::clicked, this, &LargeNumbersWindow::NextInterval);
+    connect(ZoomButton, &QPushButton::clicked, this, &LargeNumbersWindow::Zoom);
 }
 
-void LargeNumbersWindow::Button4Click()
+void LargeNumbersWindow::NextInterval()
 {
     demo_.NextInterval();
 }
 
-void LargeNumbersWindow::Button3Click()
+void LargeNumbersWindow::Zoom()
 {
     if (WithoutCentre())
         return;
     demo_.TrajectoryCount = 1;
-    Button6->setEnabled(false);
-    Button3->setEnabled(false);
+    CentreLineButton->setEnabled(false);
+    ZoomButton->setEnabled(false);
     platform::ProcessPendingEvents();
     demo_.Zoom(AcceptedEpsilon());
 }
@@ -79,11 +81,11 @@ void LargeNumbersWindow::Repeat(int32_t k)
         RunController::Run run = StartRun();
         demo_.RunTrajectories(demo_.TrajectoriesToAdd(k), [&] {
             const bool go = run.Between();
-            Panel2->setText(TrajectoryCountText(demo_.TrajectoryCount));
+            CountPanel->setText(TrajectoryCountText(demo_.TrajectoryCount));
             return go;
         });
     }
     const bool centreButtons = !demo_.BandMode && !WithoutCentre();
-    Button3->setEnabled(centreButtons);
-    Button6->setEnabled(centreButtons);
+    ZoomButton->setEnabled(centreButtons);
+    CentreLineButton->setEnabled(centreButtons);
 }

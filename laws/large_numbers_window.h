@@ -17,9 +17,8 @@ struct LargeNumbersLayout {
     const char* title;
     int titleDesignWidth;
     bool stayOnTop;
-    const char* centreCaption; // Button6: "Val. szint" or "Várható érték"
-    const char* kLabelName; // the "k =" panel
-    int countLeft, countWidth; // the trajectory count panel Panel2
+    const char* centreCaption; // CentreLineButton: "Val. szint" or "Várható érték"
+    int countLeft, countWidth; // the trajectory count panel
     bool kResetOnOpen; // the opening reset writes "10" into the k field
     bool kResetOnBack; // "Másik törvény" writes "10" into the k field
 };
@@ -30,27 +29,27 @@ public:
     explicit LargeNumbersWindow(LargeNumbersDemo& demo);
 
     // The bottom row both windows have under the same names.
-    QPushButton* Button2 = nullptr; // "Beállítás"
-    QPushButton* Button4 = nullptr; // "Következő int."
-    QPushButton* Button3 = nullptr; // "Nagyítás"
-    QPushButton* Button5 = nullptr; // "k trajektória"
-    QPushButton* Button6 = nullptr; // "Val. szint" / "Várható érték"
-    QPushButton* Button1 = nullptr; // "Másik törvény"
-    QPushButton* Button7 = nullptr; // "Kilépés"
-    QLabel* Panel2 = nullptr; // the trajectory count
-    QLineEdit* Edit1 = nullptr; // the k field
+    QPushButton* SetupButton = nullptr; // "Beállítás"
+    QPushButton* NextIntervalButton = nullptr; // "Következő int."
+    QPushButton* ZoomButton = nullptr; // "Nagyítás"
+    QPushButton* RepeatButton = nullptr; // "k trajektória"
+    QPushButton* CentreLineButton = nullptr; // "Val. szint" / "Várható érték"
+    QPushButton* BackButton = nullptr; // "Másik törvény"
+    QPushButton* ExitButton = nullptr; // "Kilépés"
+    QLabel* KLabel = nullptr; // "k ="
+    QLineEdit* KField = nullptr;
+    QLabel* CountPanel = nullptr; // the trajectory count
 
-    // "Következő int."
-    void Button4Click();
-    // "Nagyítás"
-    void Button3Click();
+    // "Következő int.": the main trajectory over the next interval.
+    void NextInterval();
+    // "Nagyítás": the band view, continuing over the next interval.
+    void Zoom();
     // Whether a "k trajektória" run is in progress (nested runs included).
     bool Running() { return Runs().Running(); }
 
 protected:
-    // The shared frame for `layout`, with the window's own "k =" label member; the window may
-    // add rows before building it.
-    LawFrameConfig LargeNumbersFrame(const LargeNumbersLayout& layout, QLabel*& kLabel);
+    // The shared frame for `layout`; the window may add rows before building it.
+    LawFrameConfig LargeNumbersFrame(const LargeNumbersLayout& layout);
     void BuildLargeNumbersFrame(LawFrameConfig config);
 
     // "k trajektória" after the k check.

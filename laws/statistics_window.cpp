@@ -18,17 +18,21 @@ StatisticsWindow::StatisticsWindow()
     f.titleDesignWidth = 528;
     // A batch lets events in between its elements: no second batch, setup or way back meanwhile.
     f.bottomRow.push_back(
-        R::MakeButton(Button2, "Button2", "Beállítás", 8, SetupRole | RunDisables));
-    f.bottomRow.push_back(R::MakeButton(Button4, "Button4", "k új mintaelem", 128,
+        R::MakeButton(SetupButton, "SetupButton", "Beállítás", 8, SetupRole | RunDisables));
+    f.bottomRow.push_back(R::MakeButton(RepeatButton, "RepeatButton", "k új mintaelem", 128,
         RepeatRole | OpenDisables | SetupEnables | RunDisables));
     f.bottomRow.push_back(
-        R::MakeButton(Button1, "Button1", "Másik törvény", 249, BackRole | RunDisables));
-    f.bottomRow.push_back(R::MakeButton(Button7, "Button7", "Kilépés", 371, ExitRole));
-    f.bottomRow.push_back(R::MakeKLabel(Panel3, "Panel3", 488));
-    f.bottomRow.push_back(R::MakeKField(Edit1, "Edit1", 533).OpenText("1").BackText("1"));
+        R::MakeButton(BackButton, "BackButton", "Másik törvény", 249, BackRole | RunDisables));
+    f.bottomRow.push_back(R::MakeButton(ExitButton, "ExitButton", "Kilépés", 371, ExitRole));
+    f.bottomRow.push_back(R::MakeKLabel(KLabel, "KLabel", 488));
+    f.bottomRow.push_back(R::MakeKField(KField, "KField", 533).OpenText("1").BackText("1"));
     f.bottomRow.push_back(
-        R::MakePanel(Panel2, "Panel2", "Mintaelemek száma", 616, 232).OpenText(" ").BackText(" "));
-    f.topLeft.push_back(R::MakePanel(Panel4, "Panel4", "Eloszlás", 8, 344, 16, 41).OpenText(" "));
+        R::MakePanel(SampleSizePanel, "SampleSizePanel", "Mintaelemek száma", 616, 232)
+            .OpenText(" ")
+            .BackText(" "));
+    f.topLeft.push_back(
+        R::MakePanel(DistributionPanel, "DistributionPanel", "Eloszlás", 8, 344, 16, 41)
+            .OpenText(" "));
     f.kDefault = "1";
     f.kMin = 1;
     f.kMessage = "A k értéke pozitív egész!";
@@ -49,15 +53,15 @@ StatisticsDemo& StatisticsWindow::State()
 
 void StatisticsWindow::ResetForSetup()
 {
-    Edit1->setText(QStringLiteral("1"));
-    Panel4->setText(QStringLiteral(" "));
+    KField->setText(QStringLiteral("1"));
+    DistributionPanel->setText(QStringLiteral(" "));
 }
 
 void StatisticsWindow::ReadSettingsAndDraw()
 {
     const StatisticsSettings& s = dialog_->Accepted();
     Demo.Setup(s);
-    Panel4->setText(StatisticsLawCaption(s.law));
+    DistributionPanel->setText(StatisticsLawCaption(s.law));
 }
 
 void StatisticsWindow::Repeat(int32_t k)
@@ -68,8 +72,8 @@ void StatisticsWindow::Repeat(int32_t k)
         // element costs nanoseconds.
         Demo.Batch(k, [&run] { return run.Poll(); });
     }
-    Panel2->setText(SampleSizeText(Demo.SampleSize));
-    Panel2->repaint();
+    SampleSizePanel->setText(SampleSizeText(Demo.SampleSize));
+    SampleSizePanel->repaint();
 }
 
 StatisticsSettingsDialog::StatisticsSettingsDialog()
@@ -80,22 +84,22 @@ StatisticsSettingsDialog::StatisticsSettingsDialog()
     const auto radio = [this](const char* name, Law law, int top) {
         return AddRadio(name, StatisticsLawCaption(law).toUtf8().constData(), 8, top);
     };
-    RadioButton5 = radio("RadioButton5", Law::Binomial, 8);
-    RadioButton1 = radio("RadioButton1", Law::Uniform, 34);
-    RadioButton2 = radio("RadioButton2", Law::Exponential, 60);
-    RadioButton4 = radio("RadioButton4", Law::Cauchy, 86);
-    RadioButton5->setChecked(true);
+    BinomialChoice = radio("BinomialChoice", Law::Binomial, 8);
+    UniformChoice = radio("UniformChoice", Law::Uniform, 34);
+    ExponentialChoice = radio("ExponentialChoice", Law::Exponential, 60);
+    CauchyChoice = radio("CauchyChoice", Law::Cauchy, 86);
+    BinomialChoice->setChecked(true);
 }
 
 std::optional<StatisticsSettings> StatisticsSettingsDialog::Check()
 {
     using Law = StatisticsSettings::Law;
     StatisticsSettings s;
-    if (RadioButton1->isChecked())
+    if (UniformChoice->isChecked())
         s.law = Law::Uniform;
-    else if (RadioButton2->isChecked())
+    else if (ExponentialChoice->isChecked())
         s.law = Law::Exponential;
-    else if (RadioButton4->isChecked())
+    else if (CauchyChoice->isChecked())
         s.law = Law::Cauchy;
     else
         s.law = Law::Binomial;

@@ -20,14 +20,14 @@ public:
     // The settings dialog behind "Beállítás".
     void Bind(StatisticsSettingsDialog& dialog);
 
-    QPushButton* Button2 = nullptr; // "Beállítás"
-    QPushButton* Button4 = nullptr; // "k új mintaelem"
-    QPushButton* Button1 = nullptr; // "Másik törvény"
-    QPushButton* Button7 = nullptr; // "Kilépés"
-    QLabel* Panel3 = nullptr; // "k ="
-    QLabel* Panel2 = nullptr; // the sample size
-    QLabel* Panel4 = nullptr; // the distribution
-    QLineEdit* Edit1 = nullptr; // k
+    QPushButton* SetupButton = nullptr; // "Beállítás"
+    QPushButton* RepeatButton = nullptr; // "k új mintaelem"
+    QPushButton* BackButton = nullptr; // "Másik törvény"
+    QPushButton* ExitButton = nullptr; // "Kilépés"
+    QLabel* KLabel = nullptr; // "k ="
+    QLineEdit* KField = nullptr;
+    QLabel* SampleSizePanel = nullptr;
+    QLabel* DistributionPanel = nullptr; // the chosen distribution
 
     // The module's state: the sample size and the per-column counts.
     static StatisticsDemo& State();
@@ -47,10 +47,10 @@ class StatisticsSettingsDialog : public SettingsDialogOf<StatisticsSettings> {
 public:
     StatisticsSettingsDialog();
 
-    QRadioButton* RadioButton5; // binomial
-    QRadioButton* RadioButton1; // uniform
-    QRadioButton* RadioButton2; // exponential
-    QRadioButton* RadioButton4; // Cauchy
+    QRadioButton* BinomialChoice;
+    QRadioButton* UniformChoice;
+    QRadioButton* ExponentialChoice;
+    QRadioButton* CauchyChoice;
 
     // Nothing to check: exactly one distribution is always chosen.
     std::optional<StatisticsSettings> Check() override;

@@ -31,11 +31,10 @@ public:
     // The settings dialog behind "Beállítás".
     void Bind(WeakLawSettingsDialog& dialog);
 
-    QLabel* Panel4 = nullptr; // the "k =" label
-    QLabel* Panel3 = nullptr; // the distribution panel
+    QLabel* DistributionPanel = nullptr; // the chosen distribution's description
 
     // "Várható érték": the expected value's line (drawn again on every press).
-    void Button6Click();
+    void ShowExpectedLine();
 
     // The module's state: the expected value, the sample sum, the counts and flags.
     static WeakLawDemo& State();
@@ -58,27 +57,26 @@ class WeakLawSettingsDialog : public SettingsDialogOf<WeakLawDialogSettings> {
 public:
     WeakLawSettingsDialog();
 
-    QLineEdit* Edit2; // ε
-    QLineEdit* Edit3; // n
-    QLineEdit* Edit1; // binomial r
-    QLineEdit* Edit9; // binomial p
-    QLineEdit* Edit4; // uniform a
-    QLineEdit* Edit5; // uniform b
-    QLineEdit* Edit6; // exponential lambda
-    QLineEdit* Edit7; // normal m
-    QLineEdit* Edit8; // normal szigma
-    QLineEdit* Edit10; // Cauchy h
-    QRadioButton* RadioButton5; // binomial
-    QRadioButton* RadioButton1; // uniform
-    QRadioButton* RadioButton2; // exponential
-    QRadioButton* RadioButton3; // normal
-    QRadioButton* RadioButton4; // Cauchy
-
-    void RadioButton4Change() { }
+    QLineEdit* EpsilonField; // ε
+    QLineEdit* IntervalLengthField; // n
+    QLineEdit* BinomialRField;
+    QLineEdit* BinomialPField;
+    QLineEdit* UniformAField;
+    QLineEdit* UniformBField;
+    QLineEdit* ExponentialLambdaField;
+    QLineEdit* NormalMeanField; // m
+    QLineEdit* NormalSigmaField; // szigma
+    QLineEdit* CauchyHField; // h: the y axis runs over [-h, h]
+    QRadioButton* BinomialChoice;
+    QRadioButton* UniformChoice;
+    QRadioButton* ExponentialChoice;
+    QRadioButton* NormalChoice;
+    QRadioButton* CauchyChoice;
 
     std::optional<WeakLawDialogSettings> Check() override;
 
 private:
+    // The field `stem`Field with its caption in the label `stem`Label.
     QLineEdit* Parameter(
-        const char* name, const char* caption, const char* text, int left, int top, int labelWidth);
+        const char* stem, const char* caption, const char* text, int left, int top, int labelWidth);
 };

@@ -101,15 +101,15 @@ private slots:
                                      << "k"
                                      << "";
         QTest::newRow("law button") << "WeakLawWindow"
-                                    << "Button4"
+                                    << "NextIntervalButton"
                                     << "Következő int."
                                     << "";
         QTest::newRow("dialog field, label after it") << "BernoulliSettingsDialog"
-                                                      << "Edit1"
+                                                      << "ProbabilityField"
                                                       << "valószínűség"
                                                       << "";
         QTest::newRow("dialog field beside another") << "WeakLawSettingsDialog"
-                                                     << "Edit3"
+                                                     << "IntervalLengthField"
                                                      << "intervallum hossza"
                                                      << "";
         QTest::newRow("dialog field, panel caption") << "DecaySettingsDialog"

@@ -191,15 +191,15 @@ private slots:
         QVERIFY(ran);
         QVERIFY(!Windows.Buffon->isVisible());
         ran = OpenFromMenu(Windows.WeakLaw, "WeakLawChoice", [] {
-            QCOMPARE(Windows.WeakLaw->Panel3->geometry(), QRect(16, 16, 384, 41));
-            QCOMPARE(Windows.WeakLaw->Edit1->text(), QStringLiteral("10"));
+            QCOMPARE(Windows.WeakLaw->DistributionPanel->geometry(), QRect(16, 16, 384, 41));
+            QCOMPARE(Windows.WeakLaw->KField->text(), QStringLiteral("10"));
             QTest::keyClick(Windows.WeakLaw, Qt::Key_Escape); // does not leave the window
             QVERIFY(Windows.WeakLaw->isVisible());
             Windows.WeakLaw->BackToMenu();
         });
         QVERIFY(ran);
         ran = OpenFromMenu(Windows.Statistics, "StatisticsChoice", [] {
-            QCOMPARE(Windows.Statistics->Panel4->geometry(), QRect(8, 16, 344, 41));
+            QCOMPARE(Windows.Statistics->DistributionPanel->geometry(), QRect(8, 16, 344, 41));
             Windows.Statistics->BackToMenu();
         });
         QVERIFY(ran);
@@ -340,7 +340,7 @@ private slots:
         QTest::addColumn<QString>("dialog");
         QTest::addColumn<QString>("first");
         QTest::newRow("BernoulliSettingsDialog") << "BernoulliSettingsDialog"
-                                                 << "Edit1";
+                                                 << "ProbabilityField";
         QTest::newRow("SeriesSettingsDialog") << "SeriesSettingsDialog"
                                               << "ProbabilityField";
         QTest::newRow("DecaySettingsDialog") << "DecaySettingsDialog"
@@ -348,9 +348,9 @@ private slots:
         QTest::newRow("MonteCarloSettingsDialog") << "MonteCarloSettingsDialog"
                                                   << "ExpChoice";
         QTest::newRow("WeakLawSettingsDialog") << "WeakLawSettingsDialog"
-                                               << "Edit2";
+                                               << "EpsilonField";
         QTest::newRow("StatisticsSettingsDialog") << "StatisticsSettingsDialog"
-                                                  << "RadioButton5";
+                                                  << "BinomialChoice";
     }
     void dialogFocusAndTabOrder()
     {

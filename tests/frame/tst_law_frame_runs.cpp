@@ -48,7 +48,7 @@ const LongRun Runs[] = {
     { "MonteCarloWindow", { "SinChoice", "LowerEndField=1", "UpperEndField=4" }, "k darab kísérlet",
         "2000000000", true },
     { "BuffonWindow", { "none" }, "Tű leejtése k-szor", "2000000000", false },
-    { "StatisticsWindow", { "RadioButton4" }, "k új mintaelem", "2147483647", true },
+    { "StatisticsWindow", { "CauchyChoice" }, "k új mintaelem", "2147483647", true },
 };
 
 // Fills a settings dialog as `fields` say and presses "Ábrázolás".

@@ -70,7 +70,7 @@ class TestPictureCommands : public QObject {
         QVERIFY(QTest::qWaitForWindowActive(Windows.Bernoulli));
         script->OnModal([](QWidget* d) { FillAndPress(d, {}); });
         RandomSetSeed(seed);
-        QVERIFY(Click(Windows.Bernoulli->Button2));
+        QVERIFY(Click(Windows.Bernoulli->SetupButton));
         QCOMPARE(script->PendingActions(), 0);
         QVERIFY(QTest::qWaitForWindowActive(Windows.Bernoulli));
     }
@@ -89,7 +89,7 @@ private slots:
     {
         QVERIFY(script->Unexpected().isEmpty());
         if (Windows.Bernoulli->isVisible())
-            Windows.Bernoulli->Button1->click();
+            Windows.Bernoulli->BackButton->click();
     }
     void cleanupTestCase() { delete script; }
 
@@ -114,7 +114,7 @@ private slots:
     void copyPutsPngOnTheClipboard()
     {
         OpenBernoulli();
-        Windows.Bernoulli->Button2->setFocus();
+        Windows.Bernoulli->SetupButton->setFocus();
         QGuiApplication::clipboard()->clear();
         PressKey(Windows.Bernoulli, Qt::Key_C);
         const QImage png = ClipboardPng();
@@ -126,13 +126,13 @@ private slots:
         // In the k field with nothing selected Ctrl+C still copies the picture; with the text
         // selected it copies the text, as in any field.
         QGuiApplication::clipboard()->clear();
-        Windows.Bernoulli->Edit1->setFocus();
-        Windows.Bernoulli->Edit1->deselect();
+        Windows.Bernoulli->KField->setFocus();
+        Windows.Bernoulli->KField->deselect();
         PressKey(Windows.Bernoulli, Qt::Key_C);
         QVERIFY(!ClipboardPng().isNull());
-        Windows.Bernoulli->Edit1->selectAll();
+        Windows.Bernoulli->KField->selectAll();
         PressKey(Windows.Bernoulli, Qt::Key_C);
-        QCOMPARE(QGuiApplication::clipboard()->text(), Windows.Bernoulli->Edit1->text());
+        QCOMPARE(QGuiApplication::clipboard()->text(), Windows.Bernoulli->KField->text());
     }
 
     void pictureFileName_data()
@@ -257,7 +257,7 @@ private slots:
     {
         const auto runOnce = [&](bool copy, int& copies) {
             OpenBernoulli(99);
-            TypeInto(Windows.Bernoulli->Edit1, QStringLiteral("40"));
+            TypeInto(Windows.Bernoulli->KField, QStringLiteral("40"));
             QTimer presser;
             copies = 0;
             QObject::connect(&presser, &QTimer::timeout, [&] {
@@ -269,20 +269,20 @@ private slots:
             if (copy)
                 presser.start(1);
             RandomSetSeed(1234);
-            QVERIFY(Click(Windows.Bernoulli->Button5));
+            QVERIFY(Click(Windows.Bernoulli->RepeatButton));
             presser.stop();
         };
         int copies = 0;
         runOnce(false, copies);
         const QImage quiet = Of(Windows.Bernoulli->Surface());
-        const QString quietCount = Windows.Bernoulli->Panel2->text();
-        Windows.Bernoulli->Button1->click();
+        const QString quietCount = Windows.Bernoulli->CountPanel->text();
+        Windows.Bernoulli->BackButton->click();
         runOnce(true, copies);
         QVERIFY2(copies > 0, "no copy happened during the run");
         QVERIFY(!ClipboardPng().isNull());
         QVERIFY(SameImage(Of(Windows.Bernoulli->Surface()), quiet));
-        QCOMPARE(Windows.Bernoulli->Panel2->text(), quietCount);
-        QVERIFY(Windows.Bernoulli->Button5->isEnabled());
+        QCOMPARE(Windows.Bernoulli->CountPanel->text(), quietCount);
+        QVERIFY(Windows.Bernoulli->RepeatButton->isEnabled());
     }
 };
 

@@ -52,7 +52,7 @@ void PressLater(QWidget* dialog, std::vector<std::pair<const char*, QString>> fi
     for (const auto& [name, text] : fields)
         TypeInto(Child<QLineEdit>(dialog, name), text);
     QTimer::singleShot(0, dialog, [dialog, after] {
-        Child<QAbstractButton>(dialog, "PlotButton")->click();
+        FillAndPress(dialog, {});
         after();
     });
 }
@@ -97,7 +97,7 @@ private:
             FillAndPress(d, {});
         });
         RandomSetSeed(Seed);
-        QVERIFY(Click(Windows.Bernoulli->Button2));
+        QVERIFY(Click(Windows.Bernoulli->SetupButton));
         QCOMPARE(script->PendingActions(), 0);
     }
 
@@ -113,12 +113,13 @@ private slots:
         script->ClearMessages();
         // Every test starts from the dialog's defaults.
         FillAndPress(Windows.BernoulliDialog,
-            { { "Edit1", "0,1667" }, { "Edit2", "0,01" }, { "Edit3", "500" } });
+            { { "ProbabilityField", "0,1667" }, { "EpsilonField", "0,01" },
+                { "IntervalLengthField", "500" } });
     }
     void cleanup()
     {
         QVERIFY(script->Unexpected().isEmpty());
-        Windows.Bernoulli->Button1->click();
+        Windows.Bernoulli->BackButton->click();
         QVERIFY(!Windows.Bernoulli->isVisible());
     }
     void cleanupTestCase() { delete script; }
@@ -141,10 +142,11 @@ private slots:
         // The first trial is a success or not: its dot stands at height 1 or 0.
         QVERIFY((At(image, 22, 65) == Red) != (At(image, 22, 713) == Red));
         QCOMPARE(BernoulliWindow::State().TrajectoryCount, 1);
-        for (QPushButton* b : { Windows.Bernoulli->Button3, Windows.Bernoulli->Button4,
-                 Windows.Bernoulli->Button5, Windows.Bernoulli->Button6 })
+        for (QPushButton* b :
+            { Windows.Bernoulli->ZoomButton, Windows.Bernoulli->NextIntervalButton,
+                Windows.Bernoulli->RepeatButton, Windows.Bernoulli->CentreLineButton })
             QVERIFY(b->isEnabled());
-        QCOMPARE(Windows.Bernoulli->Panel2->text(), QString());
+        QCOMPARE(Windows.Bernoulli->CountPanel->text(), QString());
     }
 
     // Every dot of the first interval is where the mapping puts the recomputed frequency, and
@@ -166,16 +168,16 @@ private slots:
     void zoomRightAfterSetup()
     {
         SetUp();
-        QVERIFY(Click(Windows.Bernoulli->Button3));
+        QVERIFY(Click(Windows.Bernoulli->ZoomButton));
         const QImage image = Picture();
         QCOMPARE(SharedWorld.XMin, 500.0);
         QCOMPARE(SharedWorld.XSpan, 500.0);
         QVERIFY(qAbs(SharedWorld.YMin - 0.1367) < 1e-12);
         QVERIFY(qAbs(SharedWorld.YSpan - 0.06) < 1e-12);
         QVERIFY(BernoulliWindow::State().BandMode);
-        QVERIFY(!Windows.Bernoulli->Button3->isEnabled());
-        QVERIFY(!Windows.Bernoulli->Button6->isEnabled());
-        QVERIFY(Windows.Bernoulli->Button4->isEnabled());
+        QVERIFY(!Windows.Bernoulli->ZoomButton->isEnabled());
+        QVERIFY(!Windows.Bernoulli->CentreLineButton->isEnabled());
+        QVERIFY(Windows.Bernoulli->NextIntervalButton->isEnabled());
         // Ticks at p and p ± ε on the left edge (column 20, the y axis is off the picture).
         // (p ± ε as the window forms them: 0,1667 - 0,01 is not the double nearest 0,1567.)
         const double p = 0.1667, e = 0.01;
@@ -201,27 +203,27 @@ private slots:
     {
         SetUp();
         const int successes = BernoulliWindow::State().SuccessCount;
-        QVERIFY(Click(Windows.Bernoulli->Button5));
-        QCOMPARE(Windows.Bernoulli->Panel2->text(), QStringLiteral("Trajektóriák száma: 10"));
+        QVERIFY(Click(Windows.Bernoulli->RepeatButton));
+        QCOMPARE(Windows.Bernoulli->CountPanel->text(), QStringLiteral("Trajektóriák száma: 10"));
         QCOMPARE(BernoulliWindow::State().TrajectoryCount, 10);
-        QVERIFY(Click(Windows.Bernoulli->Button5));
-        QCOMPARE(Windows.Bernoulli->Panel2->text(), QStringLiteral("Trajektóriák száma: 20"));
+        QVERIFY(Click(Windows.Bernoulli->RepeatButton));
+        QCOMPARE(Windows.Bernoulli->CountPanel->text(), QStringLiteral("Trajektóriák száma: 20"));
         QCOMPARE(BernoulliWindow::State().TrajectoryCount, 20);
         QCOMPARE(BernoulliWindow::State().SuccessCount, successes);
-        for (QPushButton* b : { Windows.Bernoulli->Button1, Windows.Bernoulli->Button2,
-                 Windows.Bernoulli->Button3, Windows.Bernoulli->Button4, Windows.Bernoulli->Button5,
-                 Windows.Bernoulli->Button6 })
+        for (QPushButton* b : { Windows.Bernoulli->BackButton, Windows.Bernoulli->SetupButton,
+                 Windows.Bernoulli->ZoomButton, Windows.Bernoulli->NextIntervalButton,
+                 Windows.Bernoulli->RepeatButton, Windows.Bernoulli->CentreLineButton })
             QVERIFY(b->isEnabled());
         // The next interval shows the main trajectory alone again; the panel keeps its text.
-        QVERIFY(Click(Windows.Bernoulli->Button4));
+        QVERIFY(Click(Windows.Bernoulli->NextIntervalButton));
         QCOMPARE(BernoulliWindow::State().TrajectoryCount, 1);
-        QCOMPARE(Windows.Bernoulli->Panel2->text(), QStringLiteral("Trajektóriák száma: 20"));
+        QCOMPARE(Windows.Bernoulli->CountPanel->text(), QStringLiteral("Trajektóriák száma: 20"));
         // After the zoom a run keeps "Nagyítás" and "Val. szint" off.
-        QVERIFY(Click(Windows.Bernoulli->Button3));
-        QVERIFY(Click(Windows.Bernoulli->Button5));
-        QVERIFY(!Windows.Bernoulli->Button3->isEnabled());
-        QVERIFY(!Windows.Bernoulli->Button6->isEnabled());
-        QVERIFY(Windows.Bernoulli->Button4->isEnabled());
+        QVERIFY(Click(Windows.Bernoulli->ZoomButton));
+        QVERIFY(Click(Windows.Bernoulli->RepeatButton));
+        QVERIFY(!Windows.Bernoulli->ZoomButton->isEnabled());
+        QVERIFY(!Windows.Bernoulli->CentreLineButton->isEnabled());
+        QVERIFY(Windows.Bernoulli->NextIntervalButton->isEnabled());
     }
 
     void kField_data()
@@ -249,10 +251,10 @@ private slots:
     {
         QFETCH(QString, k);
         QFETCH(QString, panel);
-        SetUp({ { "Edit3", "10" } });
-        TypeInto(Windows.Bernoulli->Edit1, k);
-        QVERIFY(Click(Windows.Bernoulli->Button5));
-        QCOMPARE(Windows.Bernoulli->Panel2->text(), panel);
+        SetUp({ { "IntervalLengthField", "10" } });
+        TypeInto(Windows.Bernoulli->KField, k);
+        QVERIFY(Click(Windows.Bernoulli->RepeatButton));
+        QCOMPARE(Windows.Bernoulli->CountPanel->text(), panel);
         QCOMPARE(script->Messages(),
             panel.isEmpty() ? QStringList { "A k értéke 1-nél nagyobb egész!" } : QStringList {});
     }
@@ -261,13 +263,13 @@ private slots:
     {
         SetUp();
         const int row = MapPixelY(768, 0.1667);
-        QVERIFY(Click(Windows.Bernoulli->Button6));
+        QVERIFY(Click(Windows.Bernoulli->CentreLineButton));
         QImage image = Picture();
         QVERIFY(BernoulliWindow::State().LevelLineShown);
         // Blue from 5 pixels right of the axis, over the dots; the tick mark is spared.
         QCOMPARE(LinePixels(image, 0.1667, Blue, 25), 2 * (1321 - 25));
         QCOMPARE(At(image, 24, row), Black);
-        QVERIFY(Click(Windows.Bernoulli->Button6));
+        QVERIFY(Click(Windows.Bernoulli->CentreLineButton));
         image = Picture();
         QVERIFY(!BernoulliWindow::State().LevelLineShown);
         // White now, with gaps in the dots it crossed; the tick stays.
@@ -334,14 +336,18 @@ private slots:
         QFETCH(QStringList, messages);
         bool stayedOpen = false;
         script->OnModal([&](QWidget* d) {
-            PressLater(d, { { "Edit1", p }, { "Edit2", epsilon }, { "Edit3", n } },
+            PressLater(d,
+                { { "ProbabilityField", p }, { "EpsilonField", epsilon },
+                    { "IntervalLengthField", n } },
                 [&stayedOpen, d] { stayedOpen = d->isVisible(); });
         });
         if (!messages.isEmpty()) // the dialog only closes on good fields
             script->OnModal([](QWidget* d) {
-                FillAndPress(d, { { "Edit1", "0,5" }, { "Edit2", "0,01" }, { "Edit3", "10" } });
+                FillAndPress(d,
+                    { { "ProbabilityField", "0,5" }, { "EpsilonField", "0,01" },
+                        { "IntervalLengthField", "10" } });
             });
-        QVERIFY(Click(Windows.Bernoulli->Button2));
+        QVERIFY(Click(Windows.Bernoulli->SetupButton));
         QCOMPARE(script->PendingActions(), 0);
         QCOMPARE(script->Messages(), messages);
         QCOMPARE(stayedOpen, !messages.isEmpty());
@@ -354,42 +360,43 @@ private slots:
     // progress, nested runs included; the count is right and the buttons are as after a run.
     void escapeStopsALongRun()
     {
-        SetUp({ { "Edit3", "10" } });
-        TypeInto(Windows.Bernoulli->Edit1, "2000000000");
+        SetUp({ { "IntervalLengthField", "10" } });
+        TypeInto(Windows.Bernoulli->KField, "2000000000");
         int nestedStarted = 0;
         QTimer::singleShot(50, [&] {
             nestedStarted = BernoulliWindow::State().TrajectoryCount;
-            Windows.Bernoulli->Button5->click(); // a nested run inside the first one
+            Windows.Bernoulli->RepeatButton->click(); // a nested run inside the first one
         });
         QTimer::singleShot(250, [] {
             QVERIFY(Windows.Bernoulli->Running());
             // The key goes to the focused control and reaches the window from there.
-            QTest::keyClick(Windows.Bernoulli->Button5, Qt::Key_Escape);
+            QTest::keyClick(Windows.Bernoulli->RepeatButton, Qt::Key_Escape);
         });
-        QVERIFY(Click(Windows.Bernoulli->Button5));
+        QVERIFY(Click(Windows.Bernoulli->RepeatButton));
         QVERIFY(!Windows.Bernoulli->Running());
         QVERIFY(nestedStarted > 1);
         const int count = BernoulliWindow::State().TrajectoryCount;
         QVERIFY(count > nestedStarted);
         QVERIFY(count < 1000000);
-        QCOMPARE(
-            Windows.Bernoulli->Panel2->text(), QStringLiteral("Trajektóriák száma: %1").arg(count));
-        for (QPushButton* b : { Windows.Bernoulli->Button1, Windows.Bernoulli->Button2,
-                 Windows.Bernoulli->Button3, Windows.Bernoulli->Button4, Windows.Bernoulli->Button5,
-                 Windows.Bernoulli->Button6, Windows.Bernoulli->Button7 })
+        QCOMPARE(Windows.Bernoulli->CountPanel->text(),
+            QStringLiteral("Trajektóriák száma: %1").arg(count));
+        for (QPushButton* b : { Windows.Bernoulli->BackButton, Windows.Bernoulli->SetupButton,
+                 Windows.Bernoulli->ZoomButton, Windows.Bernoulli->NextIntervalButton,
+                 Windows.Bernoulli->RepeatButton, Windows.Bernoulli->CentreLineButton,
+                 Windows.Bernoulli->ExitButton })
             QVERIFY(b->isEnabled());
         QVERIFY(Windows.Bernoulli->isVisible()); // Escape does not close the window
         // A new run after the stop runs to its end.
-        TypeInto(Windows.Bernoulli->Edit1, "3");
-        QVERIFY(Click(Windows.Bernoulli->Button5));
+        TypeInto(Windows.Bernoulli->KField, "3");
+        QVERIFY(Click(Windows.Bernoulli->RepeatButton));
         QCOMPARE(BernoulliWindow::State().TrajectoryCount, count + 3);
     }
 
     void intervalOfTen()
     {
-        SetUp({ { "Edit3", "10" } });
+        SetUp({ { "IntervalLengthField", "10" } });
         QCOMPARE(SharedWorld.XSpan, 10.0);
-        QVERIFY(Click(Windows.Bernoulli->Button4));
+        QVERIFY(Click(Windows.Bernoulli->NextIntervalButton));
         QCOMPARE(SharedWorld.XMin, 10.0);
         const QImage image = Picture();
         QCOMPARE(CompareDots(image, ExpectedDots(image.size(), Seed, 0.1667, 11, 20)), QString());

@@ -60,13 +60,13 @@ private:
                 Child<QRadioButton>(d, radio)->setChecked(true);
             FillAndPress(d, {});
         });
-        QVERIFY(Click(Windows.Statistics->Button2));
+        QVERIFY(Click(Windows.Statistics->SetupButton));
         QCOMPARE(script->PendingActions(), 0);
     }
     void Batch(const QString& k)
     {
-        TypeInto(Windows.Statistics->Edit1, k);
-        QVERIFY(Click(Windows.Statistics->Button4));
+        TypeInto(Windows.Statistics->KField, k);
+        QVERIFY(Click(Windows.Statistics->RepeatButton));
     }
 
 private slots:
@@ -84,19 +84,19 @@ private slots:
     void cleanup()
     {
         QVERIFY(script->Unexpected().isEmpty());
-        Windows.Statistics->Button1->click();
+        Windows.Statistics->BackButton->click();
         QVERIFY(!Windows.Statistics->isVisible());
     }
     void cleanupTestCase() { delete script; }
 
     void opensBlank()
     {
-        QCOMPARE(Windows.Statistics->Panel2->text(), QStringLiteral(" "));
-        QCOMPARE(Windows.Statistics->Panel4->text(), QStringLiteral(" "));
-        QCOMPARE(Windows.Statistics->Edit1->text(), QStringLiteral("1"));
-        QVERIFY(!Windows.Statistics->Button4->isEnabled());
+        QCOMPARE(Windows.Statistics->SampleSizePanel->text(), QStringLiteral(" "));
+        QCOMPARE(Windows.Statistics->DistributionPanel->text(), QStringLiteral(" "));
+        QCOMPARE(Windows.Statistics->KField->text(), QStringLiteral("1"));
+        QVERIFY(!Windows.Statistics->RepeatButton->isEnabled());
         QVERIFY(AllWhite(Picture()));
-        QCOMPARE(Child<QRadioButton>(Windows.StatisticsDialog, "RadioButton5")->text(),
+        QCOMPARE(Child<QRadioButton>(Windows.StatisticsDialog, "BinomialChoice")->text(),
             QStringLiteral("Binomiális eloszlás (n = 5, p = 0,4)"));
     }
 
@@ -109,17 +109,17 @@ private slots:
         QTest::addColumn<double>("xSpan");
         QTest::addColumn<QString>("caption");
         QTest::addColumn<QList<QPointF>>("blue");
-        QTest::newRow("binomial") << "RadioButton5" << -0.5 << 6.0
+        QTest::newRow("binomial") << "BinomialChoice" << -0.5 << 6.0
                                   << "Binomiális eloszlás (n = 5, p = 0,4)"
                                   << QList<QPointF> { { 0.5, 0.07776 }, { 2.5, 0.68256 },
                                          { 4.5, 0.98976 } };
-        QTest::newRow("uniform") << "RadioButton1" << -0.5 << 2.0
+        QTest::newRow("uniform") << "UniformChoice" << -0.5 << 2.0
                                  << "Egyenletes eloszlás [0;1] intervallumon"
                                  << QList<QPointF> { { -0.25, 0 }, { 1.25, 1 } };
         QTest::newRow("exponential")
-            << "RadioButton2" << -0.5 << 4.5 << "Exponenciális eloszlás (lambda = 1)"
+            << "ExponentialChoice" << -0.5 << 4.5 << "Exponenciális eloszlás (lambda = 1)"
             << QList<QPointF> { { -0.25, 0 } };
-        QTest::newRow("Cauchy") << "RadioButton4" << -4.0 << 8.0 << "Standard Cauchy-eloszlás"
+        QTest::newRow("Cauchy") << "CauchyChoice" << -4.0 << 8.0 << "Standard Cauchy-eloszlás"
                                 << QList<QPointF> { { -4, 0.077979 }, { 4, 0.922021 } };
     }
     void setupDrawsTrueCurve()
@@ -134,8 +134,8 @@ private slots:
         QCOMPARE(SharedWorld.XSpan, xSpan);
         QCOMPARE(SharedWorld.YMin, 0.0);
         QCOMPARE(SharedWorld.YSpan, 1.0);
-        QCOMPARE(Windows.Statistics->Panel4->text(), caption);
-        QVERIFY(Windows.Statistics->Button4->isEnabled());
+        QCOMPARE(Windows.Statistics->DistributionPanel->text(), caption);
+        QVERIFY(Windows.Statistics->RepeatButton->isEnabled());
         QCOMPARE(StatisticsWindow::State().SampleSize, int64_t(0));
         const QImage image = Picture();
         for (const QPointF& p : blue) {
@@ -152,23 +152,27 @@ private slots:
     // leaves the panel until the next batch.
     void batchesAndPanel()
     {
-        SetUp("RadioButton1");
+        SetUp("UniformChoice");
         Batch("1");
-        QCOMPARE(Windows.Statistics->Panel2->text(), QStringLiteral("Mintaelemek száma = 1"));
+        QCOMPARE(
+            Windows.Statistics->SampleSizePanel->text(), QStringLiteral("Mintaelemek száma = 1"));
         QVERIFY(RedCurveMatchesCounts(Picture(), 1));
         Batch("500");
-        QCOMPARE(Windows.Statistics->Panel2->text(), QStringLiteral("Mintaelemek száma = 501"));
+        QCOMPARE(
+            Windows.Statistics->SampleSizePanel->text(), QStringLiteral("Mintaelemek száma = 501"));
         QCOMPARE(StatisticsWindow::State().BelowCount(StatisticsWindow::State().LastColumn()),
             int64_t(501));
         QVERIFY(RedCurveMatchesCounts(Picture(), 501));
         SetUp(nullptr);
-        QCOMPARE(Windows.Statistics->Panel2->text(), QStringLiteral("Mintaelemek száma = 501"));
-        QCOMPARE(Windows.Statistics->Panel4->text(),
+        QCOMPARE(
+            Windows.Statistics->SampleSizePanel->text(), QStringLiteral("Mintaelemek száma = 501"));
+        QCOMPARE(Windows.Statistics->DistributionPanel->text(),
             QStringLiteral("Egyenletes eloszlás [0;1] intervallumon"));
         QCOMPARE(StatisticsWindow::State().SampleSize, int64_t(0));
         QCOMPARE(CountColour(Picture(), Red), 0);
         Batch("2");
-        QCOMPARE(Windows.Statistics->Panel2->text(), QStringLiteral("Mintaelemek száma = 2"));
+        QCOMPARE(
+            Windows.Statistics->SampleSizePanel->text(), QStringLiteral("Mintaelemek száma = 2"));
     }
 
     // A refused k changes nothing: no element drawn from the stream, counts, panel and picture
@@ -182,10 +186,10 @@ private slots:
     void kRefused()
     {
         QFETCH(QString, k);
-        SetUp("RadioButton2");
+        SetUp("ExponentialChoice");
         Batch("20");
         const QImage before = Picture();
-        const QString panel = Windows.Statistics->Panel2->text();
+        const QString panel = Windows.Statistics->SampleSizePanel->text();
         const int64_t last
             = StatisticsWindow::State().BelowCount(StatisticsWindow::State().LastColumn());
         RandomSetSeed(99);
@@ -197,7 +201,7 @@ private slots:
         QCOMPARE(StatisticsWindow::State().SampleSize, int64_t(20));
         QCOMPARE(
             StatisticsWindow::State().BelowCount(StatisticsWindow::State().LastColumn()), last);
-        QCOMPARE(Windows.Statistics->Panel2->text(), panel);
+        QCOMPARE(Windows.Statistics->SampleSizePanel->text(), panel);
         QCOMPARE(Picture(), before);
     }
 
@@ -205,27 +209,27 @@ private slots:
     // counts and the red curve agree on the elements taken, and the buttons are back.
     void escapeStopsBatch()
     {
-        SetUp("RadioButton4");
+        SetUp("CauchyChoice");
         Batch("10");
         bool disabledDuringRun = false;
         QTimer::singleShot(150, [&] {
-            disabledDuringRun = !Windows.Statistics->Button2->isEnabled()
-                && !Windows.Statistics->Button4->isEnabled()
-                && !Windows.Statistics->Button1->isEnabled()
-                && Windows.Statistics->Button7->isEnabled();
+            disabledDuringRun = !Windows.Statistics->SetupButton->isEnabled()
+                && !Windows.Statistics->RepeatButton->isEnabled()
+                && !Windows.Statistics->BackButton->isEnabled()
+                && Windows.Statistics->ExitButton->isEnabled();
             QTest::keyClick(Windows.Statistics, Qt::Key_Escape);
         });
         Batch("2147483647");
         QVERIFY(disabledDuringRun);
         const int64_t n = StatisticsWindow::State().SampleSize;
         QVERIFY(n > 10 && n < 2147483647);
-        QCOMPARE(Windows.Statistics->Panel2->text(),
+        QCOMPARE(Windows.Statistics->SampleSizePanel->text(),
             QStringLiteral("Mintaelemek száma = ") + QString::number(n));
         QVERIFY(StatisticsWindow::State().BelowCount(StatisticsWindow::State().LastColumn()) <= n);
         QVERIFY(RedCurveMatchesCounts(Picture(), n));
-        QVERIFY(Windows.Statistics->Button2->isEnabled());
-        QVERIFY(Windows.Statistics->Button4->isEnabled());
-        QVERIFY(Windows.Statistics->Button1->isEnabled());
+        QVERIFY(Windows.Statistics->SetupButton->isEnabled());
+        QVERIFY(Windows.Statistics->RepeatButton->isEnabled());
+        QVERIFY(Windows.Statistics->BackButton->isEnabled());
         Batch("1"); // the next batch runs to its end
         QCOMPARE(StatisticsWindow::State().SampleSize, n + 1);
     }
@@ -233,14 +237,16 @@ private slots:
     // The dialog keeps its choice from one opening to the next.
     void dialogKeepsChoice()
     {
-        SetUp("RadioButton4");
+        SetUp("CauchyChoice");
         SetUp(nullptr);
-        QCOMPARE(Windows.Statistics->Panel4->text(), QStringLiteral("Standard Cauchy-eloszlás"));
+        QCOMPARE(Windows.Statistics->DistributionPanel->text(),
+            QStringLiteral("Standard Cauchy-eloszlás"));
         QCOMPARE(SharedWorld.XMin, -4.0);
-        Windows.Statistics->Button1->click();
+        Windows.Statistics->BackButton->click();
         Windows.Statistics->show();
         SetUp(nullptr);
-        QCOMPARE(Windows.Statistics->Panel4->text(), QStringLiteral("Standard Cauchy-eloszlás"));
+        QCOMPARE(Windows.Statistics->DistributionPanel->text(),
+            QStringLiteral("Standard Cauchy-eloszlás"));
     }
 
     // "Kilépés" in the middle of a batch ends the program once the batch is complete.
@@ -255,8 +261,8 @@ private slots:
                 Windows.Statistics,
                 [] { QTest::mouseClick(Windows.Menu->DemonstrateButton, Qt::LeftButton); },
                 [&] {
-                    SetUp("RadioButton5");
-                    QTimer::singleShot(100, [] { Click(Windows.Statistics->Button7); });
+                    SetUp("BinomialChoice");
+                    QTimer::singleShot(100, [] { Click(Windows.Statistics->ExitButton); });
                     Batch("20000000");
                 });
             menuReturned = true;

@@ -21,9 +21,10 @@ Q_DECLARE_METATYPE(Fields)
 
 namespace {
 
-const Fields Defaults { { "Edit2", "0,01" }, { "Edit3", "500" }, { "Edit1", "5" },
-    { "Edit9", "0,1" }, { "Edit4", "0" }, { "Edit5", "1" }, { "Edit6", "1" }, { "Edit7", "0" },
-    { "Edit8", "1" }, { "Edit10", "5" } };
+const Fields Defaults { { "EpsilonField", "0,01" }, { "IntervalLengthField", "500" },
+    { "BinomialRField", "5" }, { "BinomialPField", "0,1" }, { "UniformAField", "0" },
+    { "UniformBField", "1" }, { "ExponentialLambdaField", "1" }, { "NormalMeanField", "0" },
+    { "NormalSigmaField", "1" }, { "CauchyHField", "5" } };
 
 QImage Picture()
 {
@@ -44,13 +45,13 @@ class TestWeakLawWindow : public QObject {
 private:
     ModalScript* script = nullptr;
 
-    void SetUp(const char* radio = "RadioButton5", const Fields& fields = {})
+    void SetUp(const char* radio = "BinomialChoice", const Fields& fields = {})
     {
         script->OnModal([=](QWidget* d) {
             Fill(d, radio, fields);
             FillAndPress(d, {});
         });
-        QVERIFY(Click(Windows.WeakLaw->Button2));
+        QVERIFY(Click(Windows.WeakLaw->SetupButton));
         QCOMPARE(script->PendingActions(), 0);
     }
 
@@ -63,14 +64,14 @@ private slots:
     void init()
     {
         RandomSetSeed(777);
-        Fill(Windows.WeakLawDialog, "RadioButton5", Defaults);
+        Fill(Windows.WeakLawDialog, "BinomialChoice", Defaults);
         Windows.WeakLaw->show();
         script->ClearMessages();
     }
     void cleanup()
     {
         QVERIFY(script->Unexpected().isEmpty());
-        Windows.WeakLaw->Button1->click();
+        Windows.WeakLaw->BackButton->click();
         QVERIFY(!Windows.WeakLaw->isVisible());
     }
     void cleanupTestCase() { delete script; }
@@ -86,22 +87,24 @@ private slots:
         QTest::addColumn<QString>("description");
         const double kept = qQNaN();
         QTest::newRow("binomial defaults")
-            << "RadioButton5" << Fields {} << 0.0 << 5.0 << 0.5 << QList<double> { 5, 0.5 }
+            << "BinomialChoice" << Fields {} << 0.0 << 5.0 << 0.5 << QList<double> { 5, 0.5 }
             << "Binomiális eloszlás (r rend=5; p paraméter=0,1)";
         QTest::newRow("normal 0, 1")
-            << "RadioButton3" << Fields { { "Edit7", "0" }, { "Edit8", "1" } } << -4.0 << 8.0 << 0.0
-            << QList<double> { 4, -4, 0 } << "Normális eloszlás (m=0; szigma=1)";
+            << "NormalChoice" << Fields { { "NormalMeanField", "0" }, { "NormalSigmaField", "1" } }
+            << -4.0 << 8.0 << 0.0 << QList<double> { 4, -4, 0 }
+            << "Normális eloszlás (m=0; szigma=1)";
         QTest::newRow("normal 10, 1")
-            << "RadioButton3" << Fields { { "Edit7", "10" }, { "Edit8", "1" } } << 6.0 << 8.0
-            << 10.0 << QList<double> { 10 } << "Normális eloszlás (m=10; szigma=1)";
+            << "NormalChoice" << Fields { { "NormalMeanField", "10" }, { "NormalSigmaField", "1" } }
+            << 6.0 << 8.0 << 10.0 << QList<double> { 10 } << "Normális eloszlás (m=10; szigma=1)";
         QTest::newRow("uniform 2, 3")
-            << "RadioButton1" << Fields { { "Edit4", "2" }, { "Edit5", "3" } } << 2.0 << 1.0 << 2.5
-            << QList<double> { 2.5 } << "Egyenletes eloszlás [2; 3] intervallumon";
+            << "UniformChoice" << Fields { { "UniformAField", "2" }, { "UniformBField", "3" } }
+            << 2.0 << 1.0 << 2.5 << QList<double> { 2.5 }
+            << "Egyenletes eloszlás [2; 3] intervallumon";
         QTest::newRow("exponential 2")
-            << "RadioButton2" << Fields { { "Edit6", "2" } } << 0.0 << 2.5 << 0.5
-            << QList<double> { 2.5, 0.5 } << "Exponenciális eloszlás (lambda=2)";
-        QTest::newRow("Cauchy 5") << "RadioButton4" << Fields { { "Edit10", "5" } } << -5.0 << 10.0
-                                  << kept << QList<double> { -5, 0, 5 }
+            << "ExponentialChoice" << Fields { { "ExponentialLambdaField", "2" } } << 0.0 << 2.5
+            << 0.5 << QList<double> { 2.5, 0.5 } << "Exponenciális eloszlás (lambda=2)";
+        QTest::newRow("Cauchy 5") << "CauchyChoice" << Fields { { "CauchyHField", "5" } } << -5.0
+                                  << 10.0 << kept << QList<double> { -5, 0, 5 }
                                   << "Standard Cauchy eloszlás";
     }
     void yRangeAndTicks()
@@ -120,7 +123,7 @@ private slots:
         QCOMPARE(SharedWorld.XMin, 0.0);
         QCOMPARE(SharedWorld.XSpan, 500.0);
         QCOMPARE(WeakLawWindow::State().ExpectedValue, qIsNaN(expected) ? 123.0 : expected);
-        QCOMPARE(Windows.WeakLaw->Panel3->text(), description);
+        QCOMPARE(Windows.WeakLaw->DistributionPanel->text(), description);
         const QImage image = Picture();
         for (double y : ticks)
             QVERIFY2(YTickAt(image, y), qPrintable(QString::number(y)));
@@ -128,31 +131,31 @@ private slots:
         // The x tick at 500 on the x axis (or, when 0 is not visible, on the bottom edge).
         const int base = MapPixelY(768, yMin <= 0 && 0 <= yMin + ySpan ? 0 : yMin);
         QCOMPARE(At(image, 1321, base - 4), Black);
-        const bool cauchy = radio == "RadioButton4";
-        QCOMPARE(Windows.WeakLaw->Button3->isEnabled(), !cauchy);
-        QCOMPARE(Windows.WeakLaw->Button6->isEnabled(), !cauchy);
-        QVERIFY(Windows.WeakLaw->Button4->isEnabled());
-        QVERIFY(Windows.WeakLaw->Button5->isEnabled());
+        const bool cauchy = radio == "CauchyChoice";
+        QCOMPARE(Windows.WeakLaw->ZoomButton->isEnabled(), !cauchy);
+        QCOMPARE(Windows.WeakLaw->CentreLineButton->isEnabled(), !cauchy);
+        QVERIFY(Windows.WeakLaw->NextIntervalButton->isEnabled());
+        QVERIFY(Windows.WeakLaw->RepeatButton->isEnabled());
     }
 
     // The Cauchy distribution has no expected value: no band, no line, even after a k run.
     void cauchyHasNoCentre()
     {
-        SetUp("RadioButton4", { { "Edit10", "5" }, { "Edit3", "20" } });
+        SetUp("CauchyChoice", { { "CauchyHField", "5" }, { "IntervalLengthField", "20" } });
         const QImage before = Picture();
-        Windows.WeakLaw->Button3Click();
-        Windows.WeakLaw->Button6Click();
+        Windows.WeakLaw->Zoom();
+        Windows.WeakLaw->ShowExpectedLine();
         QCOMPARE(Picture(), before);
         QCOMPARE(SharedWorld.XMin, 0.0);
         QVERIFY(!WeakLawWindow::State().BandMode);
         QVERIFY(!WeakLawWindow::State().ExpectedLineShown);
-        TypeInto(Windows.WeakLaw->Edit1, "3");
-        QVERIFY(Click(Windows.WeakLaw->Button5));
-        QCOMPARE(Windows.WeakLaw->Panel2->text(), QStringLiteral("Trajektóriák száma: 3"));
-        QVERIFY(!Windows.WeakLaw->Button3->isEnabled());
-        QVERIFY(!Windows.WeakLaw->Button6->isEnabled());
-        QVERIFY(Windows.WeakLaw->Button4->isEnabled());
-        QVERIFY(Click(Windows.WeakLaw->Button4));
+        TypeInto(Windows.WeakLaw->KField, "3");
+        QVERIFY(Click(Windows.WeakLaw->RepeatButton));
+        QCOMPARE(Windows.WeakLaw->CountPanel->text(), QStringLiteral("Trajektóriák száma: 3"));
+        QVERIFY(!Windows.WeakLaw->ZoomButton->isEnabled());
+        QVERIFY(!Windows.WeakLaw->CentreLineButton->isEnabled());
+        QVERIFY(Windows.WeakLaw->NextIntervalButton->isEnabled());
+        QVERIFY(Click(Windows.WeakLaw->NextIntervalButton));
         QCOMPARE(SharedWorld.XMin, 20.0);
     }
 
@@ -161,12 +164,12 @@ private slots:
     void zoomAfterDefaultSetup()
     {
         SetUp();
-        QVERIFY(Click(Windows.WeakLaw->Button3));
+        QVERIFY(Click(Windows.WeakLaw->ZoomButton));
         QCOMPARE(SharedWorld.XMin, 500.0);
         QVERIFY(qAbs(SharedWorld.YMin - 0.47) < 1e-12);
         QVERIFY(qAbs(SharedWorld.YSpan - 0.06) < 1e-12);
-        QVERIFY(!Windows.WeakLaw->Button3->isEnabled());
-        QVERIFY(!Windows.WeakLaw->Button6->isEnabled());
+        QVERIFY(!Windows.WeakLaw->ZoomButton->isEnabled());
+        QVERIFY(!Windows.WeakLaw->CentreLineButton->isEnabled());
         const QImage image = Picture();
         const double c = 0.5, e = 0.01;
         for (double y : { c, c + e, c - e }) {
@@ -183,12 +186,12 @@ private slots:
     void expectedValueLine()
     {
         SetUp();
-        QVERIFY(Click(Windows.WeakLaw->Button6));
-        QVERIFY(Click(Windows.WeakLaw->Button6));
+        QVERIFY(Click(Windows.WeakLaw->CentreLineButton));
+        QVERIFY(Click(Windows.WeakLaw->CentreLineButton));
         QVERIFY(WeakLawWindow::State().ExpectedLineShown);
         QImage image = Picture();
         QCOMPARE(LinePixels(image, 0.5, Blue, 25), 2 * (1321 - 25));
-        QVERIFY(Click(Windows.WeakLaw->Button4));
+        QVERIFY(Click(Windows.WeakLaw->NextIntervalButton));
         image = Picture();
         QVERIFY(LinePixels(image, 0.5, Blue, 25) > 1000);
         QVERIFY(YTickAt(image, 0.5));
@@ -207,46 +210,52 @@ private slots:
         const QString P = "A p értéke 1-nél kisebb pozitív szám!";
         const QString S = "A szigma pozitív szám!";
         const QString M = "Az m tetszőleges szám!";
-        const Fields binomial { { "Edit1", "5" }, { "Edit9", "0,1" } };
-        const Fields normal { { "Edit7", "0" }, { "Edit8", "1" } };
+        const Fields binomial { { "BinomialRField", "5" }, { "BinomialPField", "0,1" } };
+        const Fields normal { { "NormalMeanField", "0" }, { "NormalSigmaField", "1" } };
         QTest::newRow("n 1000001")
-            << "RadioButton5" << Fields { { "Edit3", "1000001" } } << binomial << QStringList { N }
-            << "Binomiális eloszlás (r rend=5; p paraméter=0,1)";
-        QTest::newRow("n 10,5") << "RadioButton5" << Fields { { "Edit3", "10,5" } } << binomial
-                                << QStringList { N }
+            << "BinomialChoice" << Fields { { "IntervalLengthField", "1000001" } } << binomial
+            << QStringList { N } << "Binomiális eloszlás (r rend=5; p paraméter=0,1)";
+        QTest::newRow("n 10,5") << "BinomialChoice" << Fields { { "IntervalLengthField", "10,5" } }
+                                << binomial << QStringList { N }
                                 << "Binomiális eloszlás (r rend=5; p paraméter=0,1)";
         QTest::newRow("epsilon 0")
-            << "RadioButton5" << Fields { { "Edit2", "0" } } << binomial << QStringList { E }
-            << "Binomiális eloszlás (r rend=5; p paraméter=0,1)";
-        QTest::newRow("r 1") << "RadioButton5" << Fields { { "Edit1", "1" } } << binomial
+            << "BinomialChoice" << Fields { { "EpsilonField", "0" } } << binomial
+            << QStringList { E } << "Binomiális eloszlás (r rend=5; p paraméter=0,1)";
+        QTest::newRow("r 1") << "BinomialChoice" << Fields { { "BinomialRField", "1" } } << binomial
                              << QStringList { R }
                              << "Binomiális eloszlás (r rend=1; p paraméter=0,1)";
-        QTest::newRow("r 11") << "RadioButton5" << Fields { { "Edit1", "11" } } << binomial
-                              << QStringList { R }
+        QTest::newRow("r 11") << "BinomialChoice" << Fields { { "BinomialRField", "11" } }
+                              << binomial << QStringList { R }
                               << "Binomiális eloszlás (r rend=11; p paraméter=0,1)";
         QTest::newRow("p 1 and r 11")
-            << "RadioButton5" << Fields { { "Edit9", "1" }, { "Edit1", "11" } } << binomial
-            << QStringList { P, R } << "Binomiális eloszlás (r rend=11; p paraméter=1)";
-        QTest::newRow("a 1, b 1") << "RadioButton1" << Fields { { "Edit4", "1" }, { "Edit5", "1" } }
-                                  << Fields { { "Edit4", "0" }, { "Edit5", "1" } }
+            << "BinomialChoice" << Fields { { "BinomialPField", "1" }, { "BinomialRField", "11" } }
+            << binomial << QStringList { P, R } << "Binomiális eloszlás (r rend=11; p paraméter=1)";
+        QTest::newRow("a 1, b 1") << "UniformChoice"
+                                  << Fields { { "UniformAField", "1" }, { "UniformBField", "1" } }
+                                  << Fields { { "UniformAField", "0" }, { "UniformBField", "1" } }
                                   << QStringList { "Az a értéke kisebb mint b!" }
                                   << "Egyenletes eloszlás [1; 1] intervallumon";
-        QTest::newRow("lambda 0") << "RadioButton2" << Fields { { "Edit6", "0" } }
-                                  << Fields { { "Edit6", "1" } }
+        QTest::newRow("lambda 0") << "ExponentialChoice"
+                                  << Fields { { "ExponentialLambdaField", "0" } }
+                                  << Fields { { "ExponentialLambdaField", "1" } }
                                   << QStringList { "A lambda pozitív szám!" }
                                   << "Exponenciális eloszlás (lambda=0)";
-        QTest::newRow("szigma 0") << "RadioButton3" << Fields { { "Edit8", "0" } } << normal
-                                  << QStringList { S } << "Normális eloszlás (m=0; szigma=0)";
-        QTest::newRow("m a letter") << "RadioButton3" << Fields { { "Edit7", "x" } } << normal
-                                    << QStringList { M } << "Normális eloszlás (m=x; szigma=1)";
-        QTest::newRow("h 0") << "RadioButton4" << Fields { { "Edit10", "0" } }
-                             << Fields { { "Edit10", "5" } }
+        QTest::newRow("szigma 0") << "NormalChoice" << Fields { { "NormalSigmaField", "0" } }
+                                  << normal << QStringList { S }
+                                  << "Normális eloszlás (m=0; szigma=0)";
+        QTest::newRow("m a letter")
+            << "NormalChoice" << Fields { { "NormalMeanField", "x" } } << normal
+            << QStringList { M } << "Normális eloszlás (m=x; szigma=1)";
+        QTest::newRow("h 0") << "CauchyChoice" << Fields { { "CauchyHField", "0" } }
+                             << Fields { { "CauchyHField", "5" } }
                              << QStringList { "A h értéke pozitív szám!" }
                              << "Standard Cauchy eloszlás";
         QTest::newRow("four at once")
-            << "RadioButton3"
-            << Fields { { "Edit2", "0" }, { "Edit3", "5" }, { "Edit8", "0" }, { "Edit7", "x" } }
-            << Fields { { "Edit2", "0,01" }, { "Edit3", "10" }, { "Edit8", "1" }, { "Edit7", "0" } }
+            << "NormalChoice"
+            << Fields { { "EpsilonField", "0" }, { "IntervalLengthField", "5" },
+                   { "NormalSigmaField", "0" }, { "NormalMeanField", "x" } }
+            << Fields { { "EpsilonField", "0,01" }, { "IntervalLengthField", "10" },
+                   { "NormalSigmaField", "1" }, { "NormalMeanField", "0" } }
             << QStringList { E, N, S, M } << "Normális eloszlás (m=x; szigma=0)";
     }
     void dialogRefusals()
@@ -262,16 +271,16 @@ private slots:
             Fill(d, qPrintable(radio), bad);
             // Pressed from the dialog's own loop, so the script can close the message boxes.
             QTimer::singleShot(0, d, [d, &refusedText, &stayedOpen] {
-                Child<QAbstractButton>(d, "PlotButton")->click();
+                FillAndPress(d, {});
                 refusedText = DistributionText;
                 stayedOpen = d->isVisible();
             });
         });
         script->OnModal([&](QWidget* d) {
             Fill(d, qPrintable(radio), good);
-            FillAndPress(d, { { "Edit2", "0,01" }, { "Edit3", "10" } });
+            FillAndPress(d, { { "EpsilonField", "0,01" }, { "IntervalLengthField", "10" } });
         });
-        QVERIFY(Click(Windows.WeakLaw->Button2));
+        QVERIFY(Click(Windows.WeakLaw->SetupButton));
         QCOMPARE(script->PendingActions(), 0);
         QCOMPARE(script->Messages(), messages);
         QVERIFY(stayedOpen);
