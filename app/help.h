@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The description document: "Leírás" in the menu and F1 in every window of the program.
 #pragma once
 

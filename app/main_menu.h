@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The main menu: pick a law and demonstrate it, generate a sample, or open the description.
 #pragma once
 

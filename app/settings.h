@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Where the description document is. A build may name an address (DESCRIPTION_ADDRESS);
 // otherwise the PDF is looked for relative to the program itself, so the build tree, any
 // install prefix and the package all find their own copy.

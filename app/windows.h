@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The seventeen windows, created once at start-up and kept until the program ends.
 #pragma once
 

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Buffon's needle, "Tű leejtése k-szor" with k = 1 000 000 in a shown window: events let in
 // between needles, the live view and the count panels, each at a bounded rate. Baseline: the same
 // needles from the same stream on a bare surface, with no event processing and no repaint.

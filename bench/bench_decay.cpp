@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The decay window's longest run, N0 = 100000 nuclei with p = 0,0001 (about 10^9 draws, 115123
 // steps), as "Beállítás" runs it on a shown window (live repaint, events let in at a bounded
 // rate), against a bare loop of the same draws and decisions (RandomUniform() < p, no drawing,

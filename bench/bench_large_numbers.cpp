@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The weak law's biggest button press: a first interval of one million normal samples, one dot
 // each, against what it cannot avoid (one million RandomGauss draws plus one million bare
 // QPainter dots); and the time of "k trajektória" with k = 10 after five intervals of 100 000.

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // One batch of 10^6 Monte Carlo points (exp on [0; 1], the dialog's defaults) as "k darab
 // kísérlet" throws it on a shown window (k check, live repaint, events let in at a bounded rate,
 // labels), against the same draws, the same hit test and the same dots drawn with a bare

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Writing reals: the program's writer against snprintf, for doubles and extended reals.
 #include "bench_util.h"
 #include "common/numtext.h"

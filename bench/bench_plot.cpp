@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Cost of the law windows' dots: PlotPoint on the drawing surface against a bare QPainter
 // drawing the same strokes with its pen set once, and a million dots with the live repaint of a
 // shown window against the same dots without it. Prints ratios (lower is better).

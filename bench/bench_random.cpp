@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Draw rates of the random source against a bare std::mt19937 loop doing the same arithmetic.
 #include "bench_util.h"
 #include "common/random.h"

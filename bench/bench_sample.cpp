@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // One run of the sample report, built and put on the clipboard as the window does. Prints the
 // seconds, the report's bytes and the peak resident memory, for bench_sample.sh to set against
 // NumPy, and against the report built on one thread, in the same run.

@@ -1,4 +1,5 @@
 #!/bin/sh
+# SPDX-License-Identifier: GPL-3.0-or-later
 # The sample report on every core, against NumPy and against the report built on one thread,
 # all measured in this run; each figure is the median of RUNS runs.
 #   10 000 000 standard normal values: at least 3 times faster than NumPy's fastest text path

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The series windows' biggest ordinary press: "k darab sorozat" with k = 100 and n = 1000 in each
 // of the three laws (100 000 draws, four or five lines per trial, and in the Moivre–Laplace
 // window the x tick's label per trial). Against what cannot be avoided: the same draws and the

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // "k új mintaelem" with k = 1 000 000 on a 1366-pixel screen: the batch as the statistics window
 // runs it (abscissae once per batch, binary search, difference array, prefix sums, then the red
 // curve) against counting one comparison per column per element, the abscissa evaluated for

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Small timing helpers shared by the benchmarks: best of several runs, side by side.
 #pragma once
 

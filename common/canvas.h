@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The drawing surface of a law window: an off-screen image with a persistent pen and brush,
 // so the window can show the picture again whenever the desktop repaints it.
 #pragma once

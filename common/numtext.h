@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Number text: how every window reads numbers from fields and writes them,
 // with the decimal comma fixed for the whole program.
 #pragma once

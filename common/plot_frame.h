@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The world rectangle shared by all law windows, its mapping to pixels and the axes,
 // ticks and dots drawn through it. One implementation, configured per window.
 #pragma once

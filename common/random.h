@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The program's single source of chance: one process-wide MT19937 stream.
 #pragma once
 

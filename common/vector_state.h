@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Drawing text and painting widgets through Qt can leave the upper halves of the AVX registers
 // in use. Until they are cleared, every call of the math library's vector code (its AVX
 // logarithm, for one) pays a state transition, which made a batch of logarithms some twenty

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The field checks of a settings dialog or the sample window: each check reads one field, and
 // a failing one shows its message at once, so one press shows every failing field's message in
 // the order the checks run.

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The frame shared by the nine law windows: a borderless white window filling the screen with
 // the law's title, a bottom row of controls, the picture between them, the way back to the menu,
 // the way out, the setup skeleton behind "Beállítás" and the "k =" field.

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The thin layer between the windows and the desktop: modal showing, message boxes,
 // event processing, immediate repaint, the clipboard and opening an address.
 #pragma once

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Every long run of a law window ("k trajektória", "k darab sorozat", the decay run, ...) goes
 // through one RunController: it disables the buttons the law names while the run goes on (and
 // gives the keyboard focus back afterwards), counts nested runs (a click let in between two

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The settings dialogs behind "Beállítás": borderless, light grey, centred on the screen or over
 // the main window, with
 // one way out, the default button "Ábrázolás", which closes the dialog only when every field

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The Bernoulli law of large numbers: relative frequencies of successes approaching p.
 #pragma once
 

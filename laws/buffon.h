@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Buffon's needle: needles of length 1 dropped at random on five horizontal lines two units
 // apart. A needle crosses a line with probability 1/pi, so drops / crossings estimates pi.
 #pragma once

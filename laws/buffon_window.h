@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Buffon's needle: needles dropped on ruled lines and the share that crosses a line.
 #pragma once
 

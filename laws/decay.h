@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The exponential law of radioactive decay: N0 nuclei, each decaying with probability p in every
 // step; the survivors after each step as red squares, and on request the curve N0 (1 - p)^t.
 #pragma once

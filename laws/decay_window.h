@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The exponential law of radioactive decay: survivors step by step against the exponential curve.
 #pragma once
 

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The three windows that run k series of trials, over one SeriesDemo each: the frequency
 // distribution (the frequency window), the random walk (the Galton window) and the Moivre–Laplace
 // theorem (the Moivre–Laplace window), and the settings dialog they share (the series settings

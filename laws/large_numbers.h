@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The two law-of-large-numbers demonstrations: the running relative frequency of an event
 // (Bernoulli window) and the running mean of a sample (weak-law window). Both walk one main
 // trajectory interval by interval, can zoom into a band around the centre value and can add

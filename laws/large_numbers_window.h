@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The window layer both law-of-large-numbers windows share: the bottom row, "Következő int.",
 // "Nagyítás" and "k trajektória" over one LargeNumbersDemo. Escape stops a "k trajektória" run
 // after the trajectory in progress, since k has no upper bound and a large k would otherwise

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Samples that several law windows draw the same way.
 #pragma once
 

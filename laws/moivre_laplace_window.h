@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The Moivre–Laplace theorem: standardised binomial frequencies against the normal density.
 #pragma once
 

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Monte Carlo integration by hit or miss: the graph of a function over [a, b] in the box
 // [a, b] x [m, M], random points in the box (red below the graph, blue elsewhere) and the
 // integral estimated from all points thrown since the setup.

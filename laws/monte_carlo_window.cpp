@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #include "monte_carlo_window.h"
 
 #include "frame/field_checks.h"

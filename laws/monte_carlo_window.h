@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Monte Carlo integration: random points under the graph of a function.
 #pragma once
 

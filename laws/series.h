@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The three series demonstrations: the number of successes in n Bernoulli trials (frequency
 // window), the final position of an n-step random walk (Galton board) and the standardised
 // number of successes (Moivre–Laplace window). Each runs k series of n trials, draws the running

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The fundamental theorem of mathematical statistics: the empirical distribution function of a
 // growing sample approaching the true one. The sample is not stored; every pixel column of the
 // plot keeps how many elements lie strictly below its abscissa.

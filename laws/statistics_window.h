@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The fundamental theorem of mathematical statistics: the empirical distribution function
 // approaching the true one.
 #pragma once

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The weak law of large numbers: running means of a chosen distribution approaching its
 // expected value (and, for the Cauchy distribution, which has none, not settling).
 #pragma once

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The sample generation window: checks the fields of one distribution, puts a sample of it
 // on the clipboard as a text report and confirms with a message.
 #pragma once

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Generators of one sample element each, for the sample window. They draw only from the
 // shared random source, so a sample continues the stream the law windows use, and they keep
 // no state between calls. Parameters are checked by the caller; preconditions are noted.

@@ -1,4 +1,5 @@
 #!/usr/bin/env bash
+# SPDX-License-Identifier: GPL-3.0-or-later
 # Installs what is missing, builds everything and runs every test:
 #  - the program, its benchmarks and the fuzzer as shipped (gcc, Release), with the end-to-end,
 #    fuzz and layer tests against that build;

@@ -1,4 +1,5 @@
 #!/usr/bin/env bash
+# SPDX-License-Identifier: GPL-3.0-or-later
 # Every source file, script and build file says its licence in its first lines.
 # Usage: licence_headers.sh <source folder>
 set -u

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // mirtova_icons <icon.svg> <output-dir> <size...>
 //
 // Renders the program's scalable icon as the PNG sizes of the hicolor theme, written as

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // mirtova_pdfdoc <source.html> <output.pdf> [font-file...]
 //
 // Lays out the description document with Qt's rich-text engine and writes it as an A4 PDF.

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // What a screen reader says: every control a person can reach has a name, its Hungarian
 // caption, and a field the name of its label ("k" for the k field).
 #include "app/windows.h"

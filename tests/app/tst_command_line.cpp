@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // `mirtova --help` and `mirtova --version` answer in Hungarian on a terminal, with no display
 // and no window; a wrong option is refused with a Hungarian hint instead of starting.
 #include <QProcess>

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The description document, "Leírás" and F1: the PDF made at build time holds the titles a
 // student looks for, accents intact; the program finds its PDF relative to itself (installed
 // layout, build tree), says so when it is missing, and hands the address to the desktop from

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The main menu as a person meets it: the start-up state, the dispatch of "Demonstrálás",
 // the sample window, and the end of the program.
 #include "app/main_menu.h"

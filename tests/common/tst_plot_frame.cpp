@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The world-to-pixel mapping, the shared axes, ticks and dots, and the drawing surface under them.
 #include "common/canvas.h"
 #include "common/plot_frame.h"

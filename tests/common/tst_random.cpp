@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The random source: the exact reference stream, seeding, and what each draw makes of a word.
 #include "common/random.h"
 

@@ -1,4 +1,5 @@
 #!/usr/bin/env bash
+# SPDX-License-Identifier: GPL-3.0-or-later
 # Another program pastes the sample while Mirtova runs: press "Mintagenerálás" in the menu and
 # "binomiális" with the default fields, then read the clipboard from a separate process and
 # compare it line by line with the expected report.

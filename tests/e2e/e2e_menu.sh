@@ -1,4 +1,5 @@
 #!/usr/bin/env bash
+# SPDX-License-Identifier: GPL-3.0-or-later
 # The program as a person uses it, on a real X server with no window manager: the menu
 # appears, "Demonstrálás" opens the Bernoulli window, "Másik törvény" returns to the menu,
 # closing the menu ends the program; "Kilépés" in a law window ends it too.

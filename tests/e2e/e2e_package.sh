@@ -1,4 +1,5 @@
 #!/usr/bin/env bash
+# SPDX-License-Identifier: GPL-3.0-or-later
 # The package as a school installs it: build the .deb from the build folder, install it with
 # apt-get, start the installed program on a private X server and check that the menu has its
 # icon, that F1 hands the desktop the installed description's address, and that Ctrl+C in a

@@ -1,4 +1,5 @@
 #!/bin/bash
+# SPDX-License-Identifier: GPL-3.0-or-later
 # The statistics window from the menu: a Cauchy setup, a batch of 2^31 - 1 elements stopped by
 # Escape with the red curve and the sample size on show, then "Kilépés" in the middle of a batch
 # of twenty million ends the program when the batch is complete.

@@ -1,3 +1,4 @@
+# SPDX-License-Identifier: GPL-3.0-or-later
 # Shared steps of the end-to-end tests: a private X server, the program, and input as a
 # person gives it. Source this file; it cleans up after itself on exit.
 set -u

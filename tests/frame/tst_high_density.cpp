@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // On a high-density screen (run at QT_SCALE_FACTOR=2) the law window keeps the geometry of its
 // picture in its own pixels, and shows it sharp: each picture pixel as a 2 x 2 block of device
 // pixels, exactly the picture blown up by two, not a smoothed copy.

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The frame of the nine law windows: what each opening looks like, the k field, the way back
 // to the menu, the setup skeleton, and the settings dialogs that cannot be left unchecked.
 #include "app/windows.h"

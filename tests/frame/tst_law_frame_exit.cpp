@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // "Kilépés" ends the program from every law window, also in the middle of a long run.
 #include "app/windows.h"
 #include "frame/law_window.h"

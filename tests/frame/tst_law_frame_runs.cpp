@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // What a long run leaves behind in every law window: a close from the desktop asked for during
 // the run (Alt+F4, the window manager's close) takes effect when the run has ended, and a run
 // that disables buttons gives the keyboard focus back to the button that started it.

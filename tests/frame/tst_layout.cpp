@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Every window laid out on the screens people have: run with a 1024 x 768 projector and with a
 // 1920 x 1080 laptop screen. The law's title stays whole and clear of the information panels,
 // the controls of the bottom row are on the screen and apart, and every dialog fits.

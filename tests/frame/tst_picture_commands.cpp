@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Keeping the picture: Ctrl+C, Ctrl+S and the right-click menu of the law windows put exactly
 // the drawn picture (title above it, bottom row left out) on the clipboard or into a PNG file,
 // a failed save says so and leaves nothing behind, and the commands never change a run.

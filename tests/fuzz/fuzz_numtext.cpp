@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Any byte string either converts or is refused; the readers never crash, and whatever they
 // accept is a finite number that the writers can write and read back.
 #include "common/numtext.h"

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The Bernoulli window as a lecturer uses it: the default picture, the zoom, further
 // trajectories, the probability line, the dialog's refusals and stopping a long run.
 #include "app/windows.h"

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Buffon's needle without a window: the draws of a drop and their order, the crossing test at
 // its edges, the panel texts, series that stop or nest, and the picture a run leaves.
 #include "common/canvas.h"

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The Buffon window as a lecturer uses it: each opening from a clean sheet, series of drops and
 // their panels, the k refusals, a series started inside another one, stopping a long series,
 // and a long series that lets input in and paints the window at a bounded rate.

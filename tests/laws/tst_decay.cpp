@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The decay core without a window: the step count, the settings a run can take, the decisions on
 // the raw word, the draws of a run, its early end and stop, the one-step widening, and the
 // picture against one drawn straight from the law's steps.

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The decay window as a lecturer uses it: the default run, the step counts, the one-step case,
 // the curve, the dialog's refusals in order, a long run that stays visibly alive and stops on
 // Escape, and "Kilépés" pressed during a run.

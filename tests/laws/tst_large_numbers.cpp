@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The law-of-large-numbers core without a window: which draws each sample takes, the two
 // ill-defined draws (ln 0, division by a zero normal value), and the trajectory runs.
 #include "common/canvas.h"

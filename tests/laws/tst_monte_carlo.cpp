@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The Monte Carlo core without a window: the range scan and its refusals, the equal-scale world,
 // the graph near the edge of the domain, the draws and colours of the points, the estimate and
 // its error cut to four decimals, and the picture against one drawn straight from the steps.

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The Monte Carlo window as a lecturer uses it: the default setup, the refusals at setup and in
 // the dialog, batches that add up, the k field, a long batch that stops on Escape with its
 // labels consistent, "Másik törvény", and "Kilépés" pressed during a batch.

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The series core without a window: the binomial bar's probability, the standardised value,
 // the run of k series with its tally, and the pictures of the three laws against pictures drawn
 // here straight from the steps of each law (every dot, every tally bar, every label).

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The three series windows as a lecturer uses them: the shared dialog's refusals and texts, the
 // button states, the series label and the k field, the run's picture against the random source,
 // Escape during a long run, and "Eloszlás", "Beállítás" or "Másik törvény" pressed between two

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The empirical distribution function core without a window: the true curves, which draws each
 // element takes, the per-column counting against the one-comparison-per-column rule, and the
 // picture after batches against a reference drawn step by step.

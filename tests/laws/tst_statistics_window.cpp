@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The statistics window: the opening state, each distribution's setup with its caption and true
 // curve, batches and the sample-size panel, the k refusals, a batch stopped by Escape or by
 // "Kilépés", and the dialog's choice kept between openings.

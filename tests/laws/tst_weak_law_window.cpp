@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The weak-law window: the y range and ticks each distribution sets, the description panel,
 // the Cauchy case without a centre, the band and the expected value's line, the dialog's refusals.
 #include "app/windows.h"

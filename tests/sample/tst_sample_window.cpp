@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The sample window as a student meets it: its layout, the checks of each button with their
 // messages in order, the report on the clipboard, and the clipboard kept on refusal or cancel.
 #include "app/windows.h"

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The eleven generators: which draws they consume and how they compare, through the word
 // seam; their distributions against theory with a fixed seed; large Poisson means.
 #include "common/random.h"

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Helpers for the headless window tests: the program's windows, controls by name, input.
 #pragma once
 

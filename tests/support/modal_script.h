@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Drives code that shows modal windows: every message box is recorded and closed with OK,
 // every other modal window gets the next scripted action (except the windows the test drives
 // itself, which WithModal marks with the property DrivenByTest). Used by the headless window

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Reading the law windows' pictures in tests: colours, pixels, tick marks and lines, written
 // once for every window test.
 #pragma once

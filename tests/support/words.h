@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Feeds chosen 32-bit words to the random source through its test seam and counts the draws.
 #pragma once
 
