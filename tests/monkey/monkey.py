@@ -144,7 +144,7 @@ class Monkey:
 
     def note(self, where, what):
         self.actions += 1
-        line = "%8.2f  %-10s %s" % (self.now(), where, what)
+        line = "%8.2f  %-12s %s" % (self.now(), where, what)
         self.log.append(line)
         if self.pinger:
             self.pinger.note = line.strip()
@@ -361,6 +361,11 @@ class Monkey:
             self.click(w, 16 + self.r.randint(3, 60), S.MENU_RADIOS[i] + 10)
             self.note("menu", "radio %s" % S.MENU_LAWS[i])
 
+        def law():
+            # Mostly a law is picked first, then demonstrated.
+            radio()
+            button("Demonstrálás")()
+
         def button(caption):
             def press():
                 self.click(w, S.MENU_BUTTONS[caption] + self.r.randint(5, 110), 296 + 12)
@@ -382,7 +387,7 @@ class Monkey:
             self.x.close_window(w.wid)
             self.note("menu", "close the menu window")
 
-        self.pick([(4, radio), (6, button("Demonstrálás")), (1.5, button("Mintagenerálás")),
+        self.pick([(2, radio), (5, law), (2, button("Demonstrálás")), (1.5, button("Mintagenerálás")),
                    (0.4, button("Leírás")), (1, keys), (0.5, anywhere), (0.04, close)])()
 
     def law_click(self, w, law_title, role_or_caption):
@@ -392,23 +397,23 @@ class Monkey:
                 if role == "exit":
                     self.leaving("Kilépés")
                 self.click(w, left + self.r.randint(4, 110), S.ROW_TOP + self.r.randint(4, 21))
-                self.note("law", "click %s" % (caption or "the button at %d" % left))
+                self.note(short(law_title), "click %s" % (caption or "the button at %d" % left))
                 return True
         return False
 
     def set_k(self, w, law_title, text):
         law = S.LAWS[law_title]
-        self.fill(w, law.k_left + 30, S.ROW_TOP + 12, text, "law", "k")
+        self.fill(w, law.k_left + 30, S.ROW_TOP + 12, text, short(law_title), "k")
 
     def focus_law(self, w):
         # A click on the picture's top margin gives the window the keyboard without touching a
         # control: there is no window manager to hand the focus back after a dialog.
         self.click(w, self.r.randint(600, 760), 4)
 
-    def escape(self, w):
+    def escape(self, w, title):
         self.focus_law(w)
         self.key("Escape")
-        self.note("law", "Escape")
+        self.note(short(title), "Escape")
 
     def on_law(self, w, title):
         law = S.LAWS[title]
@@ -438,7 +443,7 @@ class Monkey:
                 return setup()
             i = self.r.randrange(len(lefts))
             self.click(w, lefts[i] + self.r.randint(4, 110), S.ROW_TOP + 12)
-            self.note("law", "click %s" % (captions[i] or "the button at %d" % lefts[i]))
+            self.note(short(title), "click %s" % (captions[i] or "the button at %d" % lefts[i]))
 
         def long_run():
             lo, hi = law.k_long
@@ -448,9 +453,9 @@ class Monkey:
             self.pause(wait)
             if self.r.random() < 0.3:
                 nested()
-            self.escape(w)
+            self.escape(w, title)
             self.pause(0.5)
-            self.escape(w)
+            self.escape(w, title)
 
         def nested():
             # Another press while a run goes on: it runs nested at the run's next event point.
@@ -462,7 +467,7 @@ class Monkey:
             self.law_click(w, title, self.r.choice(["repeat", "setup", "other", "repeat", "back"]))
 
         def escape():
-            self.escape(w)
+            self.escape(w, title)
 
         def keys():
             k = self.r.choice(["ctrl+c", "ctrl+s", "F1", "Escape", "Tab", "space", "Return",
@@ -472,12 +477,12 @@ class Monkey:
             if k in ("space", "Return"):
                 self.leaving("%s on a law window's focused button" % k)
             self.key(k)
-            self.note("law", "key %s" % k)
+            self.note(short(title), "key %s" % k)
 
         def picture_menu():
             x, y = self.r.randint(50, 1300), self.r.randint(70, 700)
             self.click(w, x, y, button=3)
-            self.note("law", "right click at %d,%d" % (x, y))
+            self.note(short(title), "right click at %d,%d" % (x, y))
 
         def anywhere():
             x, y = self.r.randrange(w.width), self.r.randrange(w.height)
@@ -485,7 +490,7 @@ class Monkey:
                 if role == "exit" and left <= x < left + 115 and S.ROW_TOP <= y < S.ROW_TOP + 25:
                     self.leaving("a click on Kilépés")
             self.click(w, x, y)
-            self.note("law", "click at %d,%d" % (x, y))
+            self.note(short(title), "click at %d,%d" % (x, y))
 
         table = [(4, setup), (6 if has_k else 3, run), (1 if has_k else 0, run_bad_k),
                  (0.5 if has_k else 0, default_k), (3, other), (0.5 if has_k else 0, long_run),
@@ -756,7 +761,7 @@ class Monkey:
             w = self.top()
             kind, name = self.kind(w) if w else ("none", "")
             if kind == "law":
-                self.escape(w)
+                self.escape(w, name)
                 self.law_click(w, name, "exit")
             elif kind == "menu":
                 self.leaving("closing the menu")
@@ -840,6 +845,11 @@ class Monkey:
                 % (self.args.seed, self.now(), self.actions, self.restarts,
                    ", ".join("%d after %s" % (n, what) for what, n in self.exits.items()) or "none",
                    opened, slow, " ".join(during.split()[1:]) or "-"))
+
+
+def short(title):
+    """A law window's name in the action log: its title's first word."""
+    return "law " + title.split()[0].rstrip("-")
 
 
 def children(pid):
