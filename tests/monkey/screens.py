@@ -25,15 +25,26 @@ def fmt(value):
     return text
 
 
+# Now and then a valid value at the edge of the double range: accepted by the checks, it must
+# not break the drawing or the arithmetic behind it.
+EDGE = 0.08
+
+
 def prob(r):
+    if r.random() < EDGE:
+        return r.choice(["1E-300", "0,999999999999", "4,9E-324", "0,9999999999999999"])
     return r.choice(["0,5", "0,1667", "0,1", "0,9", "0,01", "0,99", fmt(r.uniform(0.001, 0.999))])
 
 
 def positive(r):
+    if r.random() < EDGE:
+        return r.choice(["1E-300", "1E300", "1E-12", "1,7E308", "4,9E-324", "1E15"])
     return r.choice(["1", "0,5", "2", "0,01", fmt(r.uniform(0.05, 20))])
 
 
 def anyreal(r):
+    if r.random() < EDGE:
+        return r.choice(["1E308", "-1E308", "1E-300", "-1E15"])
     return r.choice(["0", "-1", "3,5", fmt(r.uniform(-50, 50))])
 
 
@@ -64,6 +75,9 @@ class Dialog:
 
 
 def _interval(r):
+    if r.random() < EDGE:
+        return r.choice([("-1E308", "1E308"), ("0", "1E300"), ("1E-300", "2E-300"),
+                         ("700", "710"), ("0", "1000"), ("-1000", "0"), ("1E15", "1000000000000001")])
     a = r.choice([-2, -1, 0, 0.5, 1, 2])
     return fmt(a), fmt(a + r.choice([0.5, 1, 2, 3]))
 
@@ -93,7 +107,8 @@ DIALOGS = {
         (264, 233), (75, 192),
         [Field("a", 8, 111, None, default="0"), Field("b", 8, 146, None, default="1")],
         radios=[(8, 16), (8, 46), (8, 76), (144, 16), (144, 46), (144, 76)],
-        pairs=[("a", "b", lambda r: r.choice([("0", "1"), ("1", "2"), ("-2", "-1"), _interval(r)]))]),
+        pairs=[("a", "b", lambda r: r.choice([("0", "1"), ("1", "2"), ("-2", "-1"), _interval(r),
+                                              _interval(r)]))]),
     "A matematikai statisztika alaptörvénye": Dialog(
         (266, 158), (76, 120), [], radios=[(8, 8), (8, 34), (8, 60), (8, 86)]),
 }
@@ -166,7 +181,8 @@ SAMPLE_FIELDS = {
     "Edit4": (200, 232, lambda r: r.choice(["2", "10", "100"])),
     "Edit5": (320, 232, lambda r: "1"), "Edit6": (438, 232, lambda r: "1"),
     "Edit7": (200, 272, prob),
-    "Edit8": (200, 312, lambda r: r.choice(["0", "-1", "2,5"])), "Edit9": (320, 312, lambda r: "10"),
+    "Edit8": (200, 312, lambda r: r.choice(["0", "-1", "2,5", "-1E308"])),
+    "Edit9": (320, 312, lambda r: r.choice(["10", "10", "1E308"])),
     "Edit14": (200, 352, whole(1, 1000, 20)), "Edit13": (438, 352, positive),
     "Edit10": (200, 392, anyreal), "Edit11": (438, 392, positive),
     "Edit15": (200, 432, whole(1, 1000, 20)), "Edit16": (200, 472, whole(1, 1000, 20)),
