@@ -879,8 +879,11 @@ def main():
     parser.add_argument("--seconds", type=float, default=60)
     parser.add_argument("--seed", type=int, default=1)
     parser.add_argument("--out", help="folder for the failure folders (default: beside the build)")
+    parser.add_argument("--edge", type=float, default=S.EDGE[0],
+                        help="share of valid texts at the edge of the double range")
     parser.add_argument("--verbose", action="store_true", help="print every action on stderr")
     args = parser.parse_args()
+    S.EDGE[0] = args.edge
     for tool in ("Xvfb", "xdotool", "import"):
         if not shutil.which(tool):
             print("monkey: %s is missing (scripts/install-deps.sh test)" % tool, file=sys.stderr)

@@ -27,23 +27,23 @@ def fmt(value):
 
 # Now and then a valid value at the edge of the double range: accepted by the checks, it must
 # not break the drawing or the arithmetic behind it.
-EDGE = 0.08
+EDGE = [0.08]  # a list, so the monkey's --edge option can change it
 
 
 def prob(r):
-    if r.random() < EDGE:
+    if r.random() < EDGE[0]:
         return r.choice(["1E-300", "0,999999999999", "4,9E-324", "0,9999999999999999"])
     return r.choice(["0,5", "0,1667", "0,1", "0,9", "0,01", "0,99", fmt(r.uniform(0.001, 0.999))])
 
 
 def positive(r):
-    if r.random() < EDGE:
+    if r.random() < EDGE[0]:
         return r.choice(["1E-300", "1E300", "1E-12", "1,7E308", "4,9E-324", "1E15"])
     return r.choice(["1", "0,5", "2", "0,01", fmt(r.uniform(0.05, 20))])
 
 
 def anyreal(r):
-    if r.random() < EDGE:
+    if r.random() < EDGE[0]:
         return r.choice(["1E308", "-1E308", "1E-300", "-1E15"])
     return r.choice(["0", "-1", "3,5", fmt(r.uniform(-50, 50))])
 
@@ -75,7 +75,7 @@ class Dialog:
 
 
 def _interval(r):
-    if r.random() < EDGE:
+    if r.random() < EDGE[0]:
         return r.choice([("-1E308", "1E308"), ("0", "1E300"), ("1E-300", "2E-300"),
                          ("700", "710"), ("0", "1000"), ("-1000", "0"), ("1E15", "1000000000000001")])
     a = r.choice([-2, -1, 0, 0.5, 1, 2])
