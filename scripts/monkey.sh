@@ -1,4 +1,5 @@
 #!/usr/bin/env bash
+# SPDX-License-Identifier: GPL-3.0-or-later
 # Random input for a while, as a restless student gives it, against the real program under a
 # private X server. Usage: monkey.sh [minutes] [program] [monkey options, e.g. --seed 7]
 # Exits 0 when the program neither crashed, reported a sanitizer error, ended unasked nor stopped

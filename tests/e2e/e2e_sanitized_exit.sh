@@ -1,4 +1,5 @@
 #!/usr/bin/env bash
+# SPDX-License-Identifier: GPL-3.0-or-later
 # A sanitizer build of the program ends cleanly on a real X server: closing the menu, and
 # "Kilépés" in a law window, give exit code 0 and no sanitizer report (a leak found at exit
 # turns the code into 1). Usage: e2e_sanitized_exit.sh <program> <lsan suppressions file>

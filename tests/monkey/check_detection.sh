@@ -1,4 +1,5 @@
 #!/usr/bin/env bash
+# SPDX-License-Identifier: GPL-3.0-or-later
 # Does the monkey fail when it should? Each case hands it a stand-in for the program: the real
 # program, which something outside ends or stops some seconds after the start. The monkey must
 # fail with the expected reason each time.

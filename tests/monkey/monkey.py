@@ -1,4 +1,5 @@
 #!/usr/bin/env python3
+# SPDX-License-Identifier: GPL-3.0-or-later
 """A restless student at the keyboard: starts Mirtova under a private X server and, for the time
 given, clicks, types and presses keys at random, aimed at the controls of whichever window is on
 top. It fails on a sanitizer report, an exit that was not asked for or not clean, and on 30

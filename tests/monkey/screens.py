@@ -1,3 +1,4 @@
+# SPDX-License-Identifier: GPL-3.0-or-later
 """Where the controls of each Mirtova window are, in window pixels, and which texts their fields
 take. The monkey aims its clicks and texts with these tables; a window is told apart by its title
 and its size."""

@@ -1,3 +1,4 @@
+# SPDX-License-Identifier: GPL-3.0-or-later
 """The few Xlib calls the monkey needs, through ctypes: the top-level windows in stacking order
 with their titles and places, the window manager's ping, and the close request a window
 manager's close button sends. Each Display connection belongs to one thread."""
