@@ -3,22 +3,25 @@
 #include "common/numtext.h"
 #include "sample/variates.h"
 
-#include <QRunnable>
-#include <QSemaphore>
 #include <QThread>
-#include <QThreadPool>
 #include <algorithm>
 #include <atomic>
 #include <charconv>
 #include <cmath>
+#include <condition_variable>
 #include <cstdio>
 #include <cstring>
+#include <deque>
 #include <memory>
+#include <mutex>
 #include <new>
 #include <optional>
 #include <string_view>
+#include <system_error>
+#include <thread>
 #include <type_traits>
 #include <unistd.h>
+#include <vector>
 
 namespace {
 std::function<int64_t()> g_memoryProbe;
@@ -466,10 +469,9 @@ ReportStatus FillOnOneThread(QByteArray& report, const QByteArray& head, int32_t
 }
 
 // One chunk of a report built on several threads: the words the calling thread drew for
-// `count` elements, and the text a worker writes from them.
-class Chunk : public QRunnable {
+// `count_` elements, and the text written from them by a worker or by the calling thread.
+class Chunk {
 public:
-    Chunk() { setAutoDelete(false); }
     // Throws std::bad_alloc when the buffers cannot be had.
     void Allocate(const SplitParts& split, const SampleParams& params, int64_t perChunk,
         std::size_t lineBytes)
@@ -482,51 +484,135 @@ public:
         text_.resize(static_cast<std::size_t>(perChunk) * lineBytes);
     }
     uint32_t* Words(int64_t element) { return words_.data() + element * wordsPerElement_; }
-    // Hands the chunk out; the caller keeps it until Collect. When the pool cannot take it
-    // (no memory for its queue or a new thread), Collect writes it on the calling thread.
-    void Start(QThreadPool& pool, int64_t count, const std::atomic<bool>& stop)
-    {
-        count_ = count;
-        stop_ = &stop;
-        pending_ = true;
-        try {
-            AboutToAllocate("hand-out");
-            pool.start(this);
-            handedOut_ = true;
-        } catch (const std::bad_alloc&) {
-            handedOut_ = false;
-        }
-    }
+    // Handed out and not collected yet.
     bool Pending() const { return pending_; }
-    // Waits for the text (writing it here if no worker has begun it) and appends it at `out`.
-    char* Collect(QThreadPool& pool, char* out)
-    {
-        if (!handedOut_ || pool.tryTake(this))
-            run();
-        written_.acquire();
-        std::memcpy(out, text_.data(), bytes_);
-        pending_ = false;
-        return out + bytes_;
-    }
-    void run() override
-    {
-        char* const end = split_->write(*params_, words_.data(), count_, text_.data(), *stop_);
-        bytes_ = static_cast<std::size_t>(end - text_.data());
-        written_.release();
-    }
 
 private:
+    friend class Workers;
+    void Write(const std::atomic<bool>& stop)
+    {
+        char* const end = split_->write(*params_, words_.data(), count_, text_.data(), stop);
+        bytes_ = static_cast<std::size_t>(end - text_.data());
+    }
+
     std::vector<uint32_t> words_;
     std::vector<char> text_;
     const SplitParts* split_ = nullptr;
     const SampleParams* params_ = nullptr;
     int64_t wordsPerElement_ = 0;
-    const std::atomic<bool>* stop_ = nullptr;
     int64_t count_ = 0;
     std::size_t bytes_ = 0;
     bool pending_ = false;
-    bool handedOut_ = false;
-    QSemaphore written_;
+    bool handedOut_ = false; // in the queue or taken from it by a worker
+    bool written_ = false; // guarded by the workers' mutex
+};
+
+// The threads that write the chunks' texts and the queue that hands the chunks to them, in the
+// order they were drawn. Only standard threads, a mutex and condition variables carry the
+// chunks from thread to thread, so every hand-over is one the thread sanitizer sees. Its end
+// stops the workers and waits for them, on every way out of the builder, so it goes before the
+// chunks they write into.
+class Workers {
+public:
+    // Throws std::bad_alloc when the queue or the list of threads cannot be had.
+    explicit Workers(int count) { threads_.reserve(static_cast<std::size_t>(count)); }
+    Workers(const Workers&) = delete;
+    Workers& operator=(const Workers&) = delete;
+    ~Workers()
+    {
+        stop_.store(true, std::memory_order_relaxed);
+        {
+            std::lock_guard lock(mutex_);
+            closing_ = true;
+        }
+        work_.notify_all();
+        for (std::thread& thread : threads_)
+            thread.join();
+    }
+
+    // Starts up to `count` threads. Once the system refuses one (no memory or no threads
+    // left), it goes on with those it has, none at all being fine: the calling thread writes
+    // every chunk no worker takes.
+    void Start(int count)
+    {
+        for (int i = 0; i < count; ++i) {
+            try {
+                AboutToAllocate("thread");
+                threads_.emplace_back([this] { Run(); });
+            } catch (const std::system_error&) {
+                return;
+            } catch (const std::bad_alloc&) {
+                return;
+            }
+        }
+    }
+
+    // Queues the drawn chunk of `count` elements; the caller keeps it until Collect. When the
+    // queue cannot grow, Collect writes it on the calling thread.
+    void HandOut(Chunk& chunk, int64_t count)
+    {
+        chunk.count_ = count;
+        chunk.pending_ = true;
+        chunk.handedOut_ = false;
+        try {
+            AboutToAllocate("hand-out");
+            std::lock_guard lock(mutex_);
+            queue_.push_back(&chunk);
+            chunk.written_ = false;
+            chunk.handedOut_ = true;
+        } catch (const std::bad_alloc&) {
+            return;
+        }
+        work_.notify_one();
+    }
+
+    // Waits for the chunk's text (writing it here if no worker has begun it) and appends it at
+    // `out`.
+    char* Collect(Chunk& chunk, char* out)
+    {
+        bool here = !chunk.handedOut_;
+        if (!here) {
+            std::unique_lock lock(mutex_);
+            if (const auto at = std::find(queue_.begin(), queue_.end(), &chunk);
+                at != queue_.end()) {
+                queue_.erase(at);
+                here = true;
+            } else {
+                written_.wait(lock, [&] { return chunk.written_; });
+            }
+        }
+        if (here)
+            chunk.Write(stop_);
+        chunk.pending_ = false;
+        std::memcpy(out, chunk.text_.data(), chunk.bytes_);
+        return out + chunk.bytes_;
+    }
+
+private:
+    void Run()
+    {
+        std::unique_lock lock(mutex_);
+        for (;;) {
+            work_.wait(lock, [&] { return closing_ || !queue_.empty(); });
+            if (closing_)
+                return;
+            Chunk& chunk = *queue_.front();
+            queue_.pop_front();
+            lock.unlock();
+            chunk.Write(stop_);
+            lock.lock();
+            chunk.written_ = true;
+            written_.notify_one(); // only the calling thread waits for texts
+        }
+    }
+
+    std::mutex mutex_;
+    std::condition_variable work_; // a chunk queued, or closing
+    std::condition_variable written_; // a worker finished a chunk
+    std::deque<Chunk*> queue_; // chunks handed out that no thread has begun, oldest first
+    bool closing_ = false;
+    std::atomic<bool> stop_ { false };
+    std::vector<std::thread> threads_;
 };
 
 // The report on several threads. The calling thread draws every word in stream order, a chunk
@@ -547,24 +633,22 @@ ReportStatus FillParallel(QByteArray& report, const QByteArray& head, int32_t si
     // that the system holds back for a while does not stop the others.
     const int ringSize = static_cast<int>(std::min<int64_t>(4 * threads, chunks));
     // Everything the workers need is had before the first draw, so a lack of memory refuses
-    // the report with the stream untouched. The pool goes before the ring: its end waits for
-    // the workers still writing into the chunks.
+    // the report with the stream untouched. The workers are declared after the ring: they end
+    // first, and their end waits for any of them still writing into a chunk.
     std::unique_ptr<Chunk[]> ring;
-    std::unique_ptr<QThreadPool> owner;
+    std::optional<Workers> workers;
     try {
         AboutToAllocate("ring");
         ring = std::make_unique<Chunk[]>(static_cast<std::size_t>(ringSize));
         for (int i = 0; i < ringSize; ++i)
             ring[i].Allocate(split, params, perChunk, lineBytes);
         AboutToAllocate("pool");
-        owner = std::make_unique<QThreadPool>();
+        workers.emplace(threads);
     } catch (const std::bad_alloc&) {
         report = QByteArray();
         return ReportStatus::TooLarge;
     }
-    QThreadPool& pool = *owner;
-    pool.setMaxThreadCount(threads);
-    std::atomic<bool> stop { false };
+    workers->Start(threads);
     char* out = report.data() + head.size();
     int64_t done = 0;
     int64_t look = std::min<int64_t>(size, stride); // the next count progress is told
@@ -572,7 +656,7 @@ ReportStatus FillParallel(QByteArray& report, const QByteArray& head, int32_t si
     while (done < size) {
         Chunk& chunk = ring[static_cast<std::size_t>(next % ringSize)];
         if (chunk.Pending()) // the oldest chunk still out: its text comes next
-            out = chunk.Collect(pool, out);
+            out = workers->Collect(chunk, out);
         const int64_t count = std::min<int64_t>(perChunk, size - done);
         for (int64_t i = 0; i < count;) {
             const int64_t part = std::min(count - i, look - done);
@@ -580,20 +664,17 @@ ReportStatus FillParallel(QByteArray& report, const QByteArray& head, int32_t si
             i += part;
             done += part;
             if (done == look) {
-                if (progress && !progress(done)) {
-                    stop.store(true, std::memory_order_relaxed);
-                    pool.waitForDone();
-                    return Cancel(report);
-                }
+                if (progress && !progress(done))
+                    return Cancel(report); // the workers' end stops them and waits for them
                 look = std::min<int64_t>(size, look + stride);
             }
         }
-        chunk.Start(pool, count, stop);
+        workers->HandOut(chunk, count);
         ++next;
     }
     for (int64_t k = std::max<int64_t>(0, next - ringSize); k < next; ++k)
         if (Chunk& chunk = ring[static_cast<std::size_t>(k % ringSize)]; chunk.Pending())
-            out = chunk.Collect(pool, out);
+            out = workers->Collect(chunk, out);
     return Finish(report, out);
 }
 

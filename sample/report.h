@@ -47,9 +47,9 @@ struct ReportThreads {
 // Writes `head` and then `size` elements of `params`, each line ended by LF, into `report`.
 // Refuses (TooLarge, drawing nothing) a report whose size could exceed half of
 // `availableBytes`, or whose memory (the report's, and on several threads the chunks' and the
-// pool's) cannot be had after all. On any status but Done, `report` is left empty. `progress` is
-// called on the calling thread only; when it stops the work, every worker has stopped before this
-// returns.
+// workers' queue) cannot be had after all; workers the system does not start leave their share
+// to the calling thread. On any status but Done, `report` is left empty. `progress` is called on
+// the calling thread only; every worker has stopped before this returns.
 ReportStatus BuildReport(QByteArray& report, const QByteArray& head, int32_t size,
     const SampleParams& params, int64_t availableBytes, const ReportProgress& progress = {},
     const ReportThreads& threads = {});
@@ -63,8 +63,9 @@ int64_t ProgressStride(const SampleParams& params);
 int64_t AvailableMemoryBytes();
 void SetAvailableMemoryProbe(std::function<int64_t()> probe);
 // Test seam: while set, called where a report on several threads asks for memory, with the
-// step ("ring", "chunk", "pool", or "hand-out" for giving a chunk to the pool); throwing
-// std::bad_alloc from it stands for the memory running out there.
+// step ("ring", "chunk", "pool" for the workers' queue and list, "thread" before each worker is
+// started, or "hand-out" for queueing a chunk); throwing std::bad_alloc from it stands for the
+// memory running out there, std::system_error at "thread" for the system refusing a thread.
 void SetAllocationProbe(std::function<void(std::string_view step)> probe);
 
 // Writes a real exactly as RealToChars does, without going through printf for the common

@@ -11,6 +11,7 @@
 #include <limits>
 #include <new>
 #include <string_view>
+#include <system_error>
 
 namespace {
 QByteArray Fast(long double v)
@@ -302,25 +303,31 @@ private slots:
         }
     }
 
-    void memoryRunsOutOnSeveralThreads_data()
+    void memoryOrThreadsRunOutOnSeveralThreads_data()
     {
         QTest::addColumn<QString>("step");
         QTest::addColumn<int>("failAt"); // the call of the step that fails; 0: every call
+        QTest::addColumn<bool>("refusedThread"); // std::system_error instead of std::bad_alloc
         QTest::addColumn<bool>("refused");
         // Before the first draw, a lack of memory refuses the report and leaves the stream;
-        // a chunk the pool cannot take is written by the drawing thread, into the same bytes.
-        QTest::newRow("ring") << "ring" << 1 << true;
-        QTest::newRow("first chunk") << "chunk" << 1 << true;
-        QTest::newRow("a later chunk") << "chunk" << 5 << true;
-        QTest::newRow("pool") << "pool" << 1 << true;
-        QTest::newRow("first hand-out") << "hand-out" << 1 << false;
-        QTest::newRow("a later hand-out") << "hand-out" << 20 << false;
-        QTest::newRow("every hand-out") << "hand-out" << 0 << false;
+        // a chunk that cannot be queued, or that no worker takes because the system started
+        // fewer of them or none, is written by the drawing thread, into the same bytes.
+        QTest::newRow("ring") << "ring" << 1 << false << true;
+        QTest::newRow("first chunk") << "chunk" << 1 << false << true;
+        QTest::newRow("a later chunk") << "chunk" << 5 << false << true;
+        QTest::newRow("pool") << "pool" << 1 << false << true;
+        QTest::newRow("no thread starts") << "thread" << 1 << true << false;
+        QTest::newRow("the third thread is refused") << "thread" << 3 << true << false;
+        QTest::newRow("no memory for a thread") << "thread" << 2 << false << false;
+        QTest::newRow("first hand-out") << "hand-out" << 1 << false << false;
+        QTest::newRow("a later hand-out") << "hand-out" << 20 << false << false;
+        QTest::newRow("every hand-out") << "hand-out" << 0 << false << false;
     }
-    void memoryRunsOutOnSeveralThreads()
+    void memoryOrThreadsRunOutOnSeveralThreads()
     {
         QFETCH(QString, step);
         QFETCH(int, failAt);
+        QFETCH(bool, refusedThread);
         QFETCH(bool, refused);
         SampleParams params;
         params.kind = Distribution::Normal;
@@ -336,8 +343,12 @@ private slots:
 
         int calls = 0;
         SetAllocationProbe([&](std::string_view at) {
-            if (at == step.toStdString() && (++calls == failAt || failAt == 0))
-                throw std::bad_alloc();
+            if (at != step.toStdString() || (++calls != failAt && failAt != 0))
+                return;
+            if (refusedThread)
+                throw std::system_error(
+                    std::make_error_code(std::errc::resource_unavailable_try_again));
+            throw std::bad_alloc();
         });
         RandomSetSeed(2024);
         QByteArray report = "old";
