@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The sample report: the lines above the sample, then one element per line, built in one
 // UTF-8 buffer that goes to the clipboard as it is.
 #pragma once

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The report buffer: the fast real writer against the program's number text, and the builder's
 // refusal of reports that cannot fit, its cancelling and its progress calls.
 #include "common/numtext.h"
