@@ -5,6 +5,7 @@
 #include "frame/settings_dialog.h"
 
 #include <QAction>
+#include <QActionGroup>
 #include <QCloseEvent>
 #include <QContextMenuEvent>
 #include <QDateTime>
@@ -170,6 +171,68 @@ LawWindow::LawWindow()
     connect(saveAction_, &QAction::triggered, this, &LawWindow::SavePicture);
     addAction(copyAction_);
     addAction(saveAction_);
+    BuildPaceActions();
+}
+
+void LawWindow::BuildPaceActions()
+{
+    RunPace& pace = runs_.Pace();
+    // Function keys: the k field types none of them, and Space and Enter stay the buttons'.
+    const auto make = [this](const char* text, Qt::Key key, auto slot) {
+        auto* action = new QAction(QString::fromUtf8(text), this);
+        action->setShortcut(QKeySequence(key));
+        connect(action, &QAction::triggered, this, slot);
+        addAction(action);
+        return action;
+    };
+    pauseAction_ = make("Szünet", Qt::Key_F5, [&pace] { pace.TogglePause(); });
+    stepAction_ = make("Egy lépés", Qt::Key_F6, [&pace] { pace.StepOnce(); });
+    slowerAction_ = make("Lassabban", Qt::Key_F7, [&pace] { pace.Slower(); });
+    fasterAction_ = make("Gyorsabban", Qt::Key_F8, [&pace] { pace.Faster(); });
+    auto* group = new QActionGroup(this);
+    for (int stepsPerSecond : RunPace::Paces) {
+        auto* action = new QAction(RunPace::PaceName(stepsPerSecond), group);
+        action->setCheckable(true);
+        connect(action, &QAction::triggered, this,
+            [&pace, stepsPerSecond] { pace.SetStepsPerSecond(stepsPerSecond); });
+        paceActions_.push_back(action);
+    }
+
+    pacePanel_ = MakePanel(this, Qt::AlignLeft);
+    pacePanel_->setObjectName(QStringLiteral("PacePanel"));
+    pacePanel_->hide();
+    // While a run waits for its turn, the step just drawn and the law's counters are shown.
+    runs_.SetShowStep([this] {
+        ShowProgress();
+        const int top = title_ ? title_->geometry().bottom() + 1 : 0;
+        repaint(0, top, width(), height() - 30 - top);
+    });
+    connect(&pace, &RunPace::Changed, this, &LawWindow::ShowPace);
+    ShowPace();
+}
+
+void LawWindow::ShowPace()
+{
+    const RunPace& pace = runs_.Pace();
+    pauseAction_->setText(pace.Paused() ? QStringLiteral("Folytatás") : QStringLiteral("Szünet"));
+    for (size_t i = 0; i < paceActions_.size(); ++i)
+        paceActions_[i]->setChecked(RunPace::Paces[i] == pace.StepsPerSecond());
+    const QString status = pace.StatusText();
+    pacePanel_->setText(status);
+    PlacePacePanel();
+    pacePanel_->setVisible(!status.isEmpty());
+}
+
+void LawWindow::PlacePacePanel()
+{
+    // In the free part of the bottom row, right of its last control.
+    int left = 0;
+    for (const Built& b : bottom_)
+        left = std::max(left, b.row.left + b.widget->width());
+    left += 16;
+    const int wanted = pacePanel_->fontMetrics().horizontalAdvance(pacePanel_->text()) + 8;
+    pacePanel_->setGeometry(
+        left, height() - 30, std::max(0, std::min(wanted, width() - left - 8)), 25);
 }
 
 LawWindow::~LawWindow() = default;
@@ -284,6 +347,7 @@ void LawWindow::PrepareOpening()
     const int h = height();
     for (const Built& b : bottom_)
         b.widget->move(b.row.left, h - 30);
+    PlacePacePanel();
     if (config_.stackTopLeft) {
         int top = 5;
         for (const Built& b : topLeft_) {
@@ -339,6 +403,8 @@ void LawWindow::BackAfterRuns()
         BackToMenu();
         return;
     }
+    // Paused or slowed down, the run would keep the window open: its last steps go at once.
+    runs_.Hurry();
     // What the way back resets is shown now; the close follows the run's last step.
     ResetForBack();
     leaving_ = true;
@@ -365,7 +431,8 @@ void LawWindow::ResetForBack()
 void LawWindow::ExitProgram()
 {
     // The application closes the main window, which ends every event loop; a run in progress
-    // finishes first.
+    // finishes first, at full speed.
+    runs_.Hurry();
     emit ExitRequested();
 }
 
@@ -420,6 +487,15 @@ void LawWindow::contextMenuEvent(QContextMenuEvent* event)
     menu.setObjectName(QStringLiteral("PictureMenu"));
     menu.addAction(copyAction_);
     menu.addAction(saveAction_);
+    menu.addSeparator();
+    QMenu* paces = menu.addMenu(QStringLiteral("Sebesség"));
+    paces->setObjectName(QStringLiteral("PaceMenu"));
+    paces->addActions(QList<QAction*>(paceActions_.begin(), paceActions_.end()));
+    paces->addSeparator();
+    paces->addAction(slowerAction_);
+    paces->addAction(fasterAction_);
+    menu.addAction(pauseAction_);
+    menu.addAction(stepAction_);
     menu.exec(event->globalPos());
 }
 

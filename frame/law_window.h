@@ -139,6 +139,15 @@ public:
     static QString PictureFileName(const QString& title, const QDateTime& when);
     QAction* CopyAction() const { return copyAction_; }
     QAction* SaveAction() const { return saveAction_; }
+    // The pace commands of the right-click menu and their keys: "Szünet" / "Folytatás" (F5),
+    // "Egy lépés" (F6), slower (F7) and faster (F8), and the "Sebesség" submenu's paces.
+    QAction* PauseAction() const { return pauseAction_; }
+    QAction* StepAction() const { return stepAction_; }
+    QAction* SlowerAction() const { return slowerAction_; }
+    QAction* FasterAction() const { return fasterAction_; }
+    const std::vector<QAction*>& PaceActions() const { return paceActions_; }
+    // The small panel of the bottom row that tells a pace other than full speed, or a pause.
+    QLabel* PacePanel() const { return pacePanel_; }
 
     DrawingSurface& Surface() { return surface_; }
     PlotFrame& Plot() { return plot_; }
@@ -171,6 +180,9 @@ protected:
     virtual void ReadSettingsAndDraw() { }
     virtual void Repeat(int32_t k) { (void)k; }
     virtual void AfterOpeningReset() { }
+    // A run waits for its pace: the law brings the counters it shows up to the step just drawn
+    // (at full speed they follow at the live view's pace).
+    virtual void ShowProgress() { }
 
     void setVisible(bool visible) override;
     void showEvent(QShowEvent* event) override;
@@ -191,6 +203,9 @@ private:
     void SetEnabled(FrameRole role, bool enabled);
     void PlaceTitle();
     void ResetForBack();
+    void BuildPaceActions();
+    void ShowPace();
+    void PlacePacePanel();
 
     LawFrameConfig config_;
     std::vector<Built> bottom_, topLeft_;
@@ -203,6 +218,12 @@ private:
     QLineEdit* kField_ = nullptr;
     QAction* copyAction_ = nullptr;
     QAction* saveAction_ = nullptr;
+    QAction* pauseAction_ = nullptr;
+    QAction* stepAction_ = nullptr;
+    QAction* slowerAction_ = nullptr;
+    QAction* fasterAction_ = nullptr;
+    std::vector<QAction*> paceActions_;
+    QLabel* pacePanel_ = nullptr;
     bool opened_ = false; // the opening has run for the current opening
     bool leaving_ = false; // BackAfterRuns during a run: close when the runs have ended
 };

@@ -20,6 +20,7 @@
 #include <QPointer>
 #include <QSaveFile>
 #include <QScreen>
+#include <QTimer>
 #include <QUrl>
 #include <algorithm>
 
@@ -41,6 +42,16 @@ void ProcessPendingEvents()
 {
     QCoreApplication::processEvents();
     ClearUpperVectorState(); // the handlers and paints may have drawn text
+}
+
+void WaitForEvents(int64_t ms)
+{
+    // The timer only wakes the wait up; its timeout goes nowhere.
+    QTimer wake;
+    wake.setSingleShot(true);
+    wake.start(static_cast<int>(std::clamp<int64_t>(ms, 0, 1000)));
+    QCoreApplication::processEvents(QEventLoop::WaitForMoreEvents);
+    ClearUpperVectorState();
 }
 
 void RepaintNow(QWidget* widget)

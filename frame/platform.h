@@ -6,6 +6,7 @@
 #include <QByteArray>
 #include <QFont>
 #include <QString>
+#include <cstdint>
 
 class QDialog;
 class QImage;
@@ -18,6 +19,9 @@ void ShowMessage(const QString& text);
 void ShowModal(QDialog* window);
 // Handles pending window events once (the points where a long run lets the user in).
 void ProcessPendingEvents();
+// Handles the window system's events, waiting for them up to `ms` milliseconds when none are
+// pending (a run held by its pace stays responsive without spinning).
+void WaitForEvents(int64_t ms);
 // Carries out the widget's pending repaint at once, without handling input.
 void RepaintNow(QWidget* widget);
 // Puts UTF-8 text on the system clipboard; the bytes are shared, not copied.

@@ -15,8 +15,11 @@ RunController::Run::Run(RunController& controller, std::vector<QPushButton*> dis
     : controller_(&controller)
     , disabled_(std::move(disable))
 {
-    if (controller_->depth_++ == 0)
+    if (controller_->depth_++ == 0) {
         controller_->stopRequested_ = false;
+        controller_->hurry_ = false;
+    }
+    controller_->pace_->RunStarted();
     QWidget* window = disabled_.empty() ? nullptr : disabled_.front()->window();
     if (window)
         focusBefore_ = window->focusWidget();
@@ -62,7 +65,27 @@ bool RunController::Run::Between()
     return !controller_->stopRequested_;
 }
 
-bool RunController::Run::PollSlow()
+bool RunController::Run::GateSlow()
+{
+    RunPace& pace = *controller_->pace_;
+    bool shown = false;
+    for (;;) {
+        if (controller_->stopRequested_)
+            return false;
+        if (controller_->hurry_)
+            return true;
+        const int64_t wait = pace.TakeTurn();
+        if (wait == 0)
+            return true;
+        if (!shown && controller_->showStep_) {
+            controller_->showStep_();
+            shown = true;
+        }
+        pace.WaitFor(wait);
+    }
+}
+
+bool RunController::Run::PollSlow(bool stepFollows)
 {
     // Steps may take nanoseconds or seconds: the number of steps between clock readings adapts
     // so the clock is read roughly every millisecond.
@@ -78,6 +101,14 @@ bool RunController::Run::PollSlow()
         platform::ProcessPendingEvents();
         sinceEvents_.restart();
         lastCheckMs_ = 0;
+    }
+    if (stepFollows && !controller_->pace_->Free() && !controller_->hurry_) {
+        // Every step waits for its turn now; the run asks at each one.
+        checkEvery_ = 1;
+        const bool go = Gate();
+        sinceEvents_.restart();
+        lastCheckMs_ = 0;
+        return go;
     }
     return !controller_->stopRequested_;
 }

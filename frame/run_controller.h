@@ -6,6 +6,8 @@
 // Escape stop every run in progress after its current step.
 #pragma once
 
+#include "frame/run_pace.h"
+
 #include <QElapsedTimer>
 #include <QPointer>
 #include <QWidget>
@@ -32,22 +34,36 @@ public:
         Run& operator=(Run&&) = delete;
 
         // The law's event point: processes pending window events once (a click may run its
-        // handler nested here). False when the run is to stop.
+        // handler nested here). False when the run is to stop. The law calls Gate before the
+        // next step.
         bool Between();
         // The same for laws that must not let input in at every step: events are processed at
         // a bounded rate (about every 40 ms), the clock being read only now and then. False when
         // the run is to stop.
-        bool Poll()
+        // At a pace other than full speed every call waits for its turn (see Gate).
+        // `stepFollows` false after a law's last step: nothing is left to wait for.
+        bool Poll(bool stepFollows = true)
         {
             if (++calls_ < checkEvery_)
                 return !controller_->stopRequested_;
-            return PollSlow();
+            return PollSlow(stepFollows);
+        }
+        // Before a step: at full speed nothing; at a slower pace, or paused, shows what has been
+        // drawn and waits for the step's turn, handling input meanwhile. Laws whose event point
+        // comes after each step call it once before their first step. False when the run is to
+        // stop (Escape, paused or not).
+        bool Gate()
+        {
+            if (controller_->pace_->Free())
+                return !controller_->stopRequested_;
+            return GateSlow();
         }
         // Whether Escape asked the run to stop.
         bool Stopping() const { return controller_->stopRequested_; }
 
     private:
-        bool PollSlow();
+        bool PollSlow(bool stepFollows);
+        bool GateSlow();
         RunController* controller_;
         std::vector<QPushButton*> disabled_;
         QPointer<QWidget> focusBefore_; // the window's focus before the buttons were disabled
@@ -58,7 +74,22 @@ public:
         int64_t lastCheckMs_ = 0;
     };
 
+    explicit RunController(RunPace& pace = RunPace::Shared())
+        : pace_(&pace)
+    {
+    }
+
     bool Running() const { return depth_ > 0; }
+    RunPace& Pace() const { return *pace_; }
+    // Called before a run waits for its pace, so the step just drawn is seen.
+    void SetShowStep(std::function<void()> hook) { showStep_ = std::move(hook); }
+    // The window is being left or the program ended while runs go on: they finish their steps
+    // without waiting for the pace (paused or slow, they would hold the window open).
+    void Hurry()
+    {
+        if (depth_ > 0)
+            hurry_ = true;
+    }
     // Called when the last run in progress has ended (the window shows what the runs drew).
     void SetAfterRuns(std::function<void()> hook) { afterRuns_ = std::move(hook); }
     // Escape: every run in progress (nested ones included) stops after its current step.
@@ -67,7 +98,10 @@ public:
     int Depth() const { return depth_; }
 
 private:
+    RunPace* pace_;
     int depth_ = 0;
     bool stopRequested_ = false;
+    bool hurry_ = false;
     std::function<void()> afterRuns_;
+    std::function<void()> showStep_;
 };

@@ -55,7 +55,8 @@ void DecayWindow::Simulate(const DecaySettings& settings)
 {
     Demo.Setup(settings);
     RunController::Run run = StartRun();
-    Demo.Run([&run] { return run.Poll(); });
+    if (run.Gate())
+        Demo.Run([&run] { return run.Poll(); });
 }
 
 void DecayWindow::ShowTheoreticalCurve()

@@ -101,13 +101,15 @@ void SeriesWindow::Repeat(int32_t k)
     bool runView = false;
     {
         RunController::Run run = StartRun();
-        runView = demo_.RunSeries(k, [&] {
+        int32_t done = 0;
+        runView = demo_.RunSeries(run.Gate() ? k : 0, [&] {
             const bool goOn = run.Between();
             // The label counts the series since the last setup. None since a setup made just
             // now, the distribution view, or the way back asked for: their empty label stays.
             if (demo_.SeriesCount > 0 && !demo_.ShowsDistribution() && !Leaving())
                 CountPanel->setText(SeriesCountText(demo_.SeriesCount));
-            return goOn;
+            // The next series waits for its turn at the pace.
+            return goOn && (++done >= k || run.Gate());
         });
     }
     // Only series of the current settings make a distribution.

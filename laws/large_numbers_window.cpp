@@ -80,10 +80,12 @@ void LargeNumbersWindow::Repeat(int32_t k)
 {
     {
         RunController::Run run = StartRun();
-        demo_.RunTrajectories(demo_.TrajectoriesToAdd(k), [&] {
+        const int32_t count = run.Gate() ? demo_.TrajectoriesToAdd(k) : 0;
+        int32_t done = 0;
+        demo_.RunTrajectories(count, [&] {
             const bool go = run.Between();
             CountPanel->setText(TrajectoryCountText(demo_.TrajectoryCount));
-            return go;
+            return go && (++done >= count || run.Gate());
         });
     }
     const bool centreButtons = !demo_.BandMode && !WithoutCentre();

@@ -93,8 +93,17 @@ void MonteCarloWindow::Repeat(int32_t k)
 {
     {
         RunController::Run run = StartRun();
-        Demo.ThrowPoints(k, [&run] { return run.Poll(); });
+        int32_t thrown = 0;
+        if (run.Gate())
+            Demo.ThrowPoints(k, [&] { return run.Poll(++thrown < k); });
     }
+    ShowProgress();
+}
+
+void MonteCarloWindow::ShowProgress()
+{
+    if (Demo.PointCount == 0)
+        return; // no estimate yet
     PointCountLabel->setText(Demo.CountText());
     PointCountLabel->adjustSize();
     EstimateLabel->setText(Demo.EstimateText());

@@ -71,7 +71,8 @@ void StatisticsWindow::Repeat(int32_t k)
         RunController::Run run = StartRun();
         // Events (Escape among them) are let in between elements at a bounded rate only: an
         // element costs nanoseconds.
-        Demo.Batch(k, [&run] { return run.Poll(); });
+        if (run.Gate())
+            Demo.Batch(k, [&run] { return run.Poll(); });
     }
     SampleSizePanel->setText(SampleSizeText(Demo.SampleSize));
     SampleSizePanel->repaint();

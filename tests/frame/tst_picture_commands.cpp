@@ -240,7 +240,9 @@ private slots:
         QContextMenuEvent click(
             QContextMenuEvent::Mouse, onPicture, Windows.Bernoulli->mapToGlobal(onPicture));
         QApplication::sendEvent(Windows.Bernoulli, &click);
-        QCOMPARE(seen, QStringList({ "Kép másolása", "Kép mentése…" }));
+        // The pace commands follow the picture's own, after a separator.
+        QCOMPARE(seen,
+            QStringList({ "Kép másolása", "Kép mentése…", "", "Sebesség", "Szünet", "Egy lépés" }));
         QVERIFY(SameImage(ClipboardPng(), Windows.Bernoulli->Picture()));
 
         // Not on the bottom row: that is not the picture.

@@ -329,7 +329,7 @@ class Monkey:
         return self.r.choice(["Escape", "Return", "Tab", "space", "1", "0", "comma", "minus", "a",
                               "BackSpace", "Delete", "Up", "Down", "Left", "Right", "shift+Tab",
                               "ctrl+c", "ctrl+s", "ctrl+a", "ctrl+z", "Home", "End", "F1", "9",
-                              "ctrl+v", "alt+F4", "Menu"])
+                              "ctrl+v", "alt+F4", "Menu", "F5", "F6", "F7", "F8"])
 
     def pick(self, table):
         total = sum(weight for weight, _ in table)

@@ -1,0 +1,508 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+// Runs at a pace, paused and stepped, on a clock of the test's own: the same seed and the same
+// clicks leave the same picture, counters and random stream at every pace and with any pauses
+// and single steps; "Egy lépés" lets exactly one step through; Escape stops a paused run; a
+// click that starts another run while paused; leaving a paused run; the keys with the focus in
+// the k field; the panel that tells the pace.
+#include "app/windows.h"
+#include "common/random.h"
+#include "frame/law_window.h"
+#include "frame/run_pace.h"
+#include "laws/bernoulli_window.h"
+#include "laws/buffon_window.h"
+#include "laws/decay_window.h"
+#include "laws/galton_window.h"
+#include "laws/monte_carlo_window.h"
+#include "laws/statistics_window.h"
+#include "support/gui_test.h"
+#include "support/modal_script.h"
+#include "support/picture.h"
+
+#include <QLabel>
+#include <QRadioButton>
+
+namespace {
+constexpr uint32_t Seed = 4242;
+
+// One window's run: its settings (a dialog's fields as "name=text", a radio button by its name
+// alone; none for "none"), the button that starts the run, its k, and the steps done so far.
+struct Case {
+    const char* name;
+    LawWindow* (*window)();
+    QStringList dialog;
+    const char* start;
+    const char* k;
+    int64_t (*steps)();
+};
+
+const Case Cases[] = {
+    { "Bernoulli", [] { return static_cast<LawWindow*>(Windows.Bernoulli); }, {}, "k trajektória",
+        "6", [] { return int64_t(BernoulliWindow::State().TrajectoryCount); } },
+    { "Galton", [] { return static_cast<LawWindow*>(Windows.Galton); }, {}, "k darab sorozat", "20",
+        [] { return int64_t(GaltonWindow::State().SeriesCount); } },
+    { "decay", [] { return static_cast<LawWindow*>(Windows.Decay); },
+        { "ProbabilityField=0,2", "NucleusCountField=60" }, "Beállítás", nullptr,
+        [] { return int64_t(DecayWindow::State().StepsDone); } },
+    { "Monte Carlo", [] { return static_cast<LawWindow*>(Windows.MonteCarlo); },
+        { "SinChoice", "LowerEndField=0", "UpperEndField=3" }, "k darab kísérlet", "25",
+        [] { return MonteCarloWindow::State().PointCount; } },
+    { "Buffon", [] { return static_cast<LawWindow*>(Windows.Buffon); }, { "none" },
+        "Tű leejtése k-szor", "25", [] { return Windows.Buffon->Demo().DropCount; } },
+    // The statistics window draws its elements at the end of the batch: no step counter.
+    { "statistics", [] { return static_cast<LawWindow*>(Windows.Statistics); },
+        { "ExponentialChoice" }, "k új mintaelem", "15", nullptr },
+};
+
+QPushButton* ButtonCaptioned(QWidget* window, const QString& caption)
+{
+    for (auto* b : window->findChildren<QPushButton*>())
+        if (b->text() == caption)
+            return b;
+    return nullptr;
+}
+
+void Fill(QWidget* dialog, const QStringList& fields)
+{
+    for (const QString& field : fields) {
+        const int eq = field.indexOf('=');
+        if (eq < 0) {
+            if (auto* radio = Child<QRadioButton>(dialog, qPrintable(field)))
+                radio->setChecked(true);
+        } else if (auto* edit = Child<QLineEdit>(dialog, qPrintable(field.left(eq)))) {
+            TypeInto(edit, field.mid(eq + 1));
+        }
+    }
+    FillAndPress(dialog, {});
+}
+
+// What a run leaves: the picture, every text the window shows but the pace panel's, and the
+// stream's next word.
+struct Outcome {
+    QImage picture;
+    QStringList texts;
+    uint32_t nextWord = 0;
+};
+
+// The pace's clock and wait: no time passes but what the runs wait for, and the test acts at
+// the waits it chooses.
+struct FakeTime {
+    int64_t now = 0;
+    int waits = 0;
+    std::function<void(int wait)> atWait;
+};
+
+enum class Script {
+    FullSpeed,
+    TwoASecond,
+    FiveHundredASecond,
+    PausedAndStepped, // 10 a second, paused at the 2nd wait, 3 single steps, resumed
+    PausedFromTheStart, // paused before the run, every step by "Egy lépés"
+    SpedUpDuringTheRun, // 2 a second, then F8 to full speed at the 3rd wait
+};
+} // namespace
+
+class TestPacedRuns : public QObject {
+    Q_OBJECT
+private:
+    ModalScript* script = nullptr;
+    FakeTime time;
+
+    RunPace& Pace() { return RunPace::Shared(); }
+
+    void Key(LawWindow* law, Qt::Key key)
+    {
+        // Typed where a teacher's focus is: in the k field where there is one.
+        QWidget* target = law->KField() && law->KField()->isVisible()
+            ? static_cast<QWidget*>(law->KField())
+            : law;
+        QTest::keyClick(target, key);
+    }
+
+    // Opens the window and makes its settings; for the decay window the run follows its dialog.
+    void Open(const Case& c)
+    {
+        LawWindow* law = c.window();
+        law->show();
+        law->activateWindow();
+        QVERIFY(QTest::qWaitForWindowActive(law));
+        if (c.dialog != QStringList { "none" } && QByteArray(c.start) != "Beállítás") {
+            const QStringList fields = c.dialog;
+            script->OnModal([fields](QWidget* d) { Fill(d, fields); });
+            QVERIFY(Click(ButtonCaptioned(law, QStringLiteral("Beállítás"))));
+            QCOMPARE(script->PendingActions(), 0);
+        }
+        if (c.k)
+            TypeInto(law->KField(), QString::fromLatin1(c.k));
+    }
+
+    // Starts the run with a click and returns when it is over.
+    void StartRun(const Case& c)
+    {
+        LawWindow* law = c.window();
+        if (QByteArray(c.start) == "Beállítás") {
+            const QStringList fields = c.dialog;
+            script->OnModal([fields](QWidget* d) { Fill(d, fields); });
+        }
+        time.waits = 0;
+        QVERIFY(Click(ButtonCaptioned(law, QString::fromUtf8(c.start))));
+        QVERIFY(!law->Runs().Running());
+        QCOMPARE(script->PendingActions(), 0);
+    }
+
+    Outcome Read(const Case& c)
+    {
+        LawWindow* law = c.window();
+        Outcome o;
+        o.picture = law->Picture();
+        for (QLabel* label : law->findChildren<QLabel*>())
+            if (label != law->PacePanel())
+                o.texts << label->objectName() + "=" + label->text();
+        o.nextWord = RandomWord();
+        return o;
+    }
+
+    Outcome RunWith(const Case& c, Script s)
+    {
+        RandomSetSeed(Seed);
+        Open(c);
+        LawWindow* law = c.window();
+        int presses = 0;
+        bool paused = false;
+        time.atWait = [&](int wait) {
+            const int64_t steps = c.steps ? c.steps() : -1;
+            switch (s) {
+            case Script::FullSpeed:
+                QFAIL("a run at full speed waited");
+                break;
+            case Script::TwoASecond:
+            case Script::FiveHundredASecond:
+                break;
+            case Script::PausedAndStepped:
+                if (wait == 2) {
+                    Key(law, Qt::Key_F5);
+                    paused = true;
+                    presses = 0;
+                    stepsAtPause_ = steps;
+                } else if (paused && wait > 2 && wait <= 8 && wait % 2 == 0) {
+                    // Held before: exactly one step for each "Egy lépés" so far.
+                    if (c.steps)
+                        QCOMPARE(steps - stepsAtPause_, int64_t(presses));
+                    Key(law, Qt::Key_F6);
+                    ++presses;
+                } else if (wait == 10) {
+                    if (c.steps)
+                        QCOMPARE(steps - stepsAtPause_, int64_t(presses));
+                    Key(law, Qt::Key_F5);
+                    paused = false;
+                }
+                break;
+            case Script::PausedFromTheStart:
+                if (c.steps)
+                    QCOMPARE(steps, stepsAtPause_ + presses);
+                Key(law, Qt::Key_F6);
+                ++presses;
+                break;
+            case Script::SpedUpDuringTheRun:
+                if (wait == 3)
+                    for (int i = 0; i < 7; ++i)
+                        Key(law, Qt::Key_F8);
+                break;
+            }
+        };
+        // The decay window's setup starts its count again.
+        stepsAtPause_ = c.steps && QByteArray(c.start) != "Beállítás" ? c.steps() : 0;
+        switch (s) {
+        case Script::FullSpeed:
+            break;
+        case Script::TwoASecond:
+        case Script::SpedUpDuringTheRun:
+            Pace().SetStepsPerSecond(2);
+            break;
+        case Script::FiveHundredASecond:
+            Pace().SetStepsPerSecond(500);
+            break;
+        case Script::PausedAndStepped:
+            Pace().SetStepsPerSecond(10);
+            break;
+        case Script::PausedFromTheStart:
+            Pace().SetPaused(true);
+            break;
+        }
+        StartRun(c);
+        if (s != Script::FullSpeed)
+            waitsSeen_ = time.waits;
+        return Read(c);
+    }
+    int64_t stepsAtPause_ = 0;
+    int waitsSeen_ = 0;
+
+private slots:
+    void initTestCase()
+    {
+        EnsureProgramWindows();
+        script = new ModalScript;
+        // The comparisons are between later runs: a window's first opening, and its first run,
+        // may differ from later ones by a pixel (not the pace's doing).
+        for (const Case& c : Cases) {
+            RunWith(c, Script::FullSpeed);
+            c.window()->BackToMenu();
+        }
+        Pace().SetClock([this] { return time.now; });
+        Pace().SetWait([this](int64_t ms) {
+            time.now += ms;
+            const int wait = ++time.waits;
+            if (time.atWait)
+                time.atWait(wait);
+            // A failed check inside a run ends the run rather than leaving it waiting.
+            if (QTest::currentTestFailed())
+                for (LawWindow* law : LawWindows())
+                    law->Runs().RequestStop();
+            QCoreApplication::processEvents();
+        });
+    }
+    void cleanup()
+    {
+        time.atWait = {};
+        Pace().SetPaused(false);
+        Pace().SetStepsPerSecond(0);
+        QVERIFY(script->Unexpected().isEmpty());
+        QCOMPARE(script->Messages(), QStringList());
+        for (LawWindow* law : LawWindows())
+            if (law->isVisible()) {
+                QVERIFY(!law->Runs().Running());
+                law->BackToMenu();
+            }
+    }
+    void cleanupTestCase()
+    {
+        Pace().SetClock({});
+        Pace().SetWait({});
+        delete script;
+    }
+
+    void samePictureAtEveryPace_data()
+    {
+        QTest::addColumn<int>("which");
+        QTest::addColumn<int>("script");
+        const std::pair<Script, const char*> scripts[] = {
+            { Script::FullSpeed, "full speed again" },
+            { Script::TwoASecond, "2 a second" },
+            { Script::FiveHundredASecond, "500 a second" },
+            { Script::PausedAndStepped, "paused and stepped" },
+            { Script::PausedFromTheStart, "paused from the start" },
+            { Script::SpedUpDuringTheRun, "sped up during the run" },
+        };
+        for (int i = 0; i < int(std::size(Cases)); ++i)
+            for (const auto& [s, name] : scripts)
+                QTest::addRow("%s, %s", Cases[i].name, name) << i << int(s);
+    }
+    void samePictureAtEveryPace()
+    {
+        QFETCH(int, which);
+        QFETCH(int, script);
+        const Case& c = Cases[which];
+        const Outcome reference = RunWith(c, Script::FullSpeed);
+        c.window()->BackToMenu();
+        const Outcome paced = RunWith(c, Script(script));
+        if (Script(script) != Script::FullSpeed)
+            QVERIFY2(waitsSeen_ > 0, "the run never waited for its pace");
+        QCOMPARE(paced.texts, reference.texts);
+        if (paced.picture != reference.picture) {
+            reference.picture.save(QStringLiteral("/tmp/paced-reference.png"));
+            paced.picture.save(QStringLiteral("/tmp/paced.png"));
+        }
+        QVERIFY(paced.picture == reference.picture);
+        QCOMPARE(paced.nextWord, reference.nextWord);
+    }
+
+    // At 2 steps a second the run waits half a second before every step but the first, and the
+    // window shows every step: the picture changes between two waits.
+    void twoASecondWaitsBeforeEveryStep()
+    {
+        const Case& c = Cases[1]; // the Galton board, 20 balls
+        RandomSetSeed(Seed);
+        Open(c);
+        LawWindow* law = c.window();
+        Pace().SetStepsPerSecond(2);
+        QList<int64_t> stepsAtWaits;
+        QList<bool> pictureChanged;
+        QImage last = law->Picture();
+        time.atWait = [&](int) {
+            stepsAtWaits << c.steps();
+            const QImage now = law->grab()
+                                   .toImage()
+                                   .convertToFormat(QImage::Format_RGB32)
+                                   .copy(0, 0, law->width(), law->height() - 30);
+            pictureChanged << (now != last);
+            last = now;
+        };
+        const int64_t before = time.now;
+        StartRun(c);
+        QCOMPARE(c.steps(), 20);
+        // Several waits may come before one step; each step comes after its own.
+        QCOMPARE(stepsAtWaits.first(), 1);
+        QCOMPARE(stepsAtWaits.last(), 19);
+        for (int i = 1; i < stepsAtWaits.size(); ++i)
+            QVERIFY(stepsAtWaits[i] - stepsAtWaits[i - 1] <= 1);
+        QCOMPARE(time.now - before, 19 * 500);
+        QVERIFY(pictureChanged.count(true) >= 19);
+    }
+
+    // Escape stops a paused run, before its next step.
+    void escapeStopsAPausedRun_data()
+    {
+        QTest::addColumn<int>("which");
+        for (int i = 0; i < int(std::size(Cases)); ++i)
+            if (Cases[i].steps)
+                QTest::newRow(Cases[i].name) << i;
+    }
+    void escapeStopsAPausedRun()
+    {
+        QFETCH(int, which);
+        const Case& c = Cases[which];
+        RandomSetSeed(Seed);
+        Open(c);
+        LawWindow* law = c.window();
+        const int64_t before = QByteArray(c.start) == "Beállítás" ? 0 : c.steps();
+        Pace().SetPaused(true);
+        time.atWait = [&](int wait) {
+            if (wait == 1)
+                Key(law, Qt::Key_F6);
+            else if (wait == 5)
+                QTest::keyClick(law, Qt::Key_Escape);
+            else if (wait > 5)
+                QFAIL("waited on after Escape");
+        };
+        StartRun(c);
+        QCOMPARE(c.steps() - before, 1);
+        QVERIFY(Pace().Paused()); // the pause holds for the next run
+    }
+
+    // Buffon's button stays enabled during its series: pressed while paused, it starts its own
+    // series, which waits as well; the needles of both go into the same counts, in the stream's
+    // order, as the same number of needles in one series would.
+    void clickWhilePausedStartsARunThatWaitsToo()
+    {
+        const Case& c = Cases[4];
+        const Outcome reference = [&] {
+            RandomSetSeed(Seed);
+            Open(c);
+            TypeInto(Windows.Buffon->KField, "10");
+            StartRun(c);
+            return Read(c);
+        }();
+        Windows.Buffon->BackToMenu();
+
+        RandomSetSeed(Seed);
+        Open(c);
+        TypeInto(Windows.Buffon->KField, "4");
+        Pace().SetPaused(true);
+        int depthSeen = 0;
+        time.atWait = [&](int wait) {
+            depthSeen = std::max(depthSeen, Windows.Buffon->Runs().Depth());
+            if (wait == 3) {
+                TypeInto(Windows.Buffon->KField, "6");
+                QVERIFY(Click(Windows.Buffon->DropButton));
+            } else {
+                Key(Windows.Buffon, Qt::Key_F6);
+            }
+        };
+        StartRun(c);
+        QCOMPARE(depthSeen, 2);
+        const Outcome paced = Read(c);
+        QCOMPARE(Windows.Buffon->Demo().DropCount, 10);
+        QCOMPARE(paced.texts, reference.texts);
+        QVERIFY(paced.picture == reference.picture);
+        QCOMPARE(paced.nextWord, reference.nextWord);
+    }
+
+    // "Másik törvény" or the desktop's close during a paused or slowed run: as during a run at
+    // full speed the run ends first, but without waiting for the pace, and the window closes.
+    void leavingAPausedRun_data()
+    {
+        QTest::addColumn<int>("which");
+        QTest::addColumn<bool>("desktopClose");
+        QTest::addColumn<bool>("paused");
+        QTest::newRow("Galton, Másik törvény, paused") << 1 << false << true;
+        QTest::newRow("Galton, desktop close, 1 a second") << 1 << true << false;
+        QTest::newRow("decay, desktop close, paused") << 2 << true << true;
+        QTest::newRow("Bernoulli, desktop close, paused") << 0 << true << true;
+    }
+    void leavingAPausedRun()
+    {
+        QFETCH(int, which);
+        QFETCH(bool, desktopClose);
+        QFETCH(bool, paused);
+        const Case& c = Cases[which];
+        RandomSetSeed(Seed);
+        Open(c);
+        LawWindow* law = c.window();
+        if (paused)
+            Pace().SetPaused(true);
+        else
+            Pace().SetStepsPerSecond(1);
+        int waits = 0;
+        time.atWait = [&](int wait) {
+            waits = wait;
+            if (wait > 2)
+                QFAIL("the run still waits for its pace after the window was left");
+            if (wait == 2) {
+                if (desktopClose)
+                    law->close();
+                else
+                    QVERIFY(Click(ButtonCaptioned(law, QStringLiteral("Másik törvény"))));
+            }
+        };
+        StartRun(c);
+        QCOMPARE(waits, 2);
+        QVERIFY(!law->isVisible());
+    }
+
+    // The keys work with the focus in the k field and type nothing into it; the panel tells the
+    // pace in the bottom row's free part and is hidden at full speed.
+    void keysAndPanel()
+    {
+        const Case& c = Cases[1];
+        Open(c);
+        LawWindow* law = c.window();
+        QLabel* panel = law->PacePanel();
+        QVERIFY(panel->isHidden());
+        Key(law, Qt::Key_F7);
+        QCOMPARE(Pace().StepsPerSecond(), 500);
+        Key(law, Qt::Key_F7);
+        Key(law, Qt::Key_F7);
+        Key(law, Qt::Key_F7);
+        Key(law, Qt::Key_F7);
+        QCOMPARE(Pace().StepsPerSecond(), 5);
+        QVERIFY(panel->isVisible());
+        QCOMPARE(panel->text(), QStringLiteral("Sebesség: 5 lépés/s (F5: szünet)"));
+        Key(law, Qt::Key_F5);
+        QVERIFY(Pace().Paused());
+        QCOMPARE(panel->text(), QStringLiteral("Szünet (F5: folytatás, F6: egy lépés)"));
+        QCOMPARE(law->PauseAction()->text(), QStringLiteral("Folytatás"));
+        QCOMPARE(law->KField()->text(), QString::fromLatin1(c.k));
+        // Whole, in the window, clear of every control of the bottom row.
+        QVERIFY(law->rect().contains(panel->geometry()));
+        QVERIFY(panel->width() >= panel->fontMetrics().horizontalAdvance(panel->text()));
+        for (QWidget* w : law->findChildren<QWidget*>())
+            if (w != panel && w->isVisible() && w->parentWidget() == law && w->y() == panel->y())
+                QVERIFY2(!w->geometry().intersects(panel->geometry()), qPrintable(w->objectName()));
+        Key(law, Qt::Key_F5);
+        for (int i = 0; i < 5; ++i)
+            Key(law, Qt::Key_F8);
+        QVERIFY(Pace().Free());
+        QVERIFY(panel->isHidden());
+        // The menu's pace entries follow the pace.
+        Pace().SetStepsPerSecond(25);
+        int checked = -1;
+        for (size_t i = 0; i < law->PaceActions().size(); ++i)
+            if (law->PaceActions()[i]->isChecked())
+                checked = RunPace::Paces[i];
+        QCOMPARE(checked, 25);
+        law->PaceActions().front()->trigger();
+        QCOMPARE(Pace().StepsPerSecond(), 0);
+    }
+};
+
+QTEST_MAIN(TestPacedRuns)
+#include "tst_paced_runs.moc"
