@@ -15,6 +15,7 @@
 
 #include "common/canvas.h"
 #include "common/plot_frame.h"
+#include "common/readout.h"
 #include "frame/run_controller.h"
 
 #include <QDialog>
@@ -140,6 +141,17 @@ public:
     QAction* CopyAction() const { return copyAction_; }
     QAction* SaveAction() const { return saveAction_; }
 
+    // The readout ("Mérőszámok", F2 and the right-click menu): a panel in the top-right corner
+    // with the law's converging quantities. Shown or hidden in every law window at once for the
+    // rest of the program's run; hidden at start, and then nothing of it is drawn or computed.
+    static bool ReadoutShown();
+    static void ShowReadout(bool shown);
+    QAction* ReadoutAction() const { return readoutAction_; }
+    QLabel* ReadoutPanel() const { return readout_; }
+    // Writes the law's readout into the panel and places it: the values are dashes from the
+    // opening until the first setup or run. Hides the panel while the readout is off.
+    void RefreshReadout();
+
     DrawingSurface& Surface() { return surface_; }
     PlotFrame& Plot() { return plot_; }
     RunController& Runs() { return runs_; }
@@ -165,12 +177,18 @@ protected:
     // The buttons with a role, in the row's order.
     std::vector<QPushButton*> ButtonsWith(FrameRole role) const;
     // Starts a long run with the buttons the frame marks as disabled during runs.
-    RunController::Run StartRun() { return RunController::Run(runs_, ButtonsWith(RunDisables)); }
+    RunController::Run StartRun()
+    {
+        readoutBlank_ = false;
+        return RunController::Run(runs_, ButtonsWith(RunDisables));
+    }
 
     virtual void ResetForSetup() { }
     virtual void ReadSettingsAndDraw() { }
     virtual void Repeat(int32_t k) { (void)k; }
     virtual void AfterOpeningReset() { }
+    // The law's readout lines, from its core (none: no panel).
+    virtual Readout ReadoutLines() const { return {}; }
 
     void setVisible(bool visible) override;
     void showEvent(QShowEvent* event) override;
@@ -190,6 +208,9 @@ private:
     static void SetText(QWidget* control, const char* text);
     void SetEnabled(FrameRole role, bool enabled);
     void PlaceTitle();
+    void PlaceReadout();
+    // A refresh once the handler now running has returned, for drawing outside the long runs.
+    void QueueReadout();
     void ResetForBack();
 
     LawFrameConfig config_;
@@ -203,6 +224,11 @@ private:
     QLineEdit* kField_ = nullptr;
     QAction* copyAction_ = nullptr;
     QAction* saveAction_ = nullptr;
+    QAction* readoutAction_ = nullptr;
+    QLabel* readout_ = nullptr;
+    int readoutWidth_ = 0; // the widest text since the opening or the setup: the panel only grows
+    bool readoutBlank_ = true; // nothing drawn since the opening
+    bool readoutQueued_ = false;
     bool opened_ = false; // the opening has run for the current opening
     bool leaving_ = false; // BackAfterRuns during a run: close when the runs have ended
 };

@@ -31,6 +31,7 @@ protected:
     void Repeat(int32_t k) override;
     // Counters, world and the ruled lines of each opening.
     void AfterOpeningReset() override;
+    Readout ReadoutLines() const override { return demo_.ReadoutLines(); }
 
 private:
     void ShowCounts();

@@ -59,6 +59,7 @@ protected:
     void ReadSettingsAndDraw() override;
     // k points; no other handler runs meanwhile, and Escape stops after the current point.
     void Repeat(int32_t k) override;
+    Readout ReadoutLines() const override;
 
 private:
     MonteCarloSettingsDialog* dialog_ = nullptr;
