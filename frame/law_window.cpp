@@ -226,8 +226,10 @@ void LawWindow::RefreshReadout()
     }
     readout_->setText(ReadoutText(lines, readoutBlank_));
     PlaceReadout();
-    readout_->show();
-    readout_->raise();
+    if (readout_->isHidden()) {
+        readout_->show();
+        readout_->raise();
+    }
 }
 
 void LawWindow::QueueReadout()
@@ -247,8 +249,8 @@ void LawWindow::PlaceReadout()
     QRect box(width() - readoutWidth_ - 8, 5, readoutWidth_, hint.height());
     const QRect title = title_->geometry();
     const int textWidth = title_->fontMetrics().horizontalAdvance(title_->text());
-    const QRect text(title.left() + (title.width() - textWidth) / 2, title.top(), textWidth,
-        title.height());
+    const QRect text(
+        title.left() + (title.width() - textWidth) / 2, title.top(), textWidth, title.height());
     if (box.intersects(text.adjusted(-8, 0, 8, 0)))
         box.moveTop(title.bottom() + 5);
     readout_->setGeometry(box);

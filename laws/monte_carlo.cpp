@@ -326,7 +326,8 @@ double MonteCarloDemo::StandardError() const
 
 double MonteCarloDemo::RawError() const
 {
-    return RawEstimate() - (Antiderivative(Function, UpperEnd) - Antiderivative(Function, LowerEnd));
+    return RawEstimate()
+        - (Antiderivative(Function, UpperEnd) - Antiderivative(Function, LowerEnd));
 }
 
 Readout MonteCarloDemo::ReadoutLines() const

@@ -428,8 +428,8 @@ Readout SeriesDemo::ReadoutLines() const
             number((mean - n * p) / sigma) });
         lines.push_back({ QStringLiteral("A standardizált értékek szórása (elméleti: 1)"),
             number(deviation / sigma) });
-        lines.push_back({ QStringLiteral("Legnagyobb eltérés a normális sűrűségtől"),
-            number(HistogramGap()) });
+        lines.push_back(
+            { QStringLiteral("Legnagyobb eltérés a normális sűrűségtől"), number(HistogramGap()) });
         break;
     }
     if (trials_ <= 0) // no setup yet

@@ -240,7 +240,7 @@ private slots:
         QContextMenuEvent click(
             QContextMenuEvent::Mouse, onPicture, Windows.Bernoulli->mapToGlobal(onPicture));
         QApplication::sendEvent(Windows.Bernoulli, &click);
-        QCOMPARE(seen, QStringList({ "Kép másolása", "Kép mentése…" }));
+        QCOMPARE(seen, QStringList({ "Kép másolása", "Kép mentése…", "", "Mérőszámok" }));
         QVERIFY(SameImage(ClipboardPng(), Windows.Bernoulli->Picture()));
 
         // Not on the bottom row: that is not the picture.
