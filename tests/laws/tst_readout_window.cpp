@@ -148,6 +148,8 @@ class TestReadoutWindow : public QObject {
             QVERIFY(Click(l->NextIntervalButton));
             SetK(l->KField, "3");
             QVERIFY(Click(l->RepeatButton));
+            // Drawing outside a run: the panel follows once the handler has returned.
+            QVERIFY(Click(l->NextIntervalButton));
             break;
         }
         case Law::Frequency:

@@ -148,9 +148,9 @@ private slots:
         QTest::addColumn<QList<int>>("successes");
         QTest::newRow("one trajectory, inside") << 0.5 << 0.1 << 10 << QList<int> { 5 };
         QTest::newRow("one trajectory, outside") << 0.5 << 0.1 << 10 << QList<int> { 8 };
-        // |6/10 − 0,5| = 0,1 = ε: on the band's edge is outside.
+        // |6/8 − 0,5| = |2/8 − 0,5| = 0,25 = ε exactly: on the band's edge is outside.
         QTest::newRow("mixed, edge counts as outside")
-            << 0.5 << 0.1 << 10 << QList<int> { 5, 6, 2, 10, 4 };
+            << 0.5 << 0.25 << 8 << QList<int> { 5, 6, 2, 8, 4 };
         QTest::newRow("all equal") << 0.3 << 0.05 << 20 << QList<int> { 7, 7, 7, 7 };
         // p(1 − p) / (m ε²) = 0,25 / (10 · 0,0001) is far above 1: the bound is capped.
         QTest::newRow("bound capped at 1") << 0.5 << 0.01 << 10 << QList<int> { 5, 5 };
@@ -591,6 +591,43 @@ private slots:
         QVERIFY_NEAR(Number(Value(lines, "Legnagyobb eltérés")), gap);
         QVERIFY_NEAR(Number(Value(lines, "√n · Dn")), std::sqrt(double(sample.size())) * gap);
         QCOMPARE(Value(lines, "Kolmogorov"), QStringLiteral("1,36"));
+    }
+
+    // Samples whose largest gap lies at an end of the plot: Cauchy elements all left of −4 (the
+    // first column's gap, 1 − F(−4)), and exponential elements of u = 0, +inf, right of every
+    // column (the last column's gap, F(4)).
+    void statisticsGapAtTheEnds_data()
+    {
+        using L = StatisticsSettings::Law;
+        QTest::addColumn<L>("law");
+        QTest::addColumn<QList<uint32_t>>("words");
+        QTest::addColumn<double>("expected");
+        // Numerator u1 = −0,5 (−1,665…), denominator u1 = 0,999 (0,063…): about −26.
+        const QList<uint32_t> farLeft { 0x40000000u, 0x80000000u, 0xFFDF3B64u, 0x80000000u };
+        QTest::newRow("Cauchy, far left")
+            << L::Cauchy << farLeft + farLeft << 1 - (std::atan(-4.0) / std::numbers::pi + 0.5);
+        QTest::newRow("exponential, +inf")
+            << L::Exponential << QList<uint32_t> { 0u, 0u, 0u } << 1 - std::exp(-4.0);
+    }
+    void statisticsGapAtTheEnds()
+    {
+        QFETCH(StatisticsSettings::Law, law);
+        QFETCH(QList<uint32_t>, words);
+        QFETCH(double, expected);
+        Scene<StatisticsDemo> scene;
+        scene.demo.Setup({ law });
+        const std::vector<double> t = scene.demo.Abscissae();
+        Words source(std::deque<uint32_t>(words.begin(), words.end()));
+        const int64_t k = law == StatisticsSettings::Law::Cauchy ? 2 : 3;
+        scene.demo.Batch(k);
+        QCOMPARE(source.taken, int64_t(words.size()));
+        QVERIFY(scene.demo.SampleValue < t.front() || scene.demo.SampleValue > t.back());
+        // The columns' ends lie within a column's width of ±4 (Cauchy) or of 4 (exponential).
+        const double gap = Number(Value(scene.demo.ReadoutLines(), "Legnagyobb eltérés"));
+        const double end = law == StatisticsSettings::Law::Cauchy ? t.front() : t.back();
+        const double f = TrueDistribution(law, end);
+        QVERIFY_NEAR(gap, law == StatisticsSettings::Law::Cauchy ? 1 - f : f);
+        QVERIFY(std::fabs(gap - expected) < 0.01);
     }
 
     // After one element Fn jumps from 0 to 1 at it: Dn is the larger of F just below it and
