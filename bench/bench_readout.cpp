@@ -17,19 +17,31 @@
 #include <QLineEdit>
 #include <QPushButton>
 #include <algorithm>
+#include <ctime>
 #include <functional>
 
 namespace {
 constexpr uint32_t Seed = 20240611;
 
-// Opens `window` afresh, lets `prepare` set up its picture, then times `run`, best of five on
+// The GUI thread's processor time for `body`: everything a run does, the offscreen painting
+// included, happens on it, and other programs sharing the machine's cores hardly move it.
+double ThreadSeconds(const std::function<void()>& body)
+{
+    timespec t0 {}, t1 {};
+    clock_gettime(CLOCK_THREAD_CPUTIME_ID, &t0);
+    body();
+    clock_gettime(CLOCK_THREAD_CPUTIME_ID, &t1);
+    return double(t1.tv_sec - t0.tv_sec) + 1e-9 * double(t1.tv_nsec - t0.tv_nsec);
+}
+
+// Opens `window` afresh, lets `prepare` set up its picture, then times `run`, best of eleven on
 // each side; the result of each run (`result`) must not depend on the panel.
 void Measure(const char* name, LawWindow& window, const std::function<void()>& prepare,
     const std::function<void()>& run, const std::function<int64_t()>& result)
 {
     double seconds[2] = { 1e300, 1e300 };
     int64_t results[2] = { -1, -1 };
-    for (int r = 0; r < 5; ++r)
+    for (int r = 0; r < 11; ++r)
         for (const bool shown : { false, true }) {
             LawWindow::ShowReadout(shown);
             window.hide();
@@ -39,7 +51,7 @@ void Measure(const char* name, LawWindow& window, const std::function<void()>& p
             prepare();
             QCoreApplication::processEvents();
             ClearUpperVectorState();
-            seconds[shown] = std::min(seconds[shown], BestSeconds(run, 1));
+            seconds[shown] = std::min(seconds[shown], ThreadSeconds(run));
             QCoreApplication::processEvents();
             if (shown && !window.ReadoutPanel()->isVisible()) {
                 std::printf("%s: the panel is not shown\n", name);
@@ -51,7 +63,7 @@ void Measure(const char* name, LawWindow& window, const std::function<void()>& p
         std::printf("%s: the run differs with the panel shown\n", name);
         std::exit(1);
     }
-    std::printf("%s: hidden %.3f s, shown %.3f s\n", name, seconds[0], seconds[1]);
+    std::printf("%s: hidden %.3f s, shown %.3f s (processor time)\n", name, seconds[0], seconds[1]);
     char target[96];
     std::snprintf(target, sizeof target, "readout_%s_shown_vs_hidden", name);
     Report(target, seconds[1], seconds[0], 1.05, false);
@@ -71,7 +83,7 @@ int main(int argc, char** argv)
         qputenv("QT_QPA_PLATFORM", "offscreen:configfile=" MIRTOVA_SCREEN_CONFIG);
     QApplication app(argc, argv);
 
-    // The Bernoulli window: 1000 trajectories of 1000 trials.
+    // The Bernoulli window: 3000 trajectories of 1000 trials.
     BernoulliWindow bernoulli;
     Measure(
         "large_numbers", bernoulli,
@@ -82,10 +94,10 @@ int main(int argc, char** argv)
             bernoulli.Plot().ClearPlot();
             d.Setup(0.5, 1000);
         },
-        [&] { Press(bernoulli.RepeatButton, bernoulli.KField, "1000"); },
+        [&] { Press(bernoulli.RepeatButton, bernoulli.KField, "3000"); },
         [] { return int64_t(BernoulliWindow::State().OutsideCount); });
 
-    // The Galton board: 100 series of 1000 steps.
+    // The Galton board: 150 series of 1000 steps.
     GaltonWindow galton;
     Measure(
         "series", galton,
@@ -95,7 +107,7 @@ int main(int argc, char** argv)
             galton.Plot().ClearPlot();
             d.Setup(0.5, 1000);
         },
-        [&] { Press(galton.RepeatButton, galton.KField, "100"); },
+        [&] { Press(galton.RepeatButton, galton.KField, "150"); },
         [] { return GaltonWindow::State().FinalSquareSum; });
 
     // Decay of 100 000 nuclei with p = 0,002: 5756 steps.
@@ -107,7 +119,7 @@ int main(int argc, char** argv)
         },
         [] { return int64_t(DecayWindow::State().Survivors); });
 
-    // Monte Carlo: one million points under exp over [0; 1].
+    // Monte Carlo: three million points under exp over [0; 1].
     MonteCarloWindow monteCarlo;
     Measure(
         "monte_carlo", monteCarlo,
@@ -116,16 +128,16 @@ int main(int argc, char** argv)
             monteCarlo.Plot().ClearPlot();
             monteCarlo.Draw({ McFunction::Exp, 0, 1 });
         },
-        [&] { Press(monteCarlo.RepeatButton, monteCarlo.KField, "1000000"); },
+        [&] { Press(monteCarlo.RepeatButton, monteCarlo.KField, "3000000"); },
         [] { return MonteCarloWindow::State().HitCount; });
 
-    // Buffon: 300 000 needles.
+    // Buffon: 200 000 needles.
     BuffonWindow buffon;
     Measure(
-        "buffon", buffon, [] {}, [&] { Press(buffon.DropButton, buffon.KField, "300000"); },
+        "buffon", buffon, [] {}, [&] { Press(buffon.DropButton, buffon.KField, "200000"); },
         [&] { return buffon.Demo().CrossCount; });
 
-    // Statistics: a batch of five million exponential elements.
+    // Statistics: a batch of fifteen million exponential elements.
     StatisticsWindow statistics;
     Measure(
         "statistics", statistics,
@@ -133,7 +145,7 @@ int main(int argc, char** argv)
             statistics.Plot().ClearPlot();
             StatisticsWindow::State().Setup({ StatisticsSettings::Law::Exponential });
         },
-        [&] { Press(statistics.RepeatButton, statistics.KField, "5000000"); },
+        [&] { Press(statistics.RepeatButton, statistics.KField, "15000000"); },
         [] { return int64_t(StatisticsWindow::State().SampleValue * 1e6); });
     return 0;
 }

@@ -596,13 +596,14 @@ void LawWindow::SetLiveView(bool on)
     // the run returns to the event loop.
     if (on)
         surface_.SetRepaintHook([this] {
-            // The readout at the same pace, painted at once: it stands partly above the band.
+            const int top = title_->geometry().bottom() + 1;
+            QRegion region(0, top, width(), height() - 30 - top);
+            // The readout at the same pace, in the same paint: it stands partly above the band.
             if (readoutShown) {
                 RefreshReadout();
-                readout_->repaint();
+                region += readout_->geometry();
             }
-            const int top = title_->geometry().bottom() + 1;
-            repaint(0, top, width(), height() - 30 - top);
+            repaint(region);
         });
     else
         surface_.SetRepaintHook({});
