@@ -11,6 +11,7 @@
 //   Repeat(k)              the repeat action, after the k field has passed CheckK
 //   AfterOpeningReset()    extra work of the opening (the Buffon window: counters, world, ruled
 //   lines)
+//   ReadoutLines()         the lines of the readout panel, from the law's core
 #pragma once
 
 #include "common/canvas.h"

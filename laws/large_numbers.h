@@ -79,7 +79,7 @@ protected:
     virtual double Variance() const = 0;
     virtual QString CountName() const = 0;
     virtual QString CentreName() const = 0;
-    // Clears the readout's counts (at the setup).
+    // Clears the readout's counts (at the setup, and while a new interval is drawn).
     void ResetReadout();
 
     // The first interval's world x range 0..n, the axes and the x tick at n.
