@@ -59,6 +59,14 @@ QString& SaveFolder()
 namespace {
 using platform::ArialFont;
 
+// The readout's choice, one for the whole program, and the windows it applies to.
+bool readoutShown = false;
+std::vector<LawWindow*>& LawWindows()
+{
+    static std::vector<LawWindow*> windows;
+    return windows;
+}
+
 // A panel of the frame: white, no bevel, one line of text.
 QLabel* MakePanel(QWidget* parent, Qt::Alignment align)
 {
@@ -152,10 +160,13 @@ LawWindow::LawWindow()
     // at every step would paint the whole window at every step; it is asked for when the runs
     // are over instead.
     surface_.SetUpdateHook([this] {
-        if (!runs_.Running())
+        if (!runs_.Running()) {
             update();
+            QueueReadout();
+        }
     });
     runs_.SetAfterRuns([this] {
+        RefreshReadout();
         update();
         if (leaving_)
             BackToMenu();
@@ -171,6 +182,20 @@ LawWindow::LawWindow()
     connect(saveAction_, &QAction::triggered, this, &LawWindow::SavePicture);
     addAction(copyAction_);
     addAction(saveAction_);
+
+    readout_ = MakePanel(this, Qt::AlignLeft);
+    readout_->setAlignment(Qt::AlignLeft | Qt::AlignTop);
+    readout_->setObjectName(QStringLiteral("ReadoutPanel"));
+    readout_->setAccessibleName(QStringLiteral("Mérőszámok"));
+    readout_->setContentsMargins(6, 4, 6, 4);
+    readout_->hide();
+    readoutAction_ = new QAction(QStringLiteral("Mérőszámok"), this);
+    readoutAction_->setCheckable(true);
+    readoutAction_->setChecked(readoutShown);
+    readoutAction_->setShortcut(Qt::Key_F2);
+    connect(readoutAction_, &QAction::triggered, this, [](bool on) { ShowReadout(on); });
+    addAction(readoutAction_);
+    LawWindows().push_back(this);
     BuildPaceActions();
 }
 
@@ -235,7 +260,64 @@ void LawWindow::PlacePacePanel()
         left, height() - 30, std::max(0, std::min(wanted, width() - left - 8)), 25);
 }
 
-LawWindow::~LawWindow() = default;
+LawWindow::~LawWindow()
+{
+    std::erase(LawWindows(), this);
+}
+
+bool LawWindow::ReadoutShown()
+{
+    return readoutShown;
+}
+
+void LawWindow::ShowReadout(bool shown)
+{
+    readoutShown = shown;
+    for (LawWindow* w : LawWindows()) {
+        w->readoutAction_->setChecked(shown);
+        w->RefreshReadout();
+    }
+}
+
+void LawWindow::RefreshReadout()
+{
+    readoutQueued_ = false;
+    const Readout lines = readoutShown ? ReadoutLines() : Readout {};
+    if (lines.empty()) {
+        readout_->hide();
+        return;
+    }
+    readout_->setText(ReadoutText(lines, readoutBlank_));
+    PlaceReadout();
+    if (readout_->isHidden()) {
+        readout_->show();
+        readout_->raise();
+    }
+}
+
+void LawWindow::QueueReadout()
+{
+    if (!readoutShown || readoutQueued_)
+        return;
+    readoutQueued_ = true;
+    QMetaObject::invokeMethod(this, &LawWindow::RefreshReadout, Qt::QueuedConnection);
+}
+
+void LawWindow::PlaceReadout()
+{
+    // In the top-right corner, clear of the title's text: beside it where there is room, else
+    // under it.
+    const QSize hint = readout_->sizeHint();
+    readoutWidth_ = std::max(readoutWidth_, hint.width());
+    QRect box(width() - readoutWidth_ - 8, 5, readoutWidth_, hint.height());
+    const QRect title = title_->geometry();
+    const int textWidth = title_->fontMetrics().horizontalAdvance(title_->text());
+    const QRect text(
+        title.left() + (title.width() - textWidth) / 2, title.top(), textWidth, title.height());
+    if (box.intersects(text.adjusted(-8, 0, 8, 0)))
+        box.moveTop(title.bottom() + 5);
+    readout_->setGeometry(box);
+}
 
 void LawWindow::BuildFrame(LawFrameConfig config)
 {
@@ -363,6 +445,9 @@ void LawWindow::PrepareOpening()
     SetEnabled(OpenDisables, false);
     SetEnabled(OpenEnables, true);
     AfterOpeningReset();
+    readoutBlank_ = true;
+    readoutWidth_ = 0;
+    RefreshReadout();
 }
 
 void LawWindow::PlaceTitle()
@@ -439,6 +524,9 @@ void LawWindow::ExitProgram()
 void LawWindow::Setup()
 {
     ResetForSetup();
+    // Dashes while the dialog is open: nothing of the new settings is drawn yet.
+    readoutBlank_ = true;
+    readoutWidth_ = 0;
     SetEnabled(SetupEnables, true);
     plot_.ClearPlot();
     if (dialog_) {
@@ -450,6 +538,8 @@ void LawWindow::Setup()
     // The area the dialog covered is painted now, before the law draws over it.
     platform::RepaintNow(this);
     ReadSettingsAndDraw();
+    readoutBlank_ = false;
+    RefreshReadout();
 }
 
 bool LawWindow::CheckK(int32_t& k)
@@ -496,6 +586,8 @@ void LawWindow::contextMenuEvent(QContextMenuEvent* event)
     paces->addAction(fasterAction_);
     menu.addAction(pauseAction_);
     menu.addAction(stepAction_);
+    menu.addSeparator();
+    menu.addAction(readoutAction_);
     menu.exec(event->globalPos());
 }
 
@@ -581,7 +673,13 @@ void LawWindow::SetLiveView(bool on)
     if (on)
         surface_.SetRepaintHook([this] {
             const int top = title_->geometry().bottom() + 1;
-            repaint(0, top, width(), height() - 30 - top);
+            QRegion region(0, top, width(), height() - 30 - top);
+            // The readout at the same pace, in the same paint: it stands partly above the band.
+            if (readoutShown) {
+                RefreshReadout();
+                region += readout_->geometry();
+            }
+            repaint(region);
         });
     else
         surface_.SetRepaintHook({});

@@ -11,10 +11,12 @@
 //   Repeat(k)              the repeat action, after the k field has passed CheckK
 //   AfterOpeningReset()    extra work of the opening (the Buffon window: counters, world, ruled
 //   lines)
+//   ReadoutLines()         the lines of the readout panel, from the law's core
 #pragma once
 
 #include "common/canvas.h"
 #include "common/plot_frame.h"
+#include "common/readout.h"
 #include "frame/run_controller.h"
 
 #include <QDialog>
@@ -149,6 +151,17 @@ public:
     // The small panel of the bottom row that tells a pace other than full speed, or a pause.
     QLabel* PacePanel() const { return pacePanel_; }
 
+    // The readout ("Mérőszámok", F2 and the right-click menu): a panel in the top-right corner
+    // with the law's converging quantities. Shown or hidden in every law window at once for the
+    // rest of the program's run; hidden at start, and then nothing of it is drawn or computed.
+    static bool ReadoutShown();
+    static void ShowReadout(bool shown);
+    QAction* ReadoutAction() const { return readoutAction_; }
+    QLabel* ReadoutPanel() const { return readout_; }
+    // Writes the law's readout into the panel and places it: the values are dashes from the
+    // opening until the first setup or run. Hides the panel while the readout is off.
+    void RefreshReadout();
+
     DrawingSurface& Surface() { return surface_; }
     PlotFrame& Plot() { return plot_; }
     RunController& Runs() { return runs_; }
@@ -174,7 +187,11 @@ protected:
     // The buttons with a role, in the row's order.
     std::vector<QPushButton*> ButtonsWith(FrameRole role) const;
     // Starts a long run with the buttons the frame marks as disabled during runs.
-    RunController::Run StartRun() { return RunController::Run(runs_, ButtonsWith(RunDisables)); }
+    RunController::Run StartRun()
+    {
+        readoutBlank_ = false;
+        return RunController::Run(runs_, ButtonsWith(RunDisables));
+    }
 
     virtual void ResetForSetup() { }
     virtual void ReadSettingsAndDraw() { }
@@ -183,6 +200,8 @@ protected:
     // A run waits for its pace: the law brings the counters it shows up to the step just drawn
     // (at full speed they follow at the live view's pace).
     virtual void ShowProgress() { }
+    // The law's readout lines, from its core (none: no panel).
+    virtual Readout ReadoutLines() const { return {}; }
 
     void setVisible(bool visible) override;
     void showEvent(QShowEvent* event) override;
@@ -202,6 +221,9 @@ private:
     static void SetText(QWidget* control, const char* text);
     void SetEnabled(FrameRole role, bool enabled);
     void PlaceTitle();
+    void PlaceReadout();
+    // A refresh once the handler now running has returned, for drawing outside the long runs.
+    void QueueReadout();
     void ResetForBack();
     void BuildPaceActions();
     void ShowPace();
@@ -224,6 +246,11 @@ private:
     QAction* fasterAction_ = nullptr;
     std::vector<QAction*> paceActions_;
     QLabel* pacePanel_ = nullptr;
+    QAction* readoutAction_ = nullptr;
+    QLabel* readout_ = nullptr;
+    int readoutWidth_ = 0; // the widest text since the opening or the setup: the panel only grows
+    bool readoutBlank_ = true; // nothing drawn since the opening
+    bool readoutQueued_ = false;
     bool opened_ = false; // the opening has run for the current opening
     bool leaving_ = false; // BackAfterRuns during a run: close when the runs have ended
 };

@@ -39,6 +39,7 @@ void BernoulliWindow::ResetForSetup()
 void BernoulliWindow::ReadSettingsAndDraw()
 {
     const BernoulliSettings& s = dialog_->Accepted();
+    Demo.Tolerance = s.epsilon;
     Demo.Setup(s.p, s.n);
 }
 

@@ -41,6 +41,37 @@ long double RatioDeviation(int64_t drops, int64_t crossings)
     return static_cast<long double>(static_cast<int64_t>(d * 10000)) / 10000;
 }
 
+bool PiInterval(int64_t drops, int64_t crossings, double& low, double& high)
+{
+    if (drops <= 0 || crossings <= 0)
+        return false;
+    constexpr double z = 1.959963984540054;
+    const double n = static_cast<double>(drops);
+    const double q = static_cast<double>(crossings) / n;
+    const double centre = q + z * z / (2 * n);
+    const double half = z * std::sqrt(q * (1 - q) / n + z * z / (4 * n * n));
+    const double scale = 1 + z * z / n;
+    low = scale / (centre + half);
+    high = scale / (centre - half);
+    return true;
+}
+
+Readout BuffonDemo::ReadoutLines() const
+{
+    Readout lines {
+        { QStringLiteral("95 %-os intervallum π-re"), NoValue },
+        { QStringLiteral("π benne van"), NoValue },
+    };
+    double low = 0, high = 0;
+    if (!PiInterval(DropCount, CrossCount, low, high))
+        return lines;
+    lines[0].value = QStringLiteral("[") + ReadoutFourDecimals(low) + QStringLiteral("; ")
+        + ReadoutFourDecimals(high) + QStringLiteral("]");
+    const double pi = std::numbers::pi;
+    lines[1].value = low <= pi && pi <= high ? QStringLiteral("igen") : QStringLiteral("nem");
+    return lines;
+}
+
 void BuffonDemo::Open()
 {
     NeedleX1 = NeedleX2 = NeedleY1 = NeedleY2 = 0;
@@ -114,7 +145,6 @@ void BuffonDemo::DropOne()
 {
     PlotFrame& f = Frame();
     DrawingSurface& s = f.Surface();
-    ++DropCount;
 
     // The previous needle stays as a thin blue trace; the lines it covered are drawn again.
     const int x1 = f.PixelX(NeedleX1), y1 = f.PixelY(NeedleY1);
@@ -151,6 +181,9 @@ void BuffonDemo::DropOne()
     s.SetPenColor(Red);
     s.Line(f.PixelX(NeedleX1), f.PixelY(NeedleY1), f.PixelX(NeedleX2), f.PixelY(NeedleY2));
 
+    // Counted after the drawing, both at once: a readout shown from inside the drawing sees the
+    // needles before this one.
+    ++DropCount;
     if (NeedleCrosses(CentreOffset, NeedleAngle))
         ++CrossCount;
 }

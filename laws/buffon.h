@@ -3,6 +3,8 @@
 // apart. A needle crosses a line with probability 1/pi, so drops / crossings estimates pi.
 #pragma once
 
+#include "common/readout.h"
+
 #include <QString>
 #include <cstdint>
 #include <functional>
@@ -18,6 +20,11 @@ bool NeedleCrosses(double offset, double angle);
 // `crossings` must not be 0.
 long double CrossingRatio(int64_t drops, int64_t crossings);
 long double RatioDeviation(int64_t drops, int64_t crossings);
+
+// The 95 % interval for pi from `crossings` of `drops`: the Wilson score interval [q−, q+] of the
+// crossing chance 1/pi (z = 1,959963984540054), turned over into [1/q+, 1/q−]. False when no
+// needle has crossed (the interval reaches to infinity).
+bool PiInterval(int64_t drops, int64_t crossings, double& low, double& high);
 
 class BuffonDemo {
 public:
@@ -55,6 +62,8 @@ public:
     QString CrossText() const;
     QString RatioText() const;
     QString DeviationText() const;
+    // The readout: the 95 % interval for pi, and whether pi lies in it.
+    Readout ReadoutLines() const;
 
     // The five lines y = 1, 3, ..., 9 across the world, with the current pen.
     void DrawRuledLines();

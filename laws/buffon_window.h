@@ -32,6 +32,7 @@ protected:
     void ShowProgress() override { ShowCounts(); }
     // Counters, world and the ruled lines of each opening.
     void AfterOpeningReset() override;
+    Readout ReadoutLines() const override { return demo_.ReadoutLines(); }
 
 private:
     void ShowCounts();

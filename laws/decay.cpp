@@ -8,6 +8,7 @@
 #include <algorithm>
 #include <cmath>
 #include <limits>
+#include <numbers>
 
 int64_t DecayStepCount(double p, int32_t n0)
 {
@@ -67,6 +68,8 @@ void DecayDemo::Setup(const DecaySettings& settings)
     Frame().DrawYTick(world.YSpan);
     Survivors = settings.n0;
     StepsDone = 0;
+    InitialCount = settings.n0;
+    HalfStep = 0;
     DrawSurvivorDot(0, Survivors);
 }
 
@@ -79,6 +82,8 @@ bool DecayDemo::Run(const std::function<bool()>& afterStep)
             decayed += RandomWord() < threshold;
         Survivors -= decayed;
         ++StepsDone;
+        if (HalfStep == 0 && 2 * int64_t(Survivors) <= InitialCount)
+            HalfStep = StepsDone;
         DrawSurvivorDot(StepsDone, Survivors);
         if (Survivors == 0 || StepsDone == Steps)
             return true;
@@ -86,6 +91,28 @@ bool DecayDemo::Run(const std::function<bool()>& afterStep)
             return false;
     }
     return true;
+}
+
+Readout DecayDemo::ReadoutLines() const
+{
+    Readout lines {
+        { QStringLiteral("Elméleti felezési idő (lépés)"), NoValue },
+        { QStringLiteral("Első lépés, amikor legfeljebb a fele maradt"), NoValue },
+        { QStringLiteral("Lépések száma (t)"), NoValue },
+        { QStringLiteral("Megmaradt hányad N(t) / N(0)"), NoValue },
+        { QStringLiteral("Várható hányad (1 − p)^t"), NoValue },
+    };
+    if (InitialCount <= 0)
+        return lines;
+    // log1p keeps −ln(1 − p) accurate for a small p.
+    const double perStep = -std::log1p(-DecayProbability);
+    lines[0].value = ReadoutNumber(std::numbers::ln2 / perStep);
+    if (HalfStep > 0)
+        lines[1].value = ReadoutCount(HalfStep);
+    lines[2].value = ReadoutCount(StepsDone);
+    lines[3].value = ReadoutNumber(static_cast<double>(Survivors) / InitialCount);
+    lines[4].value = ReadoutNumber(std::exp(-perStep * StepsDone));
+    return lines;
 }
 
 void DecayDemo::DrawTheoreticalCurve()

@@ -3,6 +3,8 @@
 // step; the survivors after each step as red squares, and on request the curve N0 (1 - p)^t.
 #pragma once
 
+#include "common/readout.h"
+
 #include <cstdint>
 #include <functional>
 
@@ -54,6 +56,14 @@ public:
     // State of the run: survivors after the last step done, and that step's number.
     int32_t Survivors = 0;
     int32_t StepsDone = 0;
+    // N0 of the last setup (0: none yet), and the first step after which at most half of the
+    // nuclei were left (0: not yet).
+    int32_t InitialCount = 0;
+    int32_t HalfStep = 0;
+
+    // The readout: the theoretical half-life ln 2 / (−ln(1 − p)) beside the first step with at
+    // most half left, and the share left after the last step beside (1 − p)^t.
+    Readout ReadoutLines() const;
 
     // The world, the axes, the two ticks and the first square, at step 0. The settings must
     // satisfy DecayRunFits. When K is 0 the x range is widened to one step, so the mapping has

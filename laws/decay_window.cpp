@@ -41,6 +41,11 @@ void DecayWindow::Bind(DecaySettingsDialog& dialog)
     UseSettingsDialog(dialog);
 }
 
+Readout DecayWindow::ReadoutLines() const
+{
+    return Demo.ReadoutLines();
+}
+
 DecayDemo& DecayWindow::State()
 {
     return Demo;

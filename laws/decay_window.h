@@ -44,6 +44,7 @@ public:
 
 protected:
     void ReadSettingsAndDraw() override;
+    Readout ReadoutLines() const override;
 
 private:
     DecaySettingsDialog* dialog_ = nullptr;

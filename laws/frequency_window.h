@@ -73,6 +73,7 @@ protected:
     void ResetForSetup() override;
     void ReadSettingsAndDraw() override;
     void Repeat(int32_t k) override;
+    Readout ReadoutLines() const override { return demo_.ReadoutLines(); }
 
 private:
     SeriesDemo& demo_;

@@ -6,7 +6,10 @@
 #include "common/random.h"
 #include "laws/law_samples.h"
 
+#include <algorithm>
 #include <cmath>
+#include <limits>
+#include <numbers>
 
 namespace {
 const QColor Blue(0, 0, 255);
@@ -71,10 +74,62 @@ void LargeNumbersDemo::PlotMainInterval()
 {
     const int64_t first = static_cast<int64_t>(World().XMin) + 1;
     const int64_t last = static_cast<int64_t>(World().XMin + World().XSpan);
+    // Nothing to count until the main trajectory has reached the interval's end.
+    ResetReadout();
+    double value = 0;
     for (int64_t i = first; i <= last; ++i) {
         const double sum = AddToMain(NextValue());
-        Frame().PlotPoint(static_cast<double>(i), sum / static_cast<double>(i));
+        value = sum / static_cast<double>(i);
+        Frame().PlotPoint(static_cast<double>(i), value);
     }
+    // The main trajectory alone is on show now.
+    IntervalEnd = last;
+    OutsideCount = 0;
+    CountEnd(value);
+}
+
+void LargeNumbersDemo::CountEnd(double value)
+{
+    const double centre = HasCentre() ? Centre() : 0.0;
+    OutsideCount += !(std::fabs(value - centre) < Tolerance);
+}
+
+void LargeNumbersDemo::ResetReadout()
+{
+    IntervalEnd = 0;
+    OutsideCount = 0;
+}
+
+Readout LargeNumbersDemo::ReadoutLines() const
+{
+    Readout lines {
+        { CountName() + QStringLiteral(" száma (m)"), NoValue },
+        { QStringLiteral("Sávon kívüli trajektóriák (") + CentreName() + QStringLiteral(" ± ε)"),
+            NoValue },
+        { QStringLiteral("Csebisev-korlát"), NoValue },
+        { QStringLiteral("Normális közelítés"), NoValue },
+    };
+    const double variance = Variance();
+    if (std::isnan(variance)) {
+        // The mean of standard Cauchy values is standard Cauchy again, whatever m.
+        lines[3].name = QStringLiteral("Valószínűség (az átlag is Cauchy-eloszlású)");
+        lines[2].value = QStringLiteral("nincs, a várható érték nem létezik");
+    }
+    if (IntervalEnd <= 0)
+        return lines;
+    const double m = static_cast<double>(IntervalEnd);
+    const double e = Tolerance;
+    lines[0].value = ReadoutCount(IntervalEnd);
+    lines[1].value = ReadoutCount(OutsideCount) + QStringLiteral(" / ")
+        + ReadoutCount(TrajectoryCount) + QStringLiteral(" = ")
+        + ReadoutNumber(static_cast<double>(OutsideCount) / TrajectoryCount);
+    if (std::isnan(variance)) {
+        lines[3].value = ReadoutNumber(1 - 2 * std::atan(e) / std::numbers::pi);
+    } else {
+        lines[2].value = ReadoutNumber(std::min(1.0, variance / (m * (e * e))));
+        lines[3].value = ReadoutNumber(NormalTwoSidedTail(e * std::sqrt(m) / std::sqrt(variance)));
+    }
+    return lines;
 }
 
 void LargeNumbersDemo::NextInterval()
@@ -128,6 +183,9 @@ int32_t LargeNumbersDemo::RunTrajectories(int32_t count, const std::function<boo
         }
         // The tick label may have been drawn over.
         Frame().DrawYTick(HasCentre() ? Centre() : 0.0);
+        // Counted together with the trajectory, so a readout shown from inside the drawing never
+        // sees one without the other.
+        CountEnd(s / static_cast<double>(last));
         ++TrajectoryCount;
         ++added;
         if (afterEach && !afterEach())
@@ -153,6 +211,7 @@ void BernoulliDemo::Reset()
     SuccessCount = 0;
     LevelLineShown = false;
     BandMode = false;
+    ResetReadout();
 }
 
 void BernoulliDemo::Setup(double p, int32_t n)
@@ -170,6 +229,21 @@ void BernoulliDemo::ToggleLevelLine()
 {
     DrawCentreLine(LevelLineShown ? QColor(Qt::white) : Blue);
     LevelLineShown = !LevelLineShown;
+}
+
+double BernoulliDemo::Variance() const
+{
+    return SuccessProbability * (1 - SuccessProbability);
+}
+
+QString BernoulliDemo::CountName() const
+{
+    return QStringLiteral("Kísérletek");
+}
+
+QString BernoulliDemo::CentreName() const
+{
+    return QStringLiteral("p");
 }
 
 double BernoulliDemo::NextValue()
@@ -225,6 +299,7 @@ void WeakLawDemo::Reset()
     SampleSum = 0;
     ExpectedLineShown = false;
     BandMode = false;
+    ResetReadout();
 }
 
 void WeakLawDemo::SetupDistributionView()
@@ -285,6 +360,35 @@ void WeakLawDemo::ShowExpectedLine()
         return;
     DrawCentreLine(Blue);
     ExpectedLineShown = true;
+}
+
+double WeakLawDemo::Variance() const
+{
+    using Law = WeakLawSettings::Law;
+    const WeakLawSettings& d = Settings;
+    switch (d.law) {
+    case Law::Binomial:
+        return d.r * (d.p * (1 - d.p));
+    case Law::Uniform:
+        return (d.b - d.a) * (d.b - d.a) / 12;
+    case Law::Exponential:
+        return 1 / (d.lambda * d.lambda);
+    case Law::Normal:
+        return d.sigma * d.sigma;
+    case Law::Cauchy:
+        break;
+    }
+    return std::numeric_limits<double>::quiet_NaN();
+}
+
+QString WeakLawDemo::CountName() const
+{
+    return QStringLiteral("Mintaelemek");
+}
+
+QString WeakLawDemo::CentreName() const
+{
+    return IsCauchy() ? QStringLiteral("0") : QStringLiteral("μ");
 }
 
 double WeakLawDemo::NextValue()

@@ -6,6 +6,8 @@
 // each law supplies its samples, its centre and its first picture.
 #pragma once
 
+#include "common/readout.h"
+
 #include <QColor>
 #include <QString>
 #include <cstdint>
@@ -31,6 +33,14 @@ public:
     bool BandMode = false;
     // Half-width of the band, read at each zoom.
     double Epsilon = 0;
+    // The settings' ε, set before the first picture: the readout counts the trajectories whose
+    // value at the interval's end lies at least this far from the centre.
+    double Tolerance = 0;
+    // The last trial or sample of the interval on show (0: no picture since the setup), and how
+    // many of the trajectories on show end at least Tolerance away from the centre (from 0 where
+    // the law has none).
+    int64_t IntervalEnd = 0;
+    int32_t OutsideCount = 0;
 
     // "Következő int.": the main trajectory over the next interval.
     void NextInterval();
@@ -50,6 +60,10 @@ public:
     // (sparing the y tick), in `colour` (white erases it and whatever lies under it).
     void DrawCentreLine(QColor colour);
 
+    // The readout: trials at the interval's end, the share of the trajectories on show outside
+    // the band, and beside it Chebyshev's bound and the normal approximation of that chance.
+    Readout ReadoutLines() const;
+
 protected:
     // One trial or sample, consuming exactly its draws, in order.
     virtual double NextValue() = 0;
@@ -60,6 +74,13 @@ protected:
     virtual double Centre() const = 0;
     // The centre line has been drawn since the setup and is to be drawn again with new views.
     virtual bool CentreLineShown() const = 0;
+    // The variance of one value (NaN where it does not exist), and the readout's names for the
+    // values ("Kísérletek") and for the centre ("p").
+    virtual double Variance() const = 0;
+    virtual QString CountName() const = 0;
+    virtual QString CentreName() const = 0;
+    // Clears the readout's counts (at the setup, and while a new interval is drawn).
+    void ResetReadout();
 
     // The first interval's world x range 0..n, the axes and the x tick at n.
     void BeginFirstInterval(int32_t n);
@@ -75,6 +96,8 @@ protected:
 
 private:
     PlotFrame* frame_ = nullptr;
+    // Counts a trajectory ending with `value` at the interval's end.
+    void CountEnd(double value);
     void HorizontalLine(double y, int indent, QColor colour);
     int lineIndent_;
 };
@@ -103,6 +126,9 @@ protected:
     bool HasCentre() const override { return true; }
     double Centre() const override { return SuccessProbability; }
     bool CentreLineShown() const override { return LevelLineShown; }
+    double Variance() const override;
+    QString CountName() const override;
+    QString CentreName() const override;
 };
 
 // The distributions the weak-law window offers, with their parameters as the dialog accepted
@@ -152,6 +178,9 @@ protected:
     bool HasCentre() const override { return !IsCauchy(); }
     double Centre() const override { return ExpectedValue; }
     bool CentreLineShown() const override { return ExpectedLineShown; }
+    double Variance() const override;
+    QString CountName() const override;
+    QString CentreName() const override;
 };
 
 // "Trajektóriák száma: " followed by the count, the text of the count panel.

@@ -60,6 +60,11 @@ void LargeNumbersWindow::BuildLargeNumbersFrame(LawFrameConfig config)
     connect(ZoomButton, &QPushButton::clicked, this, &LargeNumbersWindow::Zoom);
 }
 
+Readout LargeNumbersWindow::ReadoutLines() const
+{
+    return demo_.ReadoutLines();
+}
+
 void LargeNumbersWindow::NextInterval()
 {
     demo_.NextInterval();

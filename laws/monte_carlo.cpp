@@ -307,6 +307,47 @@ double MonteCarloDemo::Error() const
         Antiderivative(Function, LowerEnd) + (Estimate() - Antiderivative(Function, UpperEnd)));
 }
 
+double MonteCarloDemo::RawEstimate() const
+{
+    if (PointCount <= 0)
+        return std::numeric_limits<double>::quiet_NaN();
+    const double q = static_cast<double>(HitCount) / static_cast<double>(PointCount);
+    return (UpperEnd - LowerEnd) * (FunctionMin + (FunctionMax - FunctionMin) * q);
+}
+
+double MonteCarloDemo::StandardError() const
+{
+    if (PointCount <= 0)
+        return std::numeric_limits<double>::quiet_NaN();
+    const double n = static_cast<double>(PointCount);
+    const double q = static_cast<double>(HitCount) / n;
+    return (UpperEnd - LowerEnd) * (FunctionMax - FunctionMin) * std::sqrt(q * (1 - q) / n);
+}
+
+double MonteCarloDemo::RawError() const
+{
+    return RawEstimate()
+        - (Antiderivative(Function, UpperEnd) - Antiderivative(Function, LowerEnd));
+}
+
+Readout MonteCarloDemo::ReadoutLines() const
+{
+    Readout lines {
+        { QStringLiteral("Standard hiba a találati arányból"), NoValue },
+        { QStringLiteral("Tényleges hiba"), NoValue },
+        { QStringLiteral("Tényleges hiba / standard hiba"), NoValue },
+    };
+    if (PointCount <= 0)
+        return lines;
+    const double se = StandardError();
+    lines[0].value = ReadoutFourDecimals(se);
+    lines[1].value = ReadoutNumber(Error());
+    // All points hit or all missed: no spread to compare with.
+    if (se > 0)
+        lines[2].value = ReadoutNumber(RawError() / se);
+    return lines;
+}
+
 QString MonteCarloDemo::CountText() const
 {
     return QStringLiteral("Pontok száma = ") + QString::fromStdString(IntToText(PointCount));

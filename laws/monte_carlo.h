@@ -4,6 +4,8 @@
 // integral estimated from all points thrown since the setup.
 #pragma once
 
+#include "common/readout.h"
+
 #include <QPoint>
 #include <QString>
 #include <cstdint>
@@ -65,6 +67,15 @@ public:
     QString CountText() const;
     QString EstimateText() const;
     QString ErrorText() const;
+
+    // From the hit share q = H / N: the estimate (b − a)(m + (M − m) q) before it is cut, its
+    // standard error (b − a)(M − m) √(q (1 − q) / N), and the estimate's error against the exact
+    // integral. NaN before the first point.
+    double RawEstimate() const;
+    double StandardError() const;
+    double RawError() const;
+    // The readout: the standard error beside the actual error, and their ratio.
+    Readout ReadoutLines() const;
 
     void DrawFunctionGraph();
     void DrawHitDot(double x, double y);

@@ -60,6 +60,11 @@ void MonteCarloWindow::Bind(MonteCarloSettingsDialog& dialog)
     UseSettingsDialog(dialog);
 }
 
+Readout MonteCarloWindow::ReadoutLines() const
+{
+    return Demo.ReadoutLines();
+}
+
 MonteCarloDemo& MonteCarloWindow::State()
 {
     return Demo;

@@ -60,6 +60,7 @@ protected:
     // k points; no other handler runs meanwhile, and Escape stops after the current point.
     void Repeat(int32_t k) override;
     void ShowProgress() override;
+    Readout ReadoutLines() const override;
 
 private:
     MonteCarloSettingsDialog* dialog_ = nullptr;

@@ -5,7 +5,9 @@
 #include "common/plot_frame.h"
 #include "common/random.h"
 
+#include <algorithm>
 #include <cmath>
+#include <limits>
 #include <numbers>
 
 namespace {
@@ -73,6 +75,9 @@ void SeriesDemo::Reset()
 {
     SeriesCount = 0;
     MaxTally = 0;
+    TalliedCount = 0;
+    FinalSum = 0;
+    FinalSquareSum = 0;
 }
 
 void SeriesDemo::Setup(double p, int32_t n)
@@ -81,6 +86,9 @@ void SeriesDemo::Setup(double p, int32_t n)
     showsDistribution_ = false;
     SuccessProbability = p;
     tally_.fill(0);
+    TalliedCount = 0;
+    FinalSum = 0;
+    FinalSquareSum = 0;
     trials_ = n;
     PlotFrame& f = Frame();
     w.XSpan = RunViewWidth(n);
@@ -216,6 +224,9 @@ void SeriesDemo::TallySeries()
         MaxCount = c;
     if (c < MinCount)
         MinCount = c;
+    ++TalliedCount;
+    FinalSum += c;
+    FinalSquareSum += int64_t(c) * c;
     int32_t& t = tally_[c + TallyOffset()];
     ++t;
     if (t > MaxTally)
@@ -358,6 +369,73 @@ void SeriesDemo::DrawNormalCurve()
         const double x = (col - 20) * w.XSpan / width + w.XMin;
         DrawDot(x, NormalDensity(x), Blue);
     }
+}
+
+double SeriesDemo::FinalMean() const
+{
+    if (TalliedCount <= 0)
+        return std::numeric_limits<double>::quiet_NaN();
+    return static_cast<double>(FinalSum) / TalliedCount;
+}
+
+double SeriesDemo::FinalDeviation() const
+{
+    if (TalliedCount <= 0)
+        return std::numeric_limits<double>::quiet_NaN();
+    // N² times the variance, exact in 128 bits: series that all ended alike give exactly 0.
+    const __int128 n = TalliedCount;
+    const __int128 scaled = n * FinalSquareSum - __int128(FinalSum) * FinalSum;
+    const double count = TalliedCount;
+    return std::sqrt(static_cast<double>(scaled)) / count;
+}
+
+double SeriesDemo::HistogramGap() const
+{
+    if (TalliedCount <= 0)
+        return std::numeric_limits<double>::quiet_NaN();
+    const double p = SuccessProbability;
+    const double sigma = std::sqrt(trials_ * ((1 - p) * p));
+    double gap = 0;
+    for (int32_t c = MinCount; c <= MaxCount; ++c) {
+        const double height = Tally(c) * sigma / TalliedCount;
+        gap = std::max(gap, std::fabs(height - NormalDensity(Standardise(c, trials_, p))));
+    }
+    return gap;
+}
+
+Readout SeriesDemo::ReadoutLines() const
+{
+    const double n = trials_, p = SuccessProbability;
+    const double sigma = std::sqrt(n * ((1 - p) * p));
+    const auto number = [](double v) { return std::isnan(v) ? NoValue : ReadoutNumber(v); };
+    const double mean = FinalMean(), deviation = FinalDeviation();
+    Readout lines { { QStringLiteral("Sorozatok száma"), ReadoutCount(TalliedCount) } };
+    switch (rules_.law) {
+    case SeriesRules::Law::Frequency:
+        lines.push_back({ QStringLiteral("A sikerek számának átlaga"), number(mean) });
+        lines.push_back({ QStringLiteral("Elméleti érték (np)"), number(n * p) });
+        lines.push_back({ QStringLiteral("A sikerek számának szórása"), number(deviation) });
+        lines.push_back({ QStringLiteral("Elméleti érték (√(np(1 − p)))"), number(sigma) });
+        break;
+    case SeriesRules::Law::Walk:
+        lines.push_back({ QStringLiteral("A végső helyzetek átlaga"), number(mean) });
+        lines.push_back({ QStringLiteral("Elméleti érték (n(2p − 1))"), number(n * (2 * p - 1)) });
+        lines.push_back({ QStringLiteral("A végső helyzetek szórása"), number(deviation) });
+        lines.push_back({ QStringLiteral("Elméleti érték (2√(np(1 − p)))"), number(2 * sigma) });
+        break;
+    case SeriesRules::Law::Standardised:
+        lines.push_back({ QStringLiteral("A standardizált értékek átlaga (elméleti: 0)"),
+            number((mean - n * p) / sigma) });
+        lines.push_back({ QStringLiteral("A standardizált értékek szórása (elméleti: 1)"),
+            number(deviation / sigma) });
+        lines.push_back(
+            { QStringLiteral("Legnagyobb eltérés a normális sűrűségtől"), number(HistogramGap()) });
+        break;
+    }
+    if (trials_ <= 0) // no setup yet
+        for (ReadoutLine& line : lines)
+            line.value = NoValue;
+    return lines;
 }
 
 QString SeriesCountText(int32_t count)

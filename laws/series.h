@@ -8,6 +8,8 @@
 // the three differ.
 #pragma once
 
+#include "common/readout.h"
+
 #include <QColor>
 #include <QString>
 #include <array>
@@ -46,6 +48,10 @@ public:
     int32_t MinCount = 0, MaxCount = 0;
     // The largest tally.
     int32_t MaxTally = 0;
+    // Series tallied since the setup (SeriesCount already counts the series in progress), and
+    // the sums of their final values and of their squares, exact in 64 bits.
+    int32_t TalliedCount = 0;
+    int64_t FinalSum = 0, FinalSquareSum = 0;
 
     // Number of series that ended with `value` (−1000 … 1000 in the walk, 0 … 1000 otherwise).
     int32_t Tally(int32_t value) const { return tally_[value + TallyOffset()]; }
@@ -68,6 +74,18 @@ public:
     // "Eloszlás": the relative frequencies beside the distribution they approach. Needs at least
     // one series since the setup (returns false and draws nothing otherwise).
     bool ShowDistribution();
+    // Mean and standard deviation (divisor: the number of series) of the final values of the
+    // series since the setup; NaN without a series.
+    double FinalMean() const;
+    double FinalDeviation() const;
+    // The largest gap, over the final values MinCount … MaxCount, between the density histogram
+    // of the standardised values (each value's share times √(np(1 − p)), the inverse of the
+    // class width) and the normal density at the value; NaN without a series.
+    double HistogramGap() const;
+    // The readout: series, mean and standard deviation beside their limits, and for standardised
+    // values the histogram's gap from the normal density.
+    Readout ReadoutLines() const;
+
     // Whether the distribution view is shown (from "Eloszlás" until the next setup).
     bool ShowsDistribution() const { return showsDistribution_; }
 

@@ -9,6 +9,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <limits>
 #include <numbers>
 
 namespace {
@@ -269,6 +270,37 @@ void StatisticsDemo::RedrawEmpirical(int64_t before)
         PaintColumnDot(i, Frame().PixelY(double(belowCount_[c]) / n), Red);
         shownBelowCount_[c] = belowCount_[c];
     }
+}
+
+double StatisticsDemo::ColumnGap() const
+{
+    if (SampleSize <= 0)
+        return std::numeric_limits<double>::quiet_NaN();
+    const double n = double(SampleSize);
+    double gap = 0;
+    for (size_t c = 0; c < belowCount_.size(); ++c) {
+        const double f = TrueDistribution(Settings.law, Abscissa(firstColumn_ + int(c)));
+        gap = std::max(gap, std::fabs(double(belowCount_[c]) / n - f));
+    }
+    return gap;
+}
+
+Readout StatisticsDemo::ReadoutLines() const
+{
+    Readout lines {
+        { QStringLiteral("Mintaelemek száma (n)"), ReadoutCount(SampleSize) },
+        { QStringLiteral("Legnagyobb eltérés az oszlopokon (Dn)"), NoValue },
+        { QStringLiteral("√n · Dn"), NoValue },
+        { QStringLiteral("Kolmogorov-féle 95 %-os pont"), ReadoutNumber(1.36) },
+    };
+    if (belowCount_.empty()) // no setup yet
+        lines[0].value = NoValue;
+    if (SampleSize <= 0)
+        return lines;
+    const double gap = ColumnGap();
+    lines[1].value = ReadoutNumber(gap);
+    lines[2].value = ReadoutNumber(std::sqrt(double(SampleSize)) * gap);
+    return lines;
 }
 
 QString SampleSizeText(int64_t size)

@@ -4,6 +4,8 @@
 // plot keeps how many elements lie strictly below its abscissa.
 #pragma once
 
+#include "common/readout.h"
+
 #include <QColor>
 #include <QString>
 #include <cstdint>
@@ -75,6 +77,12 @@ public:
     int64_t BelowCount(int column) const { return belowCount_[size_t(column - firstColumn_)]; }
     // The abscissae of all columns, first to last.
     std::vector<double> Abscissae() const;
+
+    // Dn over the columns: the largest |BelowCount(i) / n − F(abscissa of i)|, the red curve's
+    // gap from the blue one as drawn after the last batch. NaN before the first element.
+    double ColumnGap() const;
+    // The readout: n, Dn and √n·Dn beside Kolmogorov's 95 % point 1,36.
+    Readout ReadoutLines() const;
 
     // The 2 x 2 dot of a column: pixels (i, r), (i, r - 1), (i + 1, r), (i + 1, r - 1).
     void PaintColumnDot(int column, int row, QRgb colour);

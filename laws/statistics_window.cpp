@@ -47,6 +47,11 @@ void StatisticsWindow::Bind(StatisticsSettingsDialog& dialog)
     UseSettingsDialog(dialog);
 }
 
+Readout StatisticsWindow::ReadoutLines() const
+{
+    return Demo.ReadoutLines();
+}
+
 StatisticsDemo& StatisticsWindow::State()
 {
     return Demo;

@@ -55,6 +55,7 @@ void WeakLawWindow::ReadSettingsAndDraw()
         ZoomButton->setEnabled(false);
         CentreLineButton->setEnabled(false);
     }
+    Demo.Tolerance = s.epsilon;
     Demo.Setup(s.law, s.n);
 }
 

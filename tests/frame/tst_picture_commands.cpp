@@ -240,9 +240,10 @@ private slots:
         QContextMenuEvent click(
             QContextMenuEvent::Mouse, onPicture, Windows.Bernoulli->mapToGlobal(onPicture));
         QApplication::sendEvent(Windows.Bernoulli, &click);
-        // The pace commands follow the picture's own, after a separator.
+        // The pace commands and the readout follow the picture's own, after separators.
         QCOMPARE(seen,
-            QStringList({ "Kép másolása", "Kép mentése…", "", "Sebesség", "Szünet", "Egy lépés" }));
+            QStringList({ "Kép másolása", "Kép mentése…", "", "Sebesség", "Szünet", "Egy lépés", "",
+                "Mérőszámok" }));
         QVERIFY(SameImage(ClipboardPng(), Windows.Bernoulli->Picture()));
 
         // Not on the bottom row: that is not the picture.

@@ -1,0 +1,151 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+// What the readout panel costs a run: one long run of each law family in a shown window with the
+// live view, with the panel shown against the same run with it hidden, in the same process and
+// from the same stream. Runs alternate, so a change in the machine's load hits both sides alike.
+#include "bench_util.h"
+#include "common/random.h"
+#include "common/vector_state.h"
+#include "laws/bernoulli_window.h"
+#include "laws/buffon_window.h"
+#include "laws/decay_window.h"
+#include "laws/galton_window.h"
+#include "laws/monte_carlo_window.h"
+#include "laws/statistics_window.h"
+
+#include <QApplication>
+#include <QLabel>
+#include <QLineEdit>
+#include <QPushButton>
+#include <algorithm>
+#include <ctime>
+#include <functional>
+
+namespace {
+constexpr uint32_t Seed = 20240611;
+
+// The GUI thread's processor time for `body`: everything a run does, the offscreen painting
+// included, happens on it, and other programs sharing the machine's cores hardly move it.
+double ThreadSeconds(const std::function<void()>& body)
+{
+    timespec t0 {}, t1 {};
+    clock_gettime(CLOCK_THREAD_CPUTIME_ID, &t0);
+    body();
+    clock_gettime(CLOCK_THREAD_CPUTIME_ID, &t1);
+    return double(t1.tv_sec - t0.tv_sec) + 1e-9 * double(t1.tv_nsec - t0.tv_nsec);
+}
+
+// Opens `window` afresh, lets `prepare` set up its picture, then times `run`, best of eleven on
+// each side; the result of each run (`result`) must not depend on the panel.
+void Measure(const char* name, LawWindow& window, const std::function<void()>& prepare,
+    const std::function<void()>& run, const std::function<int64_t()>& result)
+{
+    double seconds[2] = { 1e300, 1e300 };
+    int64_t results[2] = { -1, -1 };
+    for (int r = 0; r < 11; ++r)
+        for (const bool shown : { false, true }) {
+            LawWindow::ShowReadout(shown);
+            window.hide();
+            window.show();
+            QCoreApplication::processEvents();
+            RandomSetSeed(Seed);
+            prepare();
+            QCoreApplication::processEvents();
+            ClearUpperVectorState();
+            seconds[shown] = std::min(seconds[shown], ThreadSeconds(run));
+            QCoreApplication::processEvents();
+            if (shown && !window.ReadoutPanel()->isVisible()) {
+                std::printf("%s: the panel is not shown\n", name);
+                std::exit(1);
+            }
+            results[shown] = result();
+        }
+    if (results[0] != results[1]) {
+        std::printf("%s: the run differs with the panel shown\n", name);
+        std::exit(1);
+    }
+    std::printf("%s: hidden %.3f s, shown %.3f s (processor time)\n", name, seconds[0], seconds[1]);
+    char target[96];
+    std::snprintf(target, sizeof target, "readout_%s_shown_vs_hidden", name);
+    Report(target, seconds[1], seconds[0], 1.05, false);
+}
+
+void Press(QPushButton* button, QLineEdit* k, const char* value)
+{
+    k->setText(QString::fromLatin1(value));
+    button->setEnabled(true);
+    button->click();
+}
+} // namespace
+
+int main(int argc, char** argv)
+{
+    if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM"))
+        qputenv("QT_QPA_PLATFORM", "offscreen:configfile=" MIRTOVA_SCREEN_CONFIG);
+    QApplication app(argc, argv);
+
+    // The Bernoulli window: 3000 trajectories of 1000 trials.
+    BernoulliWindow bernoulli;
+    Measure(
+        "large_numbers", bernoulli,
+        [&] {
+            BernoulliDemo& d = BernoulliWindow::State();
+            d.Reset();
+            d.Tolerance = 0.01;
+            bernoulli.Plot().ClearPlot();
+            d.Setup(0.5, 1000);
+        },
+        [&] { Press(bernoulli.RepeatButton, bernoulli.KField, "3000"); },
+        [] { return int64_t(BernoulliWindow::State().OutsideCount); });
+
+    // The Galton board: 150 series of 1000 steps.
+    GaltonWindow galton;
+    Measure(
+        "series", galton,
+        [&] {
+            SeriesDemo& d = GaltonWindow::State();
+            d.Reset();
+            galton.Plot().ClearPlot();
+            d.Setup(0.5, 1000);
+        },
+        [&] { Press(galton.RepeatButton, galton.KField, "150"); },
+        [] { return GaltonWindow::State().FinalSquareSum; });
+
+    // Decay of 100 000 nuclei with p = 0,002: 5756 steps.
+    DecayWindow decay;
+    Measure(
+        "decay", decay, [&] { decay.Plot().ClearPlot(); },
+        [&] {
+            decay.Simulate({ 0.002, 100000 });
+        },
+        [] { return int64_t(DecayWindow::State().Survivors); });
+
+    // Monte Carlo: three million points under exp over [0; 1].
+    MonteCarloWindow monteCarlo;
+    Measure(
+        "monte_carlo", monteCarlo,
+        [&] {
+            MonteCarloWindow::State().Reset();
+            monteCarlo.Plot().ClearPlot();
+            monteCarlo.Draw({ McFunction::Exp, 0, 1 });
+        },
+        [&] { Press(monteCarlo.RepeatButton, monteCarlo.KField, "3000000"); },
+        [] { return MonteCarloWindow::State().HitCount; });
+
+    // Buffon: 200 000 needles.
+    BuffonWindow buffon;
+    Measure(
+        "buffon", buffon, [] {}, [&] { Press(buffon.DropButton, buffon.KField, "200000"); },
+        [&] { return buffon.Demo().CrossCount; });
+
+    // Statistics: a batch of fifteen million exponential elements.
+    StatisticsWindow statistics;
+    Measure(
+        "statistics", statistics,
+        [&] {
+            statistics.Plot().ClearPlot();
+            StatisticsWindow::State().Setup({ StatisticsSettings::Law::Exponential });
+        },
+        [&] { Press(statistics.RepeatButton, statistics.KField, "15000000"); },
+        [] { return int64_t(StatisticsWindow::State().SampleValue * 1e6); });
+    return 0;
+}

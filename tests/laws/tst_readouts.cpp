@@ -1,0 +1,656 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+// The laws' readouts against the same quantities computed here the long way from a small,
+// chosen run (the random words decide every trial): the band shares with their bounds, the
+// series' means and deviations, the decay's half-life, the Monte Carlo standard error, the
+// interval for pi and Dn; with the empty and degenerate runs.
+#include "common/canvas.h"
+#include "common/numtext.h"
+#include "common/plot_frame.h"
+#include "common/random.h"
+#include "common/readout.h"
+#include "laws/buffon.h"
+#include "laws/decay.h"
+#include "laws/large_numbers.h"
+#include "laws/monte_carlo.h"
+#include "laws/series.h"
+#include "laws/statistics.h"
+#include "support/words.h"
+
+#include <QTest>
+#include <algorithm>
+#include <cmath>
+#include <map>
+#include <numbers>
+
+namespace {
+const QSize Screen(1366, 768);
+constexpr uint32_t Yes = 0; // u = 0: below every p > 0
+constexpr uint32_t No = 0xFFFFFFFFu; // u = 1 - 2^-32: below no p < 1
+constexpr double NaN = std::numeric_limits<double>::quiet_NaN();
+
+// The words of trajectories or series of n trials whose first successes[s] trials succeed.
+std::deque<uint32_t> TrialWords(int n, const QList<int>& successes)
+{
+    std::deque<uint32_t> words;
+    for (int s : successes)
+        for (int j = 0; j < n; ++j)
+            words.push_back(j < s ? Yes : No);
+    return words;
+}
+
+// The value of the line whose name starts with `name` (fails the test when there is none).
+QString Value(const Readout& lines, const QString& name)
+{
+    for (const ReadoutLine& l : lines)
+        if (l.name.startsWith(name))
+            return l.value;
+    qWarning("no readout line %s", qPrintable(name));
+    return QStringLiteral("(none)");
+}
+
+// The number a value writes, NaN for the dash (and for anything unreadable).
+double Number(const QString& text)
+{
+    double v = NaN;
+    if (text == NoValue || !TextToReal(text.toStdString(), v))
+        return NaN;
+    return v;
+}
+
+// Equal up to rounding in the last digits, or both missing.
+bool Near(double a, double b, double tolerance = 1e-12)
+{
+    if (std::isnan(a) || std::isnan(b))
+        return std::isnan(a) && std::isnan(b);
+    return std::fabs(a - b) <= tolerance * std::max(1.0, std::fabs(b));
+}
+
+// 2 (1 - Phi(x)) with Phi from the error function, not erfc.
+double TwoSidedTail(double x)
+{
+    return 2 * (1 - 0.5 * (1 + std::erf(x / std::sqrt(2.0))));
+}
+
+#define QVERIFY_NEAR(actual, expected)                                                             \
+    QVERIFY2(Near(actual, expected),                                                               \
+        qPrintable(QStringLiteral("%1 != %2").arg(actual, 0, 'g', 17).arg(expected, 0, 'g', 17)))
+
+template <typename Demo> struct Scene {
+    explicit Scene(PlotFamily family = {})
+        : frame(surface, family)
+    {
+        demo.Attach(frame);
+        frame.ClearPlot();
+    }
+    template <typename... Args>
+    explicit Scene(PlotFamily family, Args&&... args)
+        : frame(surface, family)
+        , demo(std::forward<Args>(args)...)
+    {
+        demo.Attach(frame);
+        frame.ClearPlot();
+    }
+    DrawingSurface surface { Screen };
+    PlotFrame frame;
+    Demo demo;
+};
+
+const PlotFamily EdgeFamily { true, PlotFamily::Base::ZeroOrMin, PlotFamily::Base::FixedMin,
+    nullptr };
+} // namespace
+
+Q_DECLARE_METATYPE(SeriesRules::Law)
+Q_DECLARE_METATYPE(WeakLawSettings::Law)
+Q_DECLARE_METATYPE(StatisticsSettings::Law)
+
+class TestReadouts : public QObject {
+    Q_OBJECT
+private slots:
+    void text_data()
+    {
+        QTest::addColumn<bool>("blank");
+        QTest::addColumn<QString>("expected");
+        QTest::newRow("values") << false << QStringLiteral("a: 1\nb: –");
+        QTest::newRow("nothing drawn yet") << true << QStringLiteral("a: –\nb: –");
+    }
+    void text()
+    {
+        QFETCH(bool, blank);
+        QFETCH(QString, expected);
+        const Readout lines { { QStringLiteral("a"), QStringLiteral("1") },
+            { QStringLiteral("b"), NoValue } };
+        QCOMPARE(ReadoutText(lines, blank), expected);
+        QCOMPARE(ReadoutText({}, blank), QString());
+    }
+
+    void fourDecimals_data()
+    {
+        QTest::addColumn<double>("value");
+        QTest::addColumn<QString>("expected");
+        QTest::newRow("cut, not rounded") << 0.123456 << QStringLiteral("0,1234");
+        QTest::newRow("negative") << -3.99999 << QStringLiteral("-3,9999");
+        QTest::newRow("just below 0") << -0.00004 << QStringLiteral("0");
+        QTest::newRow("whole") << 2.0 << QStringLiteral("2");
+    }
+    void fourDecimals()
+    {
+        QFETCH(double, value);
+        QTEST(ReadoutFourDecimals(value), "expected");
+    }
+
+    // Bernoulli trajectories over the first interval of n trials: the main one and the added
+    // ones, each with its first successes[i] trials succeeding.
+    void bernoulli_data()
+    {
+        QTest::addColumn<double>("p");
+        QTest::addColumn<double>("epsilon");
+        QTest::addColumn<int>("n");
+        QTest::addColumn<QList<int>>("successes");
+        QTest::newRow("one trajectory, inside") << 0.5 << 0.1 << 10 << QList<int> { 5 };
+        QTest::newRow("one trajectory, outside") << 0.5 << 0.1 << 10 << QList<int> { 8 };
+        // |6/8 − 0,5| = |2/8 − 0,5| = 0,25 = ε exactly: on the band's edge is outside.
+        QTest::newRow("mixed, edge counts as outside")
+            << 0.5 << 0.25 << 8 << QList<int> { 5, 6, 2, 8, 4 };
+        QTest::newRow("all equal") << 0.3 << 0.05 << 20 << QList<int> { 7, 7, 7, 7 };
+        // p(1 − p) / (m ε²) = 0,25 / (10 · 0,0001) is far above 1: the bound is capped.
+        QTest::newRow("bound capped at 1") << 0.5 << 0.01 << 10 << QList<int> { 5, 5 };
+        QTest::newRow("p 0,1667, m 100")
+            << 0.1667 << 0.02 << 100 << QList<int> { 17, 30, 0, 16, 19, 22 };
+    }
+    void bernoulli()
+    {
+        QFETCH(double, p);
+        QFETCH(double, epsilon);
+        QFETCH(int, n);
+        QFETCH(QList<int>, successes);
+        Scene<BernoulliDemo> scene;
+        scene.demo.Reset();
+        scene.demo.Tolerance = epsilon;
+        Words words(TrialWords(n, successes), No);
+        scene.demo.Setup(p, n);
+        scene.demo.RunTrajectories(int32_t(successes.size()) - 1, {});
+        QCOMPARE(words.taken, int64_t(n) * successes.size());
+
+        int outside = 0;
+        for (int s : successes)
+            outside += std::fabs(double(s) / n - p) >= epsilon;
+        const Readout lines = scene.demo.ReadoutLines();
+        QCOMPARE(Value(lines, "Kísérletek száma"), QString::number(n));
+        const QString share = Value(lines, "Sávon kívüli trajektóriák (p ± ε)");
+        QVERIFY2(share.startsWith(QStringLiteral("%1 / %2 = ").arg(outside).arg(successes.size())),
+            qPrintable(share));
+        QVERIFY_NEAR(
+            Number(share.section(QStringLiteral(" = "), 1)), double(outside) / successes.size());
+        QVERIFY_NEAR(Number(Value(lines, "Csebisev-korlát")),
+            std::min(1.0, p * (1 - p) / n / epsilon / epsilon));
+        QVERIFY_NEAR(Number(Value(lines, "Normális közelítés")),
+            TwoSidedTail(epsilon * std::sqrt(n / (p * (1 - p)))));
+    }
+
+    void bernoulliKnownValues()
+    {
+        // p = 0,5, m = 100, ε = 0,1: Chebyshev 0,25 and 2 (1 − Φ(2)) = 0,0455002638963584.
+        Scene<BernoulliDemo> scene;
+        scene.demo.Reset();
+        scene.demo.Tolerance = 0.1;
+        Words words(TrialWords(100, { 50 }), No);
+        scene.demo.Setup(0.5, 100);
+        const Readout lines = scene.demo.ReadoutLines();
+        QCOMPARE(Value(lines, "Csebisev-korlát"), QStringLiteral("0,25"));
+        QVERIFY(std::fabs(Number(Value(lines, "Normális közelítés")) - 0.0455002638963584) < 1e-15);
+    }
+
+    // Before the first picture, and at the start of every new interval, nothing is counted.
+    void largeNumbersBeforeAPicture()
+    {
+        Scene<BernoulliDemo> scene;
+        scene.demo.Reset();
+        scene.demo.SuccessProbability = 0.5;
+        scene.demo.Tolerance = 0.1;
+        for (const ReadoutLine& l : scene.demo.ReadoutLines())
+            QCOMPARE(l.value, NoValue);
+        // Four trajectories, then the next interval: the main trajectory alone is counted.
+        Words words({}, Yes); // every trial a success: 1 − 0,5 ≥ ε, outside
+        scene.demo.Setup(0.5, 10);
+        scene.demo.RunTrajectories(3, {});
+        QVERIFY(Value(scene.demo.ReadoutLines(), "Sávon").startsWith(QStringLiteral("4 / 4")));
+        scene.demo.NextInterval();
+        const Readout lines = scene.demo.ReadoutLines();
+        QCOMPARE(Value(lines, "Kísérletek száma"), QStringLiteral("20"));
+        QVERIFY(Value(lines, "Sávon").startsWith(QStringLiteral("1 / 1")));
+    }
+
+    // The weak law's bound needs the variance of one sample; the Cauchy mean has none, and its
+    // chance to lie outside 0 ± ε does not shrink with m.
+    void weakLaw_data()
+    {
+        using L = WeakLawSettings::Law;
+        QTest::addColumn<L>("law");
+        QTest::addColumn<double>("variance"); // NaN: none
+        QTest::addColumn<double>("centre");
+        QTest::newRow("binomial r 3, p 0,2") << L::Binomial << 3 * 0.2 * 0.8 << 0.6;
+        QTest::newRow("uniform [2; 5]") << L::Uniform << 9.0 / 12 << 3.5;
+        QTest::newRow("exponential lambda 4") << L::Exponential << 1.0 / 16 << 0.25;
+        QTest::newRow("normal m 1, sigma 3") << L::Normal << 9.0 << 1.0;
+        QTest::newRow("Cauchy") << L::Cauchy << NaN << 0.0;
+    }
+    void weakLaw()
+    {
+        QFETCH(WeakLawSettings::Law, law);
+        QFETCH(double, variance);
+        QFETCH(double, centre);
+        WeakLawSettings s;
+        s.law = law;
+        s.r = 3;
+        s.p = 0.2;
+        s.a = 2;
+        s.b = 5;
+        s.lambda = 4;
+        s.m = 1;
+        s.sigma = 3;
+        s.h = 5;
+        constexpr int n = 50;
+        constexpr double epsilon = 0.5;
+        Scene<WeakLawDemo> scene;
+        scene.demo.Reset();
+        scene.demo.Tolerance = epsilon;
+        RandomSetSeed(99);
+        scene.demo.Setup(s, n);
+        scene.demo.RunTrajectories(4, {});
+        // The five means again from the same stream.
+        RandomSetSeed(99);
+        int outside = 0;
+        for (int t = 0; t < 5; ++t) {
+            double sum = 0;
+            for (int i = 0; i < n; ++i)
+                sum += WeakLawSample(s);
+            outside += !(std::fabs(sum / n - centre) < epsilon);
+        }
+        const Readout lines = scene.demo.ReadoutLines();
+        QCOMPARE(Value(lines, "Mintaelemek száma"), QString::number(n));
+        QVERIFY(Value(lines, "Sávon kívüli").startsWith(QStringLiteral("%1 / 5").arg(outside)));
+        if (std::isnan(variance)) {
+            QCOMPARE(lines[1].name, QStringLiteral("Sávon kívüli trajektóriák (0 ± ε)"));
+            QCOMPARE(Value(lines, "Csebisev-korlát"),
+                QStringLiteral("nincs, a várható érték nem létezik"));
+            // P(|mean| ≥ ε) = 1 − 2 arctan(ε) / π for every m.
+            QVERIFY_NEAR(Number(Value(lines, "Valószínűség")),
+                1 - 2 * std::atan(epsilon) / std::numbers::pi);
+            return;
+        }
+        QCOMPARE(lines[1].name, QStringLiteral("Sávon kívüli trajektóriák (μ ± ε)"));
+        QVERIFY_NEAR(Number(Value(lines, "Csebisev-korlát")),
+            std::min(1.0, variance / n / (epsilon * epsilon)));
+        QVERIFY_NEAR(Number(Value(lines, "Normális közelítés")),
+            TwoSidedTail(epsilon * std::sqrt(n / variance)));
+    }
+
+    // Series with their first successes[s] trials succeeding: the final values' mean and
+    // standard deviation (divisor N) against a two-pass computation here.
+    void series_data()
+    {
+        using L = SeriesRules::Law;
+        QTest::addColumn<L>("law");
+        QTest::addColumn<double>("p");
+        QTest::addColumn<int>("n");
+        QTest::addColumn<QList<int>>("successes");
+        QTest::newRow("frequency, one series") << L::Frequency << 0.5 << 10 << QList<int> { 4 };
+        QTest::newRow("frequency, all equal")
+            << L::Frequency << 0.3 << 10 << QList<int> { 3, 3, 3 };
+        QTest::newRow("frequency, mixed")
+            << L::Frequency << 0.3 << 20 << QList<int> { 3, 9, 0, 20, 6, 6, 7 };
+        QTest::newRow("walk, one series") << L::Walk << 0.5 << 9 << QList<int> { 2 };
+        QTest::newRow("walk, mixed") << L::Walk << 0.7 << 15 << QList<int> { 15, 0, 8, 11, 10 };
+        QTest::newRow("standardised, all equal")
+            << L::Standardised << 0.5 << 16 << QList<int> { 8, 8 };
+        QTest::newRow("standardised, mixed")
+            << L::Standardised << 0.2 << 25 << QList<int> { 5, 3, 9, 5, 0, 6, 5, 4 };
+    }
+    void series()
+    {
+        QFETCH(SeriesRules::Law, law);
+        QFETCH(double, p);
+        QFETCH(int, n);
+        QFETCH(QList<int>, successes);
+        const SeriesRules rules = law == SeriesRules::Law::Frequency ? SeriesRules::Frequency()
+            : law == SeriesRules::Law::Walk                          ? SeriesRules::Walk()
+                                                                     : SeriesRules::Standardised();
+        Scene<SeriesDemo> scene(
+            law == SeriesRules::Law::Frequency ? PlotFamily {} : EdgeFamily, rules);
+        scene.demo.Reset();
+        scene.demo.Setup(p, n);
+        // Before the first series: the count, no mean or deviation yet.
+        Readout lines = scene.demo.ReadoutLines();
+        QCOMPARE(Value(lines, "Sorozatok száma"), QStringLiteral("0"));
+        QCOMPARE(lines[1].value, NoValue);
+        Words words(TrialWords(n, successes), No);
+        QVERIFY(scene.demo.RunSeries(int32_t(successes.size()), {}));
+
+        std::vector<double> finals;
+        for (int s : successes)
+            finals.push_back(law == SeriesRules::Law::Walk ? 2 * s - n : s);
+        const double count = double(finals.size());
+        double mean = 0;
+        for (double v : finals)
+            mean += v / count;
+        double variance = 0;
+        for (double v : finals)
+            variance += (v - mean) * (v - mean) / count;
+        const double sigma = std::sqrt(n * p * (1 - p));
+        lines = scene.demo.ReadoutLines();
+        QCOMPARE(Value(lines, "Sorozatok száma"), QString::number(successes.size()));
+        const bool equal
+            = std::all_of(finals.begin(), finals.end(), [&](double v) { return v == finals[0]; });
+        switch (law) {
+        case SeriesRules::Law::Frequency:
+            QVERIFY_NEAR(Number(Value(lines, "A sikerek számának átlaga")), mean);
+            QVERIFY_NEAR(Number(Value(lines, "Elméleti érték (np)")), n * p);
+            QVERIFY_NEAR(Number(Value(lines, "A sikerek számának szórása")), std::sqrt(variance));
+            QVERIFY_NEAR(Number(Value(lines, "Elméleti érték (√")), sigma);
+            // Series that all ended alike have no spread at all, not a rounding residue.
+            if (equal)
+                QCOMPARE(Value(lines, "A sikerek számának szórása"), QStringLiteral("0"));
+            break;
+        case SeriesRules::Law::Walk:
+            QVERIFY_NEAR(Number(Value(lines, "A végső helyzetek átlaga")), mean);
+            QVERIFY_NEAR(Number(Value(lines, "Elméleti érték (n(2p")), n * (2 * p - 1));
+            QVERIFY_NEAR(Number(Value(lines, "A végső helyzetek szórása")), std::sqrt(variance));
+            QVERIFY_NEAR(Number(Value(lines, "Elméleti érték (2√")), 2 * sigma);
+            break;
+        case SeriesRules::Law::Standardised: {
+            // Each value standardised first, then averaged.
+            double zMean = 0, zSquares = 0;
+            std::map<int, int> tally;
+            for (double v : finals) {
+                const double z = (v - n * p) / sigma;
+                zMean += z / count;
+                ++tally[int(v)];
+            }
+            for (double v : finals) {
+                const double z = (v - n * p) / sigma;
+                zSquares += (z - zMean) * (z - zMean) / count;
+            }
+            QVERIFY_NEAR(Number(Value(lines, "A standardizált értékek átlaga")), zMean);
+            QVERIFY_NEAR(
+                Number(Value(lines, "A standardizált értékek szórása")), std::sqrt(zSquares));
+            // The density histogram: share over the class width 1/σ, against φ at every value
+            // from the smallest to the largest final value (empty classes included).
+            double gap = 0;
+            for (int c = tally.begin()->first; c <= tally.rbegin()->first; ++c) {
+                const double z = (c - n * p) / sigma;
+                const double phi = std::exp(-z * z / 2) / std::sqrt(2 * std::numbers::pi);
+                const double height = (tally.count(c) ? tally[c] : 0) / count * sigma;
+                gap = std::max(gap, std::fabs(height - phi));
+            }
+            QVERIFY_NEAR(Number(Value(lines, "Legnagyobb eltérés")), gap);
+            break;
+        }
+        }
+        // A new setup forgets the series.
+        scene.demo.Reset();
+        scene.demo.Setup(p, n);
+        lines = scene.demo.ReadoutLines();
+        QCOMPARE(Value(lines, "Sorozatok száma"), QStringLiteral("0"));
+        QCOMPARE(lines[1].value, NoValue);
+    }
+
+    // Before any setup there is nothing to show.
+    void seriesBeforeASetup()
+    {
+        SeriesDemo demo(SeriesRules::Walk());
+        for (const ReadoutLine& l : demo.ReadoutLines())
+            QCOMPARE(l.value, NoValue);
+    }
+
+    // N0 = 10, p = 0,5 (K = 3 steps); decays[t] nuclei decay in step t + 1 (a word below 2^31
+    // decays).
+    void decay_data()
+    {
+        QTest::addColumn<QList<int>>("decays");
+        QTest::addColumn<int>("halfStep"); // 0: not reached
+        QTest::newRow("exactly half at once") << QList<int> { 5, 0, 0 } << 1;
+        QTest::newRow("one short of half, then more") << QList<int> { 4, 1, 2 } << 2;
+        QTest::newRow("never half") << QList<int> { 1, 1, 1 } << 0;
+        QTest::newRow("all at once") << QList<int> { 10 } << 1;
+    }
+    void decay()
+    {
+        QFETCH(QList<int>, decays);
+        QFETCH(int, halfStep);
+        Scene<DecayDemo> scene(
+            { false, PlotFamily::Base::FixedZero, PlotFamily::Base::FixedZero, nullptr });
+        for (const ReadoutLine& l : scene.demo.ReadoutLines())
+            QCOMPARE(l.value, NoValue);
+        std::deque<uint32_t> words;
+        int left = 10;
+        for (int d : decays) {
+            for (int i = 0; i < left; ++i)
+                words.push_back(i < d ? Yes : No);
+            left -= d;
+        }
+        Words source(words, No);
+        scene.demo.Setup({ 0.5, 10 });
+        QCOMPARE(scene.demo.Steps, 3);
+        scene.demo.Run({});
+        QCOMPARE(source.taken, int64_t(words.size()));
+        const Readout lines = scene.demo.ReadoutLines();
+        // ln 2 / (−ln 0,5) is 1 exactly.
+        QCOMPARE(Value(lines, "Elméleti felezési idő"), QStringLiteral("1"));
+        QCOMPARE(Value(lines, "Első lépés"), halfStep ? QString::number(halfStep) : NoValue);
+        const int steps = int(decays.size());
+        QCOMPARE(Value(lines, "Lépések száma"), QString::number(steps));
+        QVERIFY_NEAR(Number(Value(lines, "Megmaradt hányad")), left / 10.0);
+        QVERIFY_NEAR(Number(Value(lines, "Várható hányad")), std::pow(0.5, steps));
+    }
+
+    void decayHalfLife()
+    {
+        Scene<DecayDemo> scene(
+            { false, PlotFamily::Base::FixedZero, PlotFamily::Base::FixedZero, nullptr });
+        RandomSetSeed(5);
+        scene.demo.Setup({ 0.1667, 1000 });
+        const Readout lines = scene.demo.ReadoutLines();
+        QVERIFY_NEAR(
+            Number(Value(lines, "Elméleti felezési idő")), std::log(2.0) / -std::log(1 - 0.1667));
+        QCOMPARE(Value(lines, "Lépések száma"), QStringLiteral("0"));
+        QCOMPARE(Value(lines, "Megmaradt hányad"), QStringLiteral("1"));
+    }
+
+    // x² over [0; 1] with `hits` of `points` under the graph: x = 0,5 always, y at the box's
+    // bottom (a hit) or top (a miss).
+    void monteCarlo_data()
+    {
+        QTest::addColumn<int>("points");
+        QTest::addColumn<int>("hits");
+        QTest::newRow("one point, a hit") << 1 << 1;
+        QTest::newRow("all missed") << 4 << 0;
+        QTest::newRow("1 of 4") << 4 << 1;
+        QTest::newRow("7 of 20") << 20 << 7;
+    }
+    void monteCarlo()
+    {
+        QFETCH(int, points);
+        QFETCH(int, hits);
+        Scene<MonteCarloDemo> scene(
+            { false, PlotFamily::Base::FixedMin, PlotFamily::Base::ZeroOrMin, nullptr });
+        scene.demo.Reset();
+        QCOMPARE(
+            scene.demo.Setup({ McFunction::Square, 0, 1 }), MonteCarloDemo::SetupResult::Drawn);
+        for (const ReadoutLine& l : scene.demo.ReadoutLines())
+            QCOMPARE(l.value, NoValue);
+        std::deque<uint32_t> words;
+        for (int i = 0; i < points; ++i) {
+            words.push_back(0x80000000u);
+            words.push_back(i < hits ? Yes : No);
+        }
+        Words source(words, No);
+        QCOMPARE(scene.demo.ThrowPoints(points, {}), int64_t(points));
+        QCOMPARE(scene.demo.HitCount, int64_t(hits));
+        const double m = scene.demo.FunctionMin, M = scene.demo.FunctionMax;
+        const double q = double(hits) / points;
+        const double se = (M - m) * std::sqrt(q * (1 - q) / points);
+        const Readout lines = scene.demo.ReadoutLines();
+        QCOMPARE(Value(lines, "Standard hiba"), ReadoutFourDecimals(se));
+        // The error the window shows, as it shows it.
+        QCOMPARE(lines[1].value, scene.demo.ErrorText().section(QStringLiteral(" = "), 1));
+        const double error = (m + (M - m) * q) - 1.0 / 3;
+        if (se == 0)
+            QCOMPARE(lines[2].value, NoValue);
+        else
+            QVERIFY_NEAR(Number(lines[2].value), error / se);
+    }
+
+    // The interval's ends q solve (q̂ − q)² = z² q (1 − q) / n, turned over into 1/q; the
+    // estimate lies between them.
+    void piInterval_data()
+    {
+        QTest::addColumn<qint64>("drops");
+        QTest::addColumn<qint64>("crossings");
+        QTest::addColumn<QString>("piInside");
+        QTest::newRow("one needle, crossed") << qint64(1) << qint64(1) << "igen";
+        QTest::newRow("every needle crossed") << qint64(50) << qint64(50) << "nem";
+        QTest::newRow("1000 of 3183") << qint64(3183) << qint64(1000) << "igen";
+        QTest::newRow("far from 1/pi") << qint64(1000) << qint64(400) << "nem";
+        QTest::newRow("a million") << qint64(1000000) << qint64(318310) << "igen";
+    }
+    void piInterval()
+    {
+        QFETCH(qint64, drops);
+        QFETCH(qint64, crossings);
+        QFETCH(QString, piInside);
+        double low = 0, high = 0;
+        QVERIFY(PiInterval(drops, crossings, low, high));
+        const double z = 1.959963984540054, n = double(drops), estimate = double(crossings) / n;
+        for (double end : { low, high }) {
+            const double q = 1 / end;
+            QVERIFY_NEAR((estimate - q) * (estimate - q) + 1, z * z * q * (1 - q) / n + 1);
+        }
+        QVERIFY(low <= n / crossings && n / crossings <= high);
+        QVERIFY(low < high);
+        BuffonDemo demo;
+        demo.DropCount = drops;
+        demo.CrossCount = crossings;
+        const Readout lines = demo.ReadoutLines();
+        QCOMPARE(Value(lines, "95 %-os intervallum"),
+            QStringLiteral("[%1; %2]").arg(ReadoutFourDecimals(low), ReadoutFourDecimals(high)));
+        QCOMPARE(Value(lines, "π benne van"), piInside);
+    }
+
+    void piIntervalWithoutACrossing()
+    {
+        double low = 0, high = 0;
+        QVERIFY(!PiInterval(0, 0, low, high));
+        QVERIFY(!PiInterval(20, 0, low, high));
+        BuffonDemo demo;
+        demo.DropCount = 20;
+        for (const ReadoutLine& l : demo.ReadoutLines())
+            QCOMPARE(l.value, NoValue);
+    }
+
+    // Dn over the columns against every element compared with every column's abscissa.
+    void statistics_data()
+    {
+        using L = StatisticsSettings::Law;
+        QTest::addColumn<L>("law");
+        QTest::addColumn<QList<double>>("batches"); // k of each batch
+        QTest::newRow("uniform, one element") << L::Uniform << QList<double> { 1 };
+        QTest::newRow("uniform, batches") << L::Uniform << QList<double> { 3, 1, 40 };
+        QTest::newRow("exponential") << L::Exponential << QList<double> { 25 };
+        QTest::newRow("binomial") << L::Binomial << QList<double> { 2, 30 };
+        QTest::newRow("Cauchy") << L::Cauchy << QList<double> { 17 };
+    }
+    void statistics()
+    {
+        QFETCH(StatisticsSettings::Law, law);
+        QFETCH(QList<double>, batches);
+        Scene<StatisticsDemo> scene;
+        for (const ReadoutLine& l : scene.demo.ReadoutLines())
+            if (!l.name.startsWith(QStringLiteral("Kolmogorov")))
+                QCOMPARE(l.value, NoValue);
+        scene.demo.Setup({ law });
+        Readout lines = scene.demo.ReadoutLines();
+        QCOMPARE(Value(lines, "Mintaelemek száma"), QStringLiteral("0"));
+        QCOMPARE(Value(lines, "Legnagyobb eltérés"), NoValue);
+        RandomSetSeed(31);
+        for (double k : batches)
+            scene.demo.Batch(int64_t(k));
+        RandomSetSeed(31);
+        std::vector<double> sample;
+        for (double k : batches)
+            for (int i = 0; i < int(k); ++i)
+                sample.push_back(StatisticsSample(law));
+        double gap = 0;
+        for (double t : scene.demo.Abscissae()) {
+            const double below = double(
+                std::count_if(sample.begin(), sample.end(), [t](double x) { return x < t; }));
+            gap = std::max(
+                gap, std::fabs(below / double(sample.size()) - TrueDistribution(law, t)));
+        }
+        lines = scene.demo.ReadoutLines();
+        QCOMPARE(Value(lines, "Mintaelemek száma"), QString::number(sample.size()));
+        QVERIFY_NEAR(Number(Value(lines, "Legnagyobb eltérés")), gap);
+        QVERIFY_NEAR(Number(Value(lines, "√n · Dn")), std::sqrt(double(sample.size())) * gap);
+        QCOMPARE(Value(lines, "Kolmogorov"), QStringLiteral("1,36"));
+    }
+
+    // Samples whose largest gap lies at an end of the plot: Cauchy elements all left of −4 (the
+    // first column's gap, 1 − F(−4)), and exponential elements of u = 0, +inf, right of every
+    // column (the last column's gap, F(4)).
+    void statisticsGapAtTheEnds_data()
+    {
+        using L = StatisticsSettings::Law;
+        QTest::addColumn<L>("law");
+        QTest::addColumn<QList<uint32_t>>("words");
+        QTest::addColumn<double>("expected");
+        // Numerator u1 = −0,5 (−1,665…), denominator u1 = 0,999 (0,063…): about −26.
+        const QList<uint32_t> farLeft { 0x40000000u, 0x80000000u, 0xFFDF3B64u, 0x80000000u };
+        QTest::newRow("Cauchy, far left")
+            << L::Cauchy << farLeft + farLeft << 1 - (std::atan(-4.0) / std::numbers::pi + 0.5);
+        QTest::newRow("exponential, +inf")
+            << L::Exponential << QList<uint32_t> { 0u, 0u, 0u } << 1 - std::exp(-4.0);
+    }
+    void statisticsGapAtTheEnds()
+    {
+        QFETCH(StatisticsSettings::Law, law);
+        QFETCH(QList<uint32_t>, words);
+        QFETCH(double, expected);
+        Scene<StatisticsDemo> scene;
+        scene.demo.Setup({ law });
+        const std::vector<double> t = scene.demo.Abscissae();
+        Words source(std::deque<uint32_t>(words.begin(), words.end()));
+        const int64_t k = law == StatisticsSettings::Law::Cauchy ? 2 : 3;
+        scene.demo.Batch(k);
+        QCOMPARE(source.taken, int64_t(words.size()));
+        QVERIFY(scene.demo.SampleValue < t.front() || scene.demo.SampleValue > t.back());
+        // The columns' ends lie within a column's width of ±4 (Cauchy) or of 4 (exponential).
+        const double gap = Number(Value(scene.demo.ReadoutLines(), "Legnagyobb eltérés"));
+        const double end = law == StatisticsSettings::Law::Cauchy ? t.front() : t.back();
+        const double f = TrueDistribution(law, end);
+        QVERIFY_NEAR(gap, law == StatisticsSettings::Law::Cauchy ? 1 - f : f);
+        QVERIFY(std::fabs(gap - expected) < 0.01);
+    }
+
+    // After one element Fn jumps from 0 to 1 at it: Dn is the larger of F just below it and
+    // 1 − F just above it, over the columns.
+    void statisticsOneElement()
+    {
+        Scene<StatisticsDemo> scene;
+        scene.demo.Setup({ StatisticsSettings::Law::Uniform });
+        Words source({ 0x40000000u }); // u = 0,25
+        scene.demo.Batch(1);
+        const std::vector<double> t = scene.demo.Abscissae();
+        double below = 0, above = 1;
+        for (double x : t) {
+            if (x <= 0.25)
+                below = std::max(below, std::clamp(x, 0.0, 1.0));
+            else
+                above = std::min(above, std::clamp(x, 0.0, 1.0));
+        }
+        const double expected = std::max(below, 1 - above);
+        QVERIFY(expected > 0.7 && expected < 0.76);
+        QVERIFY_NEAR(Number(Value(scene.demo.ReadoutLines(), "Legnagyobb eltérés")), expected);
+    }
+};
+
+QTEST_MAIN(TestReadouts)
+#include "tst_readouts.moc"
