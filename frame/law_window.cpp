@@ -229,8 +229,7 @@ void LawWindow::BuildPaceActions()
     // While a run waits for its turn, the step just drawn and the law's counters are shown.
     runs_.SetShowStep([this] {
         ShowProgress();
-        const int top = title_ ? title_->geometry().bottom() + 1 : 0;
-        repaint(0, top, width(), height() - 30 - top);
+        RepaintRunBand();
     });
     connect(&pace, &RunPace::Changed, this, &LawWindow::ShowPace);
     ShowPace();
@@ -664,6 +663,18 @@ void LawWindow::hideEvent(QHideEvent* event)
         opened_ = false;
 }
 
+void LawWindow::RepaintRunBand()
+{
+    const int top = title_->geometry().bottom() + 1;
+    QRegion region(0, top, width(), height() - 30 - top);
+    // The readout at the same pace, in the same paint: it stands partly above the band.
+    if (readoutShown) {
+        RefreshReadout();
+        region += readout_->geometry();
+    }
+    repaint(region);
+}
+
 void LawWindow::SetLiveView(bool on)
 {
     // During a long run the picture grows on the screen. repaint() only paints, it handles no
@@ -671,16 +682,7 @@ void LawWindow::SetLiveView(bool on)
     // the buttons are not drawn again every time. The window is brought fully up to date when
     // the run returns to the event loop.
     if (on)
-        surface_.SetRepaintHook([this] {
-            const int top = title_->geometry().bottom() + 1;
-            QRegion region(0, top, width(), height() - 30 - top);
-            // The readout at the same pace, in the same paint: it stands partly above the band.
-            if (readoutShown) {
-                RefreshReadout();
-                region += readout_->geometry();
-            }
-            repaint(region);
-        });
+        surface_.SetRepaintHook([this] { RepaintRunBand(); });
     else
         surface_.SetRepaintHook({});
 }

@@ -228,6 +228,8 @@ private:
     void BuildPaceActions();
     void ShowPace();
     void PlacePacePanel();
+    // The band a run draws in (and the readout) painted now.
+    void RepaintRunBand();
 
     LawFrameConfig config_;
     std::vector<Built> bottom_, topLeft_;
