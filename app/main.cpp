@@ -11,7 +11,9 @@
 #include <QStringList>
 #include <QTranslator>
 
+#include <cstdint>
 #include <cstdio>
+#include <optional>
 
 namespace {
 const char* const kSummary = "Mirtova: a valószínűségszámítás klasszikus törvényeinek "
@@ -28,7 +30,13 @@ QString HelpText()
     return QStringLiteral("Használat: mirtova [kapcsolók]\n\n%1\n\n"
                           "Kapcsolók:\n"
                           "  -h, --help       Kiírja ezt a súgót, és kilép.\n"
-                          "  -v, --version    Kiírja a program változatát, és kilép.\n\n"
+                          "  -v, --version    Kiírja a program változatát, és kilép.\n"
+                          "  --seed N         A véletlen számok sorozatát az óra helyett az N "
+                          "magból indítja\n"
+                          "                   (0 és 4294967295 közötti egész szám): ugyanaz a "
+                          "mag és ugyanazok\n"
+                          "                   a kattintások ugyanazokat a képeket és mintákat "
+                          "adják.\n\n"
                           "A program ablakai a képernyőn jelennek meg; a leírást az F1 billentyű "
                           "vagy a „Leírás” gomb nyitja meg.\n")
         .arg(QString::fromUtf8(kSummary));
@@ -36,18 +44,29 @@ QString HelpText()
 
 enum class CommandLine { Run, Done, Error };
 
+void PrintError(const QString& what)
+{
+    Print(stderr, QStringLiteral("mirtova: %1\nA kapcsolók listája: mirtova --help\n").arg(what));
+}
+
+const char* const kSeedRange = "A mag 0 és 4294967295 közötti egész szám (csak számjegyek).";
+
 // The program's own options. Qt's options (-platform, -style ...) are taken by QApplication
 // before these are read; the parser knows only ours, in long form after one dash or two, so
 // "-reverse" is never read as "-r -e -v ...".
-CommandLine ReadCommandLine(const QStringList& arguments, bool final)
+// `seed` is set when --seed gave one.
+CommandLine ReadCommandLine(
+    const QStringList& arguments, bool final, std::optional<uint32_t>* seed = nullptr)
 {
     QCommandLineParser parser;
     parser.setSingleDashWordOptionMode(QCommandLineParser::ParseAsLongOptions);
     const QCommandLineOption help(QStringList { QStringLiteral("h"), QStringLiteral("help") });
     const QCommandLineOption version(
         QStringList { QStringLiteral("v"), QStringLiteral("version") });
+    const QCommandLineOption seedOption(QStringLiteral("seed"), QString(), QStringLiteral("N"));
     parser.addOption(help);
     parser.addOption(version);
+    parser.addOption(seedOption);
     const bool parsed = parser.parse(arguments);
     if (parser.isSet(help)) {
         Print(stdout, HelpText());
@@ -63,13 +82,32 @@ CommandLine ReadCommandLine(const QStringList& arguments, bool final)
     for (const QString& name : parser.unknownOptionNames())
         wrong << (name.size() == 1 ? QStringLiteral("-") : QStringLiteral("--")) + name;
     wrong << parser.positionalArguments();
-    if (!parsed || !wrong.isEmpty()) {
-        Print(stderr,
-            QStringLiteral("mirtova: ismeretlen kapcsoló vagy fölösleges argumentum: %1\n"
-                           "A kapcsolók listája: mirtova --help\n")
-                .arg(wrong.isEmpty() ? arguments.mid(1).join(QLatin1Char(' '))
-                                     : wrong.join(QStringLiteral(", "))));
+    if (!parsed && wrong.isEmpty() && !arguments.isEmpty()
+        && QStringList({ "-seed", "--seed" }).contains(arguments.last())) {
+        PrintError(QStringLiteral("a --seed kapcsoló után meg kell adni a magot.\n%1")
+                       .arg(QString::fromUtf8(kSeedRange)));
         return CommandLine::Error;
+    }
+    if (!parsed || !wrong.isEmpty()) {
+        PrintError(QStringLiteral("ismeretlen kapcsoló vagy fölösleges argumentum: %1")
+                       .arg(wrong.isEmpty() ? arguments.mid(1).join(QLatin1Char(' '))
+                                            : wrong.join(QStringLiteral(", "))));
+        return CommandLine::Error;
+    }
+    const QStringList seeds = parser.values(seedOption);
+    if (seeds.size() > 1) {
+        PrintError(QStringLiteral("a --seed kapcsoló csak egyszer adható meg."));
+        return CommandLine::Error;
+    }
+    if (seeds.size() == 1) {
+        uint32_t value = 0;
+        if (!TextToSeed(seeds[0], value)) {
+            PrintError(QStringLiteral("érvénytelen véletlen mag: „%1”.\n%2")
+                           .arg(seeds[0], QString::fromUtf8(kSeedRange)));
+            return CommandLine::Error;
+        }
+        if (seed)
+            *seed = value;
     }
     return CommandLine::Run;
 }
@@ -90,7 +128,8 @@ int main(int argc, char* argv[])
     QApplication::setApplicationVersion(QStringLiteral(MIRTOVA_VERSION));
     // The menu entry's name, so the desktop pairs the windows with the entry and its icon.
     QGuiApplication::setDesktopFileName(QStringLiteral("mirtova"));
-    if (ReadCommandLine(QCoreApplication::arguments(), true) == CommandLine::Error)
+    std::optional<uint32_t> seed;
+    if (ReadCommandLine(QCoreApplication::arguments(), true, &seed) == CommandLine::Error)
         return 2;
     // Qt's own texts (the file dialog of "Kép mentése…") in Hungarian too.
     QTranslator qtTexts;
@@ -102,7 +141,8 @@ int main(int argc, char* argv[])
     QFont::insertSubstitution(QStringLiteral("MS Sans Serif"), QStringLiteral("Liberation Sans"));
     QApplication::setQuitOnLastWindowClosed(false);
 
-    CreateWindows();
+    // A seed from the command line stands where the clock's value would.
+    CreateWindows(seed);
     Windows.Menu->show();
     platform::CentreOnScreen(Windows.Menu);
     const int code = QApplication::exec();

@@ -2,15 +2,18 @@
 #include "main_menu.h"
 
 #include "app/help.h"
+#include "app/seed_dialog.h"
 #include "app/windows.h"
 #include "common/random.h"
 #include "frame/platform.h"
 
 #include <QApplication>
 #include <QCloseEvent>
+#include <QContextMenuEvent>
 #include <QDialog>
 #include <QIcon>
 #include <QLocale>
+#include <QMenu>
 #include <QPushButton>
 #include <QRadioButton>
 #include <algorithm>
@@ -24,7 +27,7 @@ QIcon ProgramIcon()
     return icon;
 }
 
-MainMenu::MainMenu()
+MainMenu::MainMenu(std::optional<uint32_t> seed)
     : QWidget(nullptr,
         Qt::Window | Qt::CustomizeWindowHint | Qt::WindowTitleHint | Qt::WindowCloseButtonHint)
 {
@@ -36,7 +39,7 @@ MainMenu::MainMenu()
 
     // Before anything else: every window created after this one reads numbers with the
     // decimal comma and draws from a seeded stream.
-    SetUpNumbersAndRandom();
+    SetUpNumbersAndRandom(seed);
 
     struct Radio {
         QRadioButton*& control;
@@ -94,10 +97,15 @@ MainMenu::MainMenu()
         setTabOrder(order[i - 1], order[i]);
 }
 
-void MainMenu::SetUpNumbersAndRandom()
+void MainMenu::SetUpNumbersAndRandom(std::optional<uint32_t> seed)
 {
     QLocale::setDefault(QLocale(QLocale::Hungarian, QLocale::Hungary));
-    RandomizeFromClock();
+    // A given seed is used just as the clock's value is: a run started with the seed of a
+    // known second is the run started in that second.
+    if (seed)
+        RandomSetSeed(*seed);
+    else
+        RandomizeFromClock();
 }
 
 void MainMenu::ShowDemonstration()
@@ -129,6 +137,29 @@ void MainMenu::ShowSampleWindow()
 void MainMenu::ShowDescription()
 {
     OpenDescription();
+}
+
+void MainMenu::ChangeSeed()
+{
+    SeedDialog dialog(RandomSeed(), this);
+    platform::ShowModal(&dialog);
+    if (dialog.result() == QDialog::Accepted)
+        RandomSetSeed(dialog.Accepted());
+}
+
+void MainMenu::FillContextMenu(QMenu& menu)
+{
+    QAction* seed = menu.addAction(QStringLiteral("Véletlen mag…"));
+    seed->setObjectName(QStringLiteral("SeedAction"));
+    connect(seed, &QAction::triggered, this, &MainMenu::ChangeSeed);
+}
+
+void MainMenu::contextMenuEvent(QContextMenuEvent* event)
+{
+    QMenu menu(this);
+    menu.setObjectName(QStringLiteral("MenuContextMenu"));
+    FillContextMenu(menu);
+    menu.exec(event->globalPos());
 }
 
 void MainMenu::closeEvent(QCloseEvent* event)

@@ -4,7 +4,10 @@
 
 #include <QIcon>
 #include <QWidget>
+#include <cstdint>
+#include <optional>
 
+class QMenu;
 class QPushButton;
 class QRadioButton;
 
@@ -14,7 +17,8 @@ QIcon ProgramIcon();
 class MainMenu : public QWidget {
     Q_OBJECT
 public:
-    MainMenu();
+    // `seed`: where the random stream starts instead of the clock's value (--seed).
+    explicit MainMenu(std::optional<uint32_t> seed = std::nullopt);
 
     // The nine laws, one checked at any time, in the menu's order.
     QRadioButton* BernoulliChoice;
@@ -30,15 +34,21 @@ public:
     QPushButton* SampleButton; // "Mintagenerálás"
     QPushButton* DescriptionButton; // "Leírás"
 
-    // The decimal comma for every window and the clock's seed for the random stream.
-    void SetUpNumbersAndRandom();
+    // The decimal comma for every window, and the seed for the random stream: the clock's
+    // value, or `seed` in its place.
+    void SetUpNumbersAndRandom(std::optional<uint32_t> seed = std::nullopt);
     // "Demonstrálás": the checked law's window, modally.
     void ShowDemonstration();
     // "Mintagenerálás": the sample window, modally.
     void ShowSampleWindow();
     // "Leírás": the description document.
     void ShowDescription();
+    // "Véletlen mag…": the seed dialog; its "OK" restarts the random stream from the new seed.
+    void ChangeSeed();
+    // The entries of the menu's right-click menu, which keeps the menu's own look untouched.
+    void FillContextMenu(QMenu& menu);
 
 protected:
     void closeEvent(QCloseEvent* event) override;
+    void contextMenuEvent(QContextMenuEvent* event) override;
 };

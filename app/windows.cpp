@@ -24,13 +24,13 @@ namespace {
 QObject* helpKey = nullptr;
 }
 
-void CreateWindows()
+void CreateWindows(std::optional<uint32_t> seed)
 {
     // Every window, dialogs and message boxes included, shows the program's icon.
     QApplication::setWindowIcon(ProgramIcon());
     if (!helpKey)
         helpKey = InstallHelpKey();
-    Windows.Menu = new MainMenu;
+    Windows.Menu = new MainMenu(seed);
     platform::SetMainWindow(Windows.Menu);
     Windows.Bernoulli = new BernoulliWindow;
     Windows.BernoulliDialog = new BernoulliSettingsDialog;

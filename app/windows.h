@@ -15,6 +15,8 @@
 #include "laws/weak_law_window.h"
 #include "sample/sample_window.h"
 
+#include <cstdint>
+#include <optional>
 #include <vector>
 
 // The program's windows: single instances, created once at start-up in this order and kept
@@ -42,8 +44,9 @@ struct ProgramWindows {
 extern ProgramWindows Windows;
 
 // Creates all windows in their fixed order, the main window first, then gives each law window
-// its settings dialog and connects its way out to the main window.
-void CreateWindows();
+// its settings dialog and connects its way out to the main window. The random stream starts
+// from `seed` when one is given, from the clock otherwise.
+void CreateWindows(std::optional<uint32_t> seed = std::nullopt);
 // The nine law windows, in the menu's order.
 std::vector<LawWindow*> LawWindows();
 // Destroys them again (tests that build the program's windows more than once).

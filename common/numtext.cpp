@@ -181,6 +181,27 @@ bool TextToInt(std::string_view text, int32_t& value)
     return true;
 }
 
+bool TextToSeed(std::string_view text, uint32_t& value)
+{
+    const auto blank = [](char c) { return c == ' ' || c == '\t'; };
+    while (!text.empty() && blank(text.front()))
+        text.remove_prefix(1);
+    while (!text.empty() && blank(text.back()))
+        text.remove_suffix(1);
+    if (text.empty())
+        return false;
+    uint64_t v = 0;
+    for (char c : text) {
+        if (!IsDigit(c))
+            return false;
+        v = v * 10 + static_cast<uint64_t>(c - '0');
+        if (v > UINT32_MAX)
+            return false;
+    }
+    value = static_cast<uint32_t>(v);
+    return true;
+}
+
 std::size_t RealToChars(double value, char* buf)
 {
     if (!std::isfinite(value))

@@ -16,6 +16,10 @@ bool TextToReal(std::string_view text, double& value);
 // end.
 bool TextToInt(std::string_view text, int32_t& value);
 
+// Reads a random seed, 0 ... 4294967295: decimal digits only (no sign), blanks and tabs at both
+// ends ignored.
+bool TextToSeed(std::string_view text, uint32_t& value);
+
 // Longest text RealToChars can write (sign, 15 digits, comma, exponent, or a zero-padded fraction).
 constexpr std::size_t RealTextMax = 32;
 

@@ -19,6 +19,7 @@ void Initialise(uint32_t seed)
     }
     g_state.pos = 624;
     g_state.needsInit = false;
+    g_state.blocks = 0;
 }
 
 void Twist()
@@ -30,13 +31,25 @@ void Twist()
         mt[i] = mt[(i + 397) % 624] ^ (y >> 1) ^ ((y & 1u) ? matrix : 0u);
     }
     g_state.pos = 0;
+    ++g_state.blocks;
+}
+
+// The stream starts again: nothing drawn yet.
+void Restart()
+{
+    g_state.needsInit = true;
+    g_state.pos = 624;
+    g_state.blocks = 0;
+    g_state.seamWords = 0;
 }
 } // namespace
 
 uint32_t NextWordSlow()
 {
-    if (g_wordSource)
-        return g_wordSource(); // pos stays at 624, so every draw comes back here
+    if (g_wordSource) {
+        ++g_state.seamWords; // pos stays at 624, so every draw comes back here
+        return g_wordSource();
+    }
     if (g_state.needsInit)
         Initialise(g_state.seed);
     if (g_state.pos >= 624)
@@ -50,8 +63,21 @@ using randomsource::g_state;
 void RandomSetSeed(uint32_t seed)
 {
     g_state.seed = seed;
-    g_state.needsInit = true;
-    g_state.pos = 624;
+    randomsource::Restart();
+}
+
+uint32_t RandomSeed()
+{
+    return g_state.seed;
+}
+
+uint64_t RandomWordsDrawn()
+{
+    // Block b (counted from 1) holds words (b - 1) * 624 ... b * 624 - 1 of the stream; pos is
+    // how many of the current block have been used. Before the first draw there is no block.
+    const uint64_t fromGenerator
+        = g_state.blocks == 0 ? 0 : (g_state.blocks - 1) * 624 + static_cast<uint64_t>(g_state.pos);
+    return fromGenerator + g_state.seamWords;
 }
 
 void RandomizeFromClock()
@@ -63,8 +89,7 @@ void RandomSetWordSource(std::function<uint32_t()> source)
 {
     randomsource::g_wordSource = std::move(source);
     // Leaving the seam restarts the stream from the seed, as a fresh seeding would.
-    g_state.needsInit = true;
-    g_state.pos = 624;
+    randomsource::Restart();
 }
 
 using randomsource::PolarInside;

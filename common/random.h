@@ -12,6 +12,10 @@ struct State {
     int pos = 624; // next word to temper; 624 means "twist first"
     bool needsInit = true; // seed changed (or never initialised) since last init
     uint32_t seed = 0;
+    // Counted on the slow path only, so the inlined draw stays as it is: the regenerations of
+    // the 624 words since the last seeding, and the words the test seam handed out.
+    uint64_t blocks = 0;
+    uint64_t seamWords = 0;
 };
 extern State g_state;
 uint32_t NextWordSlow(); // initialisation, twisting and the test seam
@@ -35,6 +39,11 @@ inline uint32_t RandomWord()
 void RandomizeFromClock();
 // Sets the seed directly; the stream restarts from it at the next draw.
 void RandomSetSeed(uint32_t seed);
+// The seed the stream runs on: the clock's value, or the one set since.
+uint32_t RandomSeed();
+// How many words have been drawn since the stream was last seeded (or its test seam set or
+// cleared); with the seed, the place in the stream a picture or a sample started from.
+uint64_t RandomWordsDrawn();
 
 // k * 2^-32 for the next output k: a multiple of 2^-32 in [0, 1).
 inline double RandomUniform()

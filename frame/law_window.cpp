@@ -1,6 +1,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "law_window.h"
 
+#include "common/random.h"
 #include "frame/platform.h"
 #include "frame/settings_dialog.h"
 
@@ -443,10 +444,18 @@ void LawWindow::PrepareOpening()
                 SetText(b.widget, b.row.openText);
     SetEnabled(OpenDisables, false);
     SetEnabled(OpenEnables, true);
+    // A window that draws without a setup (the ruled lines, the needles) starts here.
+    NoteStreamPlace();
     AfterOpeningReset();
     readoutBlank_ = true;
     readoutWidth_ = 0;
     RefreshReadout();
+}
+
+void LawWindow::NoteStreamPlace()
+{
+    setupSeed_ = RandomSeed();
+    setupWordsDrawn_ = RandomWordsDrawn();
 }
 
 void LawWindow::PlaceTitle()
@@ -522,6 +531,7 @@ void LawWindow::ExitProgram()
 
 void LawWindow::Setup()
 {
+    NoteStreamPlace();
     ResetForSetup();
     // Dashes while the dialog is open: nothing of the new settings is drawn yet.
     readoutBlank_ = true;
@@ -616,11 +626,23 @@ QString LawWindow::PictureFileName(const QString& title, const QDateTime& when)
     return name;
 }
 
+QImage LawWindow::PictureWithItsOrigin()
+{
+    QImage picture = Picture();
+    picture.setText(
+        QString::fromLatin1(PictureKeys::Software), QStringLiteral("Mirtova " MIRTOVA_VERSION));
+    picture.setText(QString::fromLatin1(PictureKeys::Title), QString::fromUtf8(config_.title));
+    picture.setText(QString::fromLatin1(PictureKeys::Seed), QString::number(setupSeed_));
+    picture.setText(
+        QString::fromLatin1(PictureKeys::WordsDrawn), QString::number(setupWordsDrawn_));
+    return picture;
+}
+
 void LawWindow::SavePicture()
 {
     // The picture is taken when asked, so it is the one the teacher sees now, even if the
     // dialog stays open a while.
-    const QImage picture = Picture();
+    const QImage picture = PictureWithItsOrigin();
     const QString proposed = QDir(SaveFolder())
                                  .filePath(PictureFileName(QString::fromUtf8(config_.title),
                                      QDateTime::currentDateTime()));

@@ -137,6 +137,8 @@ public:
     void CopyPicture();
     // Ctrl+S and "Kép mentése…": the picture as a PNG file, asked for with a proposed name.
     void SavePicture();
+    // The picture as saved: with the text chunks that say how to draw it again (PictureKeys).
+    QImage PictureWithItsOrigin();
     // The proposed file name: the law's title and the date and time.
     static QString PictureFileName(const QString& title, const QDateTime& when);
     QAction* CopyAction() const { return copyAction_; }
@@ -230,6 +232,8 @@ private:
     void PlacePacePanel();
     // The band a run draws in (and the readout) painted now.
     void RepaintRunBand();
+    // Notes the seed and the words drawn so far, for the saved picture.
+    void NoteStreamPlace();
 
     LawFrameConfig config_;
     std::vector<Built> bottom_, topLeft_;
@@ -255,4 +259,17 @@ private:
     bool readoutQueued_ = false;
     bool opened_ = false; // the opening has run for the current opening
     bool leaving_ = false; // BackAfterRuns during a run: close when the runs have ended
+    // Where in the random stream the picture's last setup (or the opening) started.
+    uint32_t setupSeed_ = 0;
+    uint64_t setupWordsDrawn_ = 0;
 };
+
+// The text keys of a saved picture: the program and its version, the window's title, the seed
+// of the random stream, and how many of its words were drawn before the picture's last setup.
+// One word each: Qt reads a key with a blank back as part of "Description".
+namespace PictureKeys {
+inline constexpr const char* Software = "Software";
+inline constexpr const char* Title = "Title";
+inline constexpr const char* Seed = "Seed";
+inline constexpr const char* WordsDrawn = "RandomWordsDrawn";
+} // namespace PictureKeys

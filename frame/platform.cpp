@@ -231,6 +231,10 @@ bool TextToInt(const QString& text, int32_t& value)
 {
     return TextToInt(text.toStdString(), value);
 }
+bool TextToSeed(const QString& text, uint32_t& value)
+{
+    return TextToSeed(text.toStdString(), value);
+}
 QString RealToQString(double value)
 {
     return QString::fromStdString(RealToText(value));

@@ -58,5 +58,6 @@ void ApplyDialogLook(QWidget* window);
 // The program's text conversions for field texts.
 bool TextToReal(const QString& text, double& value);
 bool TextToInt(const QString& text, int32_t& value);
+bool TextToSeed(const QString& text, uint32_t& value);
 QString RealToQString(double value);
 QString IntToQString(qint64 value);

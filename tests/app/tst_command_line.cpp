@@ -1,6 +1,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 // `mirtova --help` and `mirtova --version` answer in Hungarian on a terminal, with no display
-// and no window; a wrong option is refused with a Hungarian hint instead of starting.
+// and no window; a wrong option or a bad seed is refused with a Hungarian hint instead of
+// starting, and a good seed starts the program.
 #include <QProcess>
 #include <QTest>
 
@@ -42,7 +43,8 @@ private slots:
 
         const QStringList help { "Használat: mirtova [kapcsolók]", "Kapcsolók:", "-h, --help",
             "Kiírja ezt a súgót, és kilép.", "-v, --version",
-            "Kiírja a program változatát, és kilép.", "valószínűségszámítás" };
+            "Kiírja a program változatát, és kilép.", "valószínűségszámítás", "--seed N",
+            "magból indítja", "0 és 4294967295 közötti egész szám" };
         QTest::newRow("--help") << QStringList { "--help" } << 0 << help << QString();
         QTest::newRow("-h") << QStringList { "-h" } << 0 << help << QString();
         const QStringList version { QStringLiteral("Mirtova " MIRTOVA_VERSION "\n") };
@@ -58,6 +60,27 @@ private slots:
         QTest::newRow("stray argument")
             << QStringList { "valami.txt" } << 2 << QStringList {}
             << "mirtova: ismeretlen kapcsoló vagy fölösleges argumentum: valami.txt";
+        // A seed that does not read stops the program before any window.
+        const QString range = "\nA mag 0 és 4294967295 közötti egész szám (csak számjegyek).";
+        const struct {
+            const char* name;
+            QStringList arguments;
+            QString err;
+        } seeds[] = {
+            { "letters", { "--seed", "abc" }, "mirtova: érvénytelen véletlen mag: „abc”." + range },
+            { "negative", { "--seed", "-1" }, "mirtova: érvénytelen véletlen mag: „-1”." + range },
+            { "decimal comma", { "--seed", "1,5" },
+                "mirtova: érvénytelen véletlen mag: „1,5”." + range },
+            { "beyond 32 bits", { "--seed", "4294967296" },
+                "mirtova: érvénytelen véletlen mag: „4294967296”." + range },
+            { "empty", { "--seed=" }, "mirtova: érvénytelen véletlen mag: „”." + range },
+            { "one dash", { "-seed", "x" }, "mirtova: érvénytelen véletlen mag: „x”." + range },
+            { "no value", { "--seed" }, "mirtova: a --seed kapcsoló után meg kell adni a magot." },
+            { "twice", { "--seed", "1", "--seed", "2" },
+                "mirtova: a --seed kapcsoló csak egyszer adható meg." },
+        };
+        for (const auto& row : seeds)
+            QTest::newRow(row.name) << row.arguments << 2 << QStringList {} << row.err;
     }
 
     void answers()
@@ -80,6 +103,32 @@ private slots:
             QVERIFY(r.err.contains(QStringLiteral("A kapcsolók listája: mirtova --help")));
             QVERIFY(r.out.isEmpty());
         }
+    }
+
+    // A good seed starts the program: it is still running a good while later, with nothing
+    // said on the terminal.
+    void goodSeedStarts_data()
+    {
+        QTest::addColumn<QStringList>("arguments");
+        QTest::newRow("12345") << QStringList { "--seed", "12345" };
+        QTest::newRow("zero") << QStringList { "--seed", "0" };
+        QTest::newRow("largest, with =") << QStringList { "--seed=4294967295" };
+        QTest::newRow("one dash") << QStringList { "-seed", "7" };
+    }
+    void goodSeedStarts()
+    {
+        QFETCH(QStringList, arguments);
+        QProcess program;
+        QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
+        env.insert(QStringLiteral("QT_QPA_PLATFORM"), QStringLiteral("offscreen"));
+        program.setProcessEnvironment(env);
+        program.start(QStringLiteral(MIRTOVA_PROGRAM), arguments);
+        QVERIFY(program.waitForStarted(20000));
+        const bool ended = program.waitForFinished(2000);
+        program.kill();
+        program.waitForFinished();
+        QVERIFY2(!ended, program.readAllStandardError().constData());
+        QVERIFY(!program.readAllStandardError().contains("mirtova:"));
     }
 };
 

@@ -98,6 +98,39 @@ private slots:
         QCOMPARE(read, ok ? value : -777);
     }
 
+    void readSeed_data()
+    {
+        QTest::addColumn<QByteArray>("text");
+        QTest::addColumn<bool>("ok");
+        QTest::addColumn<uint>("value");
+        QTest::newRow("12345") << QByteArray("12345") << true << 12345u;
+        QTest::newRow("zero") << QByteArray("0") << true << 0u;
+        QTest::newRow("largest") << QByteArray("4294967295") << true << 4294967295u;
+        QTest::newRow("leading zeros") << QByteArray("000000000007") << true << 7u;
+        QTest::newRow("blanks around") << QByteArray(" \t42 \t") << true << 42u;
+        QTest::newRow("one beyond 32 bits") << QByteArray("4294967296") << false << 0u;
+        QTest::newRow("huge") << QByteArray("99999999999999999999999") << false << 0u;
+        QTest::newRow("negative") << QByteArray("-1") << false << 0u;
+        QTest::newRow("plus sign") << QByteArray("+5") << false << 0u;
+        QTest::newRow("decimal comma") << QByteArray("1,5") << false << 0u;
+        QTest::newRow("point") << QByteArray("1.5") << false << 0u;
+        QTest::newRow("exponent") << QByteArray("1e3") << false << 0u;
+        QTest::newRow("blank inside") << QByteArray("12 345") << false << 0u;
+        QTest::newRow("letters") << QByteArray("abc") << false << 0u;
+        QTest::newRow("hexadecimal") << QByteArray("0x10") << false << 0u;
+        QTest::newRow("empty") << QByteArray("") << false << 0u;
+        QTest::newRow("blanks only") << QByteArray("   ") << false << 0u;
+    }
+    void readSeed()
+    {
+        QFETCH(QByteArray, text);
+        QFETCH(bool, ok);
+        QFETCH(uint, value);
+        uint32_t read = 777;
+        QCOMPARE(TextToSeed(std::string_view(text.constData(), text.size()), read), ok);
+        QCOMPARE(read, ok ? value : 777u);
+    }
+
     void writeReal_data()
     {
         QTest::addColumn<double>("value");

@@ -4,6 +4,7 @@
 
 #include <QTest>
 #include <cmath>
+#include <ctime>
 #include <deque>
 #include <random>
 
@@ -71,6 +72,83 @@ private slots:
         RandomizeFromClock(); // draws nothing itself
         RandomSetSeed(7);
         QCOMPARE(RandomWord(), static_cast<uint32_t>(std::mt19937(7)()));
+    }
+
+    // The count of words drawn names a place in the stream: a fresh stream from the same seed,
+    // with that many words skipped, goes on with the same word. The rows straddle the
+    // regenerations of the 624 words.
+    void wordsDrawnIsThePlaceInTheStream_data()
+    {
+        QTest::addColumn<uint>("seed");
+        QTest::addColumn<int>("draws");
+        QTest::newRow("nothing drawn") << 5489u << 0;
+        QTest::newRow("one") << 5489u << 1;
+        QTest::newRow("last of the first block") << 5489u << 623;
+        QTest::newRow("whole first block") << 5489u << 624;
+        QTest::newRow("first of the second block") << 5489u << 625;
+        QTest::newRow("two blocks and one") << 7u << 1249;
+        QTest::newRow("5000") << 0xFFFFFFFFu << 5000;
+    }
+    void wordsDrawnIsThePlaceInTheStream()
+    {
+        QFETCH(uint, seed);
+        QFETCH(int, draws);
+        RandomSetSeed(12345);
+        RandomWord(); // a stream already under way before the seeding
+        RandomSetSeed(seed);
+        QCOMPARE(RandomWordsDrawn(), uint64_t(0));
+        for (int i = 0; i < draws; ++i)
+            RandomWord();
+        QCOMPARE(RandomWordsDrawn(), uint64_t(draws));
+        QCOMPARE(RandomSeed(), seed);
+        std::mt19937 reference(RandomSeed());
+        reference.discard(RandomWordsDrawn());
+        QCOMPARE(RandomWord(), static_cast<uint32_t>(reference()));
+        QCOMPARE(RandomWordsDrawn(), uint64_t(draws + 1));
+    }
+
+    // Every way of drawing counts its words; seeding (from the clock too) starts again at 0.
+    void wordsDrawnAcrossOperationsAndReseeds()
+    {
+        RandomSetSeed(3);
+        RandomUniform();
+        RandomBelow(5);
+        RandomGauss(0.0L, 1.0L); // two words per attempt
+        const uint64_t afterGauss = RandomWordsDrawn();
+        QVERIFY(afterGauss >= 4 && afterGauss % 2 == 0);
+        for (int i = 0; i < 1000; ++i)
+            RandomWord();
+        QCOMPARE(RandomWordsDrawn(), afterGauss + 1000);
+
+        RandomSetSeed(3); // the same seed again is a restart too
+        QCOMPARE(RandomWordsDrawn(), uint64_t(0));
+        RandomWord();
+        QCOMPARE(RandomWordsDrawn(), uint64_t(1));
+
+        const auto before = static_cast<uint32_t>(static_cast<uint64_t>(std::time(nullptr)));
+        RandomizeFromClock();
+        const auto after = static_cast<uint32_t>(static_cast<uint64_t>(std::time(nullptr)));
+        QVERIFY(RandomSeed() == before || RandomSeed() == after);
+        QCOMPARE(RandomWordsDrawn(), uint64_t(0));
+    }
+
+    // Words fed through the test seam count as drawn; setting or leaving the seam restarts.
+    void wordsDrawnThroughTheSeam()
+    {
+        RandomSetSeed(11);
+        for (int i = 0; i < 700; ++i)
+            RandomWord();
+        {
+            Words w { 0u, 0u, 0u, 0x80000000u, 0xC0000000u, 0x80000000u };
+            QCOMPARE(RandomWordsDrawn(), uint64_t(0));
+            RandomGauss(0.0L, 1.0L);
+            QCOMPARE(w.taken, 6);
+            QCOMPARE(RandomWordsDrawn(), uint64_t(6));
+        }
+        QCOMPARE(RandomWordsDrawn(), uint64_t(0));
+        QCOMPARE(RandomSeed(), 11u);
+        QCOMPARE(RandomWord(), static_cast<uint32_t>(std::mt19937(11)()));
+        QCOMPARE(RandomWordsDrawn(), uint64_t(1));
     }
 
     void uniformIsWordTimesTwoToMinus32_data()

@@ -42,7 +42,7 @@ appstreamcli validate --pedantic --no-net /usr/share/metainfo/org.example.mirtov
 LANG=C.UTF-8 MANWIDTH=80 man mirtova 2>"$work/man.err" | grep -q "mirtova \[kapcsolók\]" ||
     { cat "$work/man.err"; e2e_fail "man mirtova does not show the page"; }
 # Every option --help lists is on the manual page.
-for option in $(/usr/bin/mirtova --help | grep -oE '^ +-[a-z], --[a-z]+' | grep -oE -- '--[a-z]+'); do
+for option in $(/usr/bin/mirtova --help | grep -oE '^ +(-[a-z], )?--[a-z]+' | grep -oE -- '--[a-z]+'); do
     LANG=C.UTF-8 man mirtova 2>/dev/null | grep -q -- "$option" || e2e_fail "$option is not on the manual page"
 done
 

@@ -14,6 +14,7 @@
 #include <QDateTime>
 #include <QDir>
 #include <QFileDialog>
+#include <QImageReader>
 #include <QLabel>
 #include <QLineEdit>
 #include <QMenu>
@@ -55,6 +56,14 @@ bool SameImage(const QImage& a, const QImage& b)
 {
     return a.size() == b.size()
         && a.convertToFormat(QImage::Format_RGB32) == b.convertToFormat(QImage::Format_RGB32);
+}
+
+LawWindow* LawWindowNamed(const QString& name)
+{
+    for (LawWindow* w : LawWindows())
+        if (w->objectName() == name)
+            return w;
+    return nullptr;
 }
 } // namespace
 
@@ -179,6 +188,122 @@ private slots:
         QVERIFY(SameImage(QImage(path, "PNG"), expected));
         // Only the file itself: no temporary file left beside it.
         QCOMPARE(QDir(dir.path()).entryList(QDir::Files), QStringList { "kép.png" });
+    }
+
+    // The saved PNG says how to draw it again: the program, the title, the seed and the words
+    // drawn before the picture's last setup (the opening, for the needles). A run from that seed,
+    // with that many words drawn first and the same clicks, gives the same picture.
+    void savedPictureNamesItsOrigin_data()
+    {
+        QTest::addColumn<QString>("window");
+        QTest::addColumn<uint>("seed");
+        QTest::addColumn<int>("drawnBefore"); // words drawn before the window opens
+        QTest::addColumn<bool>("setup"); // "Beállítás" with the dialog's defaults
+        QTest::addColumn<QString>("repeatButton"); // then pressed once with k = 2 (or none)
+        QTest::addColumn<QString>("title");
+        const struct {
+            const char* name;
+            const char* window;
+            uint seed;
+            int drawnBefore;
+            bool setup;
+            const char* repeatButton;
+            const char* title;
+        } rows[] = {
+            { "setup at the stream's start", "BernoulliWindow", 77, 0, true, "",
+                "Bernoulli-féle nagy számok törvénye" },
+            { "setup well into the stream, then a repeat", "BernoulliWindow", 77, 1000, true,
+                "RepeatButton", "Bernoulli-féle nagy számok törvénye" },
+            { "title beyond Latin-1, largest seed", "MoivreLaplaceWindow", 4294967295u, 625, true,
+                "RepeatButton", "Moivre–Laplace-tétel" },
+            { "needles from the opening", "BuffonWindow", 5, 3, false, "DropButton",
+                "Buffon-féle tűprobléma" },
+        };
+        for (const auto& r : rows)
+            QTest::newRow(r.name) << QString::fromLatin1(r.window) << r.seed << r.drawnBefore
+                                  << r.setup << QString::fromLatin1(r.repeatButton)
+                                  << QString::fromUtf8(r.title);
+    }
+    void savedPictureNamesItsOrigin()
+    {
+        QFETCH(QString, window);
+        QFETCH(uint, seed);
+        QFETCH(int, drawnBefore);
+        QFETCH(bool, setup);
+        QFETCH(QString, repeatButton);
+        QFETCH(QString, title);
+        LawWindow* law = LawWindowNamed(window);
+        QVERIFY(law);
+        const auto draw = [&] {
+            law->show();
+            law->activateWindow();
+            QVERIFY(QTest::qWaitForWindowActive(law));
+            if (setup) {
+                script->OnModal([](QWidget* d) { FillAndPress(d, {}); });
+                QVERIFY(ClickNamed(law, "SetupButton"));
+                QCOMPARE(script->PendingActions(), 0);
+            }
+            if (!repeatButton.isEmpty()) {
+                TypeInto(law->KField(), QStringLiteral("2"));
+                QVERIFY(ClickNamed(law, qPrintable(repeatButton)));
+            }
+        };
+
+        // The window's pen carries over from one drawing to the next, as on any canvas: the
+        // same clicks once before, so the saved drawing and the one made again below follow
+        // the same drawing.
+        draw();
+        law->BackToMenu();
+
+        RandomSetSeed(seed);
+        for (int i = 0; i < drawnBefore; ++i)
+            RandomWord();
+        draw();
+        QTemporaryDir dir;
+        QVERIFY(dir.isValid());
+        const QString path = dir.filePath(QStringLiteral("kép.png"));
+        script->OnModal([&](QWidget* w) {
+            auto* dialog = qobject_cast<QFileDialog*>(w);
+            QVERIFY(dialog);
+            TypeAndAccept(dialog, path);
+        });
+        RandomSetSeed(1); // the seed now is not the picture's
+        PressKey(law, Qt::Key_S);
+        QCOMPARE(script->PendingActions(), 0);
+        QVERIFY(script->Messages().isEmpty());
+        // The copied picture stays as it was: no text with it.
+        QGuiApplication::clipboard()->clear();
+        law->CopyPicture();
+        QVERIFY(!ClipboardPng().isNull());
+        QVERIFY(ClipboardPng().textKeys().isEmpty());
+        law->BackToMenu();
+
+        QImageReader reader(path, "PNG");
+        QCOMPARE(
+            reader.text(QStringLiteral("Software")), QStringLiteral("Mirtova " MIRTOVA_VERSION));
+        QCOMPARE(reader.text(QStringLiteral("Title")), title);
+        QCOMPARE(reader.text(QStringLiteral("Seed")), QString::number(seed));
+        QCOMPARE(reader.text(QStringLiteral("RandomWordsDrawn")), QString::number(drawnBefore));
+        const QImage saved = reader.read();
+        QVERIFY(!saved.isNull());
+
+        // Drawn again from what the file says.
+        bool ok = false;
+        RandomSetSeed(reader.text(QStringLiteral("Seed")).toUInt(&ok));
+        QVERIFY(ok);
+        const qulonglong skip = reader.text(QStringLiteral("RandomWordsDrawn")).toULongLong(&ok);
+        QVERIFY(ok);
+        for (qulonglong i = 0; i < skip; ++i)
+            RandomWord();
+        draw();
+        QVERIFY(SameImage(law->Picture(), saved));
+        law->BackToMenu();
+        // A drawing from elsewhere in the stream is another picture: the comparison above
+        // tells the place in the stream apart.
+        RandomSetSeed(seed + 1);
+        draw();
+        QVERIFY(!SameImage(law->Picture(), saved));
+        law->BackToMenu();
     }
 
     void failedSaveSaysSo_data()
