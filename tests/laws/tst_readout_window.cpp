@@ -296,7 +296,9 @@ private slots:
         QContextMenuEvent click(QContextMenuEvent::Mouse, onPicture, w->mapToGlobal(onPicture));
         QApplication::sendEvent(w, &click);
         poll.stop();
-        QCOMPARE(seen, QStringList({ "Kép másolása", "Kép mentése…", "|", "Mérőszámok" }));
+        QCOMPARE(seen,
+            QStringList({ "Kép másolása", "Kép mentése…", "|", "Sebesség", "Szünet", "Egy lépés",
+                "|", "Mérőszámok" }));
         QVERIFY(checked);
         QVERIFY(!LawWindow::ReadoutShown());
         QVERIFY(!w->ReadoutPanel()->isVisible());
