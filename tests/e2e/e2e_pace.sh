@@ -1,0 +1,113 @@
+#!/bin/bash
+# SPDX-License-Identifier: GPL-3.0-or-later
+# A Galton board run in the lecture hall: k = 20 at 2 steps a second (F7 six times) goes on ball
+# by ball; F5 holds it, F6 adds a ball and holds it again; F5 and full speed (F8) finish it; the
+# saved picture equals the same run at full speed with the same seed. Escape stops a slow run.
+# Usage: e2e_pace.sh <path of the mirtova program>
+. "$(dirname "$0")/lib.sh"
+program=$1
+export XDG_RUNTIME_DIR=$(mktemp -d)
+work=$(mktemp -d)
+e2e_start_x
+
+shot() {
+    import -window root "$work/shot.rgb" 2>/dev/null || e2e_fail "no screenshot"
+    md5sum <"$work/shot.rgb"
+}
+
+# Waits until two screenshots a moment apart are the same (a run has ended).
+wait_still() {
+    local previous="" now
+    for _ in $(seq 60); do
+        now=$(shot)
+        [ "$now" = "$previous" ] && return 0
+        previous=$now
+        sleep 0.25
+    done
+    e2e_fail "the picture did not come to rest"
+}
+
+keys() { for k in "$@"; do xdotool key "$k"; done; }
+
+save_picture() {
+    xdotool key ctrl+s
+    local dialog
+    dialog=$(e2e_wait_window "Kép mentése")
+    xdotool mousemove --sync --window "$dialog" 20 20
+    xdotool key ctrl+a type "$1"
+    xdotool key Return
+    for _ in $(seq 50); do [ -s "$1" ] && break; sleep 0.1; done
+    [ -s "$1" ] || e2e_fail "the picture was not saved ($1)"
+}
+
+# Opens the Galton board with seed 12345, sets it up with the dialog's defaults and k = 20.
+open_galton() {
+    export HOME="$work/home-$1"
+    mkdir -p "$HOME"
+    e2e_start_program "$program" --seed 12345
+    local menu
+    menu=$(e2e_wait_window "Mirtova")
+    e2e_click "$menu" 30 114 # "Bolyongás (Galton-deszka)"
+    e2e_click "$menu" 73 308 # "Demonstrálás"
+    law=$(e2e_wait_window "Bolyongás")
+    e2e_click "$law" 65 750 # "Beállítás"
+    sleep 1
+    xdotool key Return # "Ábrázolás"
+    sleep 0.5
+    e2e_click "$law" 690 750 # the k field
+    xdotool key ctrl+a type 20
+}
+
+# At full speed.
+open_galton fast
+e2e_click "$law" 185 750 # "k darab sorozat"
+wait_still
+save_picture "$work/fast.png"
+kill "$E2E_APP"
+wait "$E2E_APP" 2>/dev/null
+
+# At 2 steps a second, paused, one step, resumed.
+open_galton slow
+keys F7 F7 F7 F7 F7 F7
+e2e_click "$law" 185 750
+sleep 1.2
+going1=$(shot)
+sleep 1.1
+going2=$(shot)
+[ "$going1" != "$going2" ] || e2e_fail "the slow run does not go on"
+xdotool key F5
+sleep 0.3
+held1=$(shot)
+sleep 1.2
+held2=$(shot)
+[ "$held1" = "$held2" ] || e2e_fail "the pause does not hold the run"
+xdotool key F6
+sleep 0.6
+stepped1=$(shot)
+sleep 1.2
+stepped2=$(shot)
+[ "$stepped1" != "$held2" ] || e2e_fail "one step drew nothing"
+[ "$stepped1" = "$stepped2" ] || e2e_fail "the run goes on after one step"
+keys F5 F8 F8 F8 F8 F8 F8 # resumed, then back to full speed
+wait_still
+save_picture "$work/slow.png"
+
+# Escape stops a slow run (it is not paused: the picture would change every half second).
+keys F7 F7 F7 F7 F7 F7
+e2e_click "$law" 185 750
+sleep 1.2
+xdotool key Escape
+sleep 0.3
+stopped1=$(shot)
+sleep 1.2
+stopped2=$(shot)
+[ "$stopped1" = "$stopped2" ] || e2e_fail "Escape did not stop the slow run"
+kill "$E2E_APP"
+wait "$E2E_APP" 2>/dev/null
+
+convert "$work/fast.png" rgb:"$work/fast.raw" && convert "$work/slow.png" rgb:"$work/slow.raw" ||
+    e2e_fail "the saved pictures do not read"
+cmp -s "$work/fast.raw" "$work/slow.raw" ||
+    e2e_fail "the run at 2 steps a second, paused and stepped, drew another picture"
+rm -rf "$work"
+echo "PASS: slow, paused, one step and Escape; the same picture as at full speed"
