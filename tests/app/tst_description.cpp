@@ -296,6 +296,10 @@ private slots:
         PressF1(Windows.Bernoulli);
         script.OnModal([](QWidget* dialog) {
             PressF1(dialog);
+            // The windows were made in Hungarian: their default numbers are written so.
+            if (CurrentLanguage() == Language::English)
+                for (auto* field : dialog->findChildren<QLineEdit*>())
+                    field->setText(field->text().replace(',', '.'));
             FillAndPress(dialog, {});
         });
         Windows.Bernoulli->Setup();
