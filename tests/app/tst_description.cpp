@@ -25,6 +25,7 @@
 #include <QProcess>
 #include <QRegularExpression>
 #include <QTemporaryDir>
+#include <QTranslator>
 #include <QUrl>
 
 // Stands in for the desktop's handler, so no viewer or browser is started.
@@ -339,19 +340,26 @@ private slots:
             "khi-négyzet", "Student", "F(n,m)" };
         for (const char* b : buttons)
             QTest::addRow("hu: %s", b) << Language::Hungarian << QString::fromUtf8(b);
-        // The same in the English document, with the English captions and decimal points.
-        const char* english[] = { "Bernoulli's law of large numbers", "Weak law of large numbers",
-            "Frequency distribution", "Random walk (Galton board)", "De Moivre–Laplace theorem",
-            "Exponential law of radioactive decay", "Monte Carlo integration",
-            "Buffon's needle problem", "Fundamental theorem of mathematical statistics",
-            "Sample generation", "Demonstrate", "Description", "Setup", "Plot", "Next interval",
-            "Zoom", "k trajectories", "Prob. level", "Expected value", "k series", "Distribution",
-            "Theoretical curve", "k trials", "Drop needle k times", "k new values", "Other law",
-            "Exit", "Copy picture", "Save picture…", "Speed", "Pause", "Resume", "One step",
-            "Measures", "Random seed…", "binomial", "Poisson", "discrete uniform", "hypergeometric",
-            "geometric", "gamma", "normal", "chi-square", "Student", "F(n,m)",
-            "share/mirtova/description.pdf", "p = 0.5", "Binomial distribution (n = 5, p = 0.4)" };
-        for (const char* e : english)
+        // The same in the English document: the program's own English captions, read from its
+        // translation, so the document and the program cannot drift apart; and decimal points.
+        QTranslator english;
+        QVERIFY(english.load(QStringLiteral(":/i18n/mirtova_en.qm")));
+        const auto addEnglish = [&](const char* context, const char* source) {
+            QString text = english.translate(context, source);
+            if (text.isEmpty()) // a name that stays as it is ("Poisson", "F(n,m)")
+                text = QString::fromUtf8(source);
+            QTest::addRow("en: %s", qPrintable(text)) << Language::English << text;
+        };
+        for (const char* t : titles)
+            addEnglish("Frame", t);
+        for (const char* b : buttons)
+            addEnglish(QByteArray(b) == "Ábrázolás" ? "SettingsDialog" : "Frame", b);
+        for (const char* c : { "Kép másolása", "Kép mentése…", "Sebesség", "Szünet", "Folytatás",
+                 "Egy lépés", "Mérőszámok" })
+            addEnglish("LawWindow", c);
+        addEnglish("MainMenu", "Véletlen mag…");
+        for (const char* e : { "share/mirtova/description.pdf", "p = 0.5",
+                 "Binomial distribution (n = 5, p = 0.4)" })
             QTest::addRow("en: %s", e) << Language::English << QString::fromUtf8(e);
     }
 
