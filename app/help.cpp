@@ -2,6 +2,7 @@
 #include "help.h"
 
 #include "app/settings.h"
+#include "common/language.h"
 #include "frame/platform.h"
 
 #include <QApplication>
@@ -12,8 +13,10 @@ void OpenDescription()
 {
     const DescriptionPlace place = DescriptionAddress();
     if (place.address.isEmpty()) {
-        platform::ShowMessage(QStringLiteral("A program leírása nem található:\n%1")
-                                  .arg(QDir::toNativeSeparators(place.missingFile)));
+        const QString message = CurrentLanguage() == Language::English
+            ? QStringLiteral("The program's description was not found:\n%1")
+            : QStringLiteral("A program leírása nem található:\n%1");
+        platform::ShowMessage(message.arg(QDir::toNativeSeparators(place.missingFile)));
         return;
     }
     platform::OpenAddress(place.address);

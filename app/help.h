@@ -1,10 +1,12 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
-// The description document: "Leírás" in the menu and F1 in every window of the program.
+// The description document in the current language: "Leírás" in the menu and F1 in every
+// window of the program.
 #pragma once
 
 class QObject;
 
-// Hands the description's address to the desktop; a missing PDF is reported in a message.
+// Hands the address of the description in the current language to the desktop; a missing PDF
+// is reported in a message.
 void OpenDescription();
 
 // Makes F1 open the description in every window of the program, modal ones included.

@@ -1,9 +1,13 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "main_menu.h"
 
+#include <QCoreApplication>
+
 #include "app/help.h"
+#include "app/language_choice.h"
 #include "app/seed_dialog.h"
 #include "app/windows.h"
+#include "common/language.h"
 #include "common/random.h"
 #include "frame/platform.h"
 
@@ -48,19 +52,27 @@ MainMenu::MainMenu(std::optional<uint32_t> seed)
         const char* caption;
     };
     const Radio radios[] = {
-        { BernoulliChoice, "BernoulliChoice", 8, 228, "Bernoulli-féle nagy számok törvénye" },
-        { WeakLawChoice, "WeakLawChoice", 40, 198, "Nagy számok gyenge törvénye" },
-        { FrequencyChoice, "FrequencyChoice", 72, 145, "Gyakoriság eloszlása" },
-        { GaltonChoice, "GaltonChoice", 104, 177, "Bolyongás (Galton-deszka)" },
-        { MoivreLaplaceChoice, "MoivreLaplaceChoice", 136, 138, "Moivre–Laplace-tétel" },
-        { DecayChoice, "DecayChoice", 168, 299, "Atommagok bomlásának exponenciális törvénye" },
-        { MonteCarloChoice, "MonteCarloChoice", 200, 218, "Integrálás Monte Carlo módszerrel" },
-        { BuffonChoice, "BuffonChoice", 232, 148, "Buffon-féle tűprobléma" },
+        { BernoulliChoice, "BernoulliChoice", 8, 228,
+            QT_TRANSLATE_NOOP("Frame", "Bernoulli-féle nagy számok törvénye") },
+        { WeakLawChoice, "WeakLawChoice", 40, 198,
+            QT_TRANSLATE_NOOP("Frame", "Nagy számok gyenge törvénye") },
+        { FrequencyChoice, "FrequencyChoice", 72, 145,
+            QT_TRANSLATE_NOOP("Frame", "Gyakoriság eloszlása") },
+        { GaltonChoice, "GaltonChoice", 104, 177,
+            QT_TRANSLATE_NOOP("Frame", "Bolyongás (Galton-deszka)") },
+        { MoivreLaplaceChoice, "MoivreLaplaceChoice", 136, 138,
+            QT_TRANSLATE_NOOP("Frame", "Moivre–Laplace-tétel") },
+        { DecayChoice, "DecayChoice", 168, 299,
+            QT_TRANSLATE_NOOP("Frame", "Atommagok bomlásának exponenciális törvénye") },
+        { MonteCarloChoice, "MonteCarloChoice", 200, 218,
+            QT_TRANSLATE_NOOP("Frame", "Integrálás Monte Carlo módszerrel") },
+        { BuffonChoice, "BuffonChoice", 232, 148,
+            QT_TRANSLATE_NOOP("Frame", "Buffon-féle tűprobléma") },
         { StatisticsChoice, "StatisticsChoice", 264, 244,
-            "A matematikai statisztika alaptörvénye" },
+            QT_TRANSLATE_NOOP("Frame", "A matematikai statisztika alaptörvénye") },
     };
     for (const Radio& r : radios) {
-        r.control = new QRadioButton(QString::fromUtf8(r.caption), this);
+        r.control = new QRadioButton(platform::FrameText(r.caption), this);
         r.control->setObjectName(QString::fromLatin1(r.name));
         r.control->setAccessibleName(r.control->text());
         // The design widths fit the captions in the original face; this style's indicator is
@@ -77,13 +89,15 @@ MainMenu::MainMenu(std::optional<uint32_t> seed)
         void (MainMenu::*handler)();
     };
     const Button buttons[] = {
-        { DemonstrateButton, "DemonstrateButton", 16, "Demonstrálás",
+        { DemonstrateButton, "DemonstrateButton", 16, QT_TRANSLATE_NOOP("Frame", "Demonstrálás"),
             &MainMenu::ShowDemonstration },
-        { SampleButton, "SampleButton", 136, "Mintagenerálás", &MainMenu::ShowSampleWindow },
-        { DescriptionButton, "DescriptionButton", 256, "Leírás", &MainMenu::ShowDescription },
+        { SampleButton, "SampleButton", 136, QT_TRANSLATE_NOOP("Frame", "Mintagenerálás"),
+            &MainMenu::ShowSampleWindow },
+        { DescriptionButton, "DescriptionButton", 256, QT_TRANSLATE_NOOP("Frame", "Leírás"),
+            &MainMenu::ShowDescription },
     };
     for (const Button& b : buttons) {
-        b.control = new QPushButton(QString::fromUtf8(b.caption), this);
+        b.control = new QPushButton(platform::FrameText(b.caption), this);
         b.control->setObjectName(QString::fromLatin1(b.name));
         b.control->setAccessibleName(b.control->text());
         b.control->setGeometry(b.left, 296, 115, 25);
@@ -99,7 +113,9 @@ MainMenu::MainMenu(std::optional<uint32_t> seed)
 
 void MainMenu::SetUpNumbersAndRandom(std::optional<uint32_t> seed)
 {
-    QLocale::setDefault(QLocale(QLocale::Hungarian, QLocale::Hungary));
+    QLocale::setDefault(CurrentLanguage() == Language::English
+            ? QLocale(QLocale::English, QLocale::UnitedKingdom)
+            : QLocale(QLocale::Hungarian, QLocale::Hungary));
     // A given seed is used just as the clock's value is: a run started with the seed of a
     // known second is the run started in that second.
     if (seed)
@@ -149,9 +165,19 @@ void MainMenu::ChangeSeed()
 
 void MainMenu::FillContextMenu(QMenu& menu)
 {
-    QAction* seed = menu.addAction(QStringLiteral("Véletlen mag…"));
+    QAction* seed = menu.addAction(QCoreApplication::translate("MainMenu", "Véletlen mag…"));
     seed->setObjectName(QStringLiteral("SeedAction"));
     connect(seed, &QAction::triggered, this, &MainMenu::ChangeSeed);
+    // In both languages: found by whoever reads only one of them.
+    QAction* language = menu.addAction(QStringLiteral("Nyelv / Language…"));
+    language->setObjectName(QStringLiteral("LanguageAction"));
+    connect(language, &QAction::triggered, this, &MainMenu::ChooseLanguage);
+}
+
+void MainMenu::ChooseLanguage()
+{
+    LanguageDialog dialog(this);
+    platform::ShowModal(&dialog);
 }
 
 void MainMenu::contextMenuEvent(QContextMenuEvent* event)

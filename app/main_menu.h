@@ -34,8 +34,8 @@ public:
     QPushButton* SampleButton; // "Mintagenerálás"
     QPushButton* DescriptionButton; // "Leírás"
 
-    // The decimal comma for every window, and the seed for the random stream: the clock's
-    // value, or `seed` in its place.
+    // The current language's locale for every window, and the seed for the random stream: the
+    // clock's value, or `seed` in its place.
     void SetUpNumbersAndRandom(std::optional<uint32_t> seed = std::nullopt);
     // "Demonstrálás": the checked law's window, modally.
     void ShowDemonstration();
@@ -45,6 +45,8 @@ public:
     void ShowDescription();
     // "Véletlen mag…": the seed dialog; its "OK" restarts the random stream from the new seed.
     void ChangeSeed();
+    // "Nyelv / Language…": the language dialog; the choice applies from the next start.
+    void ChooseLanguage();
     // The entries of the menu's right-click menu, which keeps the menu's own look untouched.
     void FillContextMenu(QMenu& menu);
 

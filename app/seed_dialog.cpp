@@ -1,6 +1,8 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "seed_dialog.h"
 
+#include <QCoreApplication>
+
 #include "frame/field_checks.h"
 #include "frame/platform.h"
 
@@ -13,17 +15,18 @@ SeedDialog::SeedDialog(uint32_t current, QWidget* parent)
         Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint | Qt::WindowCloseButtonHint)
 {
     setObjectName(QStringLiteral("SeedDialog"));
-    setWindowTitle(QStringLiteral("Véletlen mag"));
+    setWindowTitle(QCoreApplication::translate("SeedDialog", "Véletlen mag"));
     setFixedSize(300, 118);
     platform::ApplyDialogLook(this);
 
     const QString currentText = IntToQString(current);
-    CurrentSeedLabel = new QLabel(QStringLiteral("Jelenlegi mag: %1").arg(currentText), this);
+    CurrentSeedLabel = new QLabel(
+        QCoreApplication::translate("SeedDialog", "Jelenlegi mag: %1").arg(currentText), this);
     CurrentSeedLabel->setObjectName(QStringLiteral("CurrentSeedLabel"));
     CurrentSeedLabel->move(16, 14);
     CurrentSeedLabel->adjustSize();
 
-    auto* newLabel = new QLabel(QStringLiteral("Új mag:"), this);
+    auto* newLabel = new QLabel(QCoreApplication::translate("SeedDialog", "Új mag:"), this);
     newLabel->setObjectName(QStringLiteral("NewSeedLabel"));
     newLabel->move(16, 48);
     newLabel->adjustSize();
@@ -37,7 +40,7 @@ SeedDialog::SeedDialog(uint32_t current, QWidget* parent)
     OkButton->setGeometry(30, 82, 115, 25);
     OkButton->setDefault(true);
     connect(OkButton, &QPushButton::clicked, this, &SeedDialog::AcceptIfValid);
-    CancelButton = new QPushButton(QStringLiteral("Mégse"), this);
+    CancelButton = new QPushButton(QCoreApplication::translate("SeedDialog", "Mégse"), this);
     CancelButton->setObjectName(QStringLiteral("CancelButton"));
     CancelButton->setGeometry(155, 82, 115, 25);
     connect(CancelButton, &QPushButton::clicked, this, &QDialog::reject);

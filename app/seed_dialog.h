@@ -38,5 +38,5 @@ private:
 };
 
 // The message a seed that does not read gets.
-inline constexpr const char* SeedMessage
-    = "A véletlen mag 0 és 4294967295 közötti egész szám, csak számjegyekkel!";
+inline constexpr const char* SeedMessage = QT_TRANSLATE_NOOP(
+    "Frame", "A véletlen mag 0 és 4294967295 közötti egész szám, csak számjegyekkel!");

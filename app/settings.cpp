@@ -6,19 +6,28 @@
 #include <QFileInfo>
 #include <QUrl>
 
-QString ConfiguredDescriptionAddress()
+QString ConfiguredDescriptionAddress(Language language)
 {
-    return QString::fromUtf8(MIRTOVA_DESCRIPTION_ADDRESS);
+    return QString::fromUtf8(language == Language::English ? MIRTOVA_DESCRIPTION_ADDRESS_EN
+                                                           : MIRTOVA_DESCRIPTION_ADDRESS);
 }
 
-DescriptionPlace FindDescription(const QString& configured, const QString& programDir)
+QString DescriptionFileName(Language language)
+{
+    return language == Language::English ? QStringLiteral("description.pdf")
+                                         : QStringLiteral("leiras.pdf");
+}
+
+DescriptionPlace FindDescription(
+    Language language, const QString& configured, const QString& programDir)
 {
     if (!configured.isEmpty())
         return { configured, {} };
     const QDir dir(programDir);
-    const QString installed
-        = QDir::cleanPath(dir.absoluteFilePath(QString::fromUtf8(MIRTOVA_DESCRIPTION_FROM_BIN)));
-    const QString beside = QDir::cleanPath(dir.absoluteFilePath(QStringLiteral("leiras.pdf")));
+    const QString fileName = DescriptionFileName(language);
+    const QString installed = QDir::cleanPath(dir.absoluteFilePath(
+        QString::fromUtf8(MIRTOVA_DESCRIPTION_DIR_FROM_BIN) + QLatin1Char('/') + fileName));
+    const QString beside = QDir::cleanPath(dir.absoluteFilePath(fileName));
     for (const QString& file : { installed, beside }) {
         if (QFileInfo(file).isFile())
             return { QUrl::fromLocalFile(file).toString(QUrl::FullyEncoded), {} };
@@ -28,5 +37,7 @@ DescriptionPlace FindDescription(const QString& configured, const QString& progr
 
 DescriptionPlace DescriptionAddress()
 {
-    return FindDescription(ConfiguredDescriptionAddress(), QCoreApplication::applicationDirPath());
+    const Language language = CurrentLanguage();
+    return FindDescription(
+        language, ConfiguredDescriptionAddress(language), QCoreApplication::applicationDirPath());
 }

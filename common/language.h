@@ -8,7 +8,13 @@
 enum class Language { Hungarian, English };
 
 Language CurrentLanguage();
+// Sets the language of numbers (the decimal separator) too.
 void SetCurrentLanguage(Language language);
+// Installs the translation of the program's texts into `language` in the running application
+// (Hungarian: the one installed before is removed). False when it could not be loaded.
+bool InstallTexts(Language language);
+// Both: the language of texts and numbers. Before any window is made.
+void UseLanguage(Language language);
 
 // "hu" or "en".
 const char* LanguageCode(Language language);

@@ -7,7 +7,12 @@
 #include <cstring>
 #include <system_error>
 
+namespace numtext_detail {
+char decimal = ',';
+}
+
 namespace {
+
 bool IsDigit(char c)
 {
     return c >= '0' && c <= '9';
@@ -16,13 +21,14 @@ bool IsDigit(char c)
 // Lays out rounded significant digits (without trailing zeros) with decimal exponent e.
 std::size_t Layout(bool negative, const char* digits, int count, int e, char* buf)
 {
+    const char decimal = DecimalSeparator();
     char* out = buf;
     if (negative)
         *out++ = '-';
     if (e >= -5 && e <= 14) {
         if (e < 0) {
             *out++ = '0';
-            *out++ = ',';
+            *out++ = decimal;
             for (int i = -1; i > e; --i)
                 *out++ = '0';
             std::memcpy(out, digits, count);
@@ -32,7 +38,7 @@ std::size_t Layout(bool negative, const char* digits, int count, int e, char* bu
             for (int i = 0; i < intDigits; ++i)
                 *out++ = i < count ? digits[i] : '0';
             if (count > intDigits) {
-                *out++ = ',';
+                *out++ = decimal;
                 std::memcpy(out, digits + intDigits, count - intDigits);
                 out += count - intDigits;
             }
@@ -40,7 +46,7 @@ std::size_t Layout(bool negative, const char* digits, int count, int e, char* bu
     } else {
         *out++ = digits[0];
         if (count > 1) {
-            *out++ = ',';
+            *out++ = decimal;
             std::memcpy(out, digits + 1, count - 1);
             out += count - 1;
         }
@@ -91,6 +97,11 @@ std::size_t FromScientific(const char* sci, const char* end, char* buf)
 }
 } // namespace
 
+void SetDecimalSeparator(char separator)
+{
+    numtext_detail::decimal = separator;
+}
+
 bool TextToReal(std::string_view text, double& value)
 {
     std::size_t b = 0, e = text.size();
@@ -98,7 +109,9 @@ bool TextToReal(std::string_view text, double& value)
         ++b;
     while (e > b && static_cast<unsigned char>(text[e - 1]) <= ' ')
         --e;
-    if (text.find('.') != std::string_view::npos)
+    const char decimal = DecimalSeparator();
+    // The other language's separator is refused anywhere.
+    if (text.find(decimal == ',' ? '.' : ',') != std::string_view::npos)
         return false;
     // Validate the grammar and build a plain C-locale form for from_chars.
     std::string plain;
@@ -114,7 +127,7 @@ bool TextToReal(std::string_view text, double& value)
     for (; i < e && IsDigit(text[i]); ++i, ++mantissaDigits)
         if (!put(text[i]))
             return false;
-    if (i < e && text[i] == ',') {
+    if (i < e && text[i] == decimal) {
         ++i;
         if (!put('.'))
             return false;

@@ -1,6 +1,6 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
-// Number text: how every window reads numbers from fields and writes them,
-// with the decimal comma fixed for the whole program.
+// Number text: how every window reads numbers from fields and writes them, with one decimal
+// separator for the whole program: the comma in Hungarian, the point in English.
 #pragma once
 
 #include <cstddef>
@@ -8,8 +8,20 @@
 #include <string>
 #include <string_view>
 
-// Reads a real. Refuses a text with a point anywhere, a second comma, a blank inside,
-// or a value beyond the double range. Blanks and control characters at both ends are ignored.
+// The decimal separator, ',' (the default) or '.'; set with the language, before any window.
+void SetDecimalSeparator(char separator);
+namespace numtext_detail {
+extern char decimal;
+}
+// Read once per number written or read, so the per-number cost stays one load.
+inline char DecimalSeparator()
+{
+    return numtext_detail::decimal;
+}
+
+// Reads a real. Refuses a text with the other separator anywhere, a second separator, a blank
+// inside, or a value beyond the double range. Blanks and control characters at both ends are
+// ignored.
 bool TextToReal(std::string_view text, double& value);
 
 // Reads a 32-bit signed whole number: blanks and tabs in front, an optional sign, digits to the

@@ -8,7 +8,7 @@
 bool Checks::Result(bool good, const char* message)
 {
     if (!good) {
-        platform::ShowMessage(QString::fromUtf8(message));
+        platform::ShowMessage(platform::FrameText(message));
         valid_ = false;
     }
     return good;

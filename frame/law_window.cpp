@@ -9,6 +9,7 @@
 #include <QActionGroup>
 #include <QCloseEvent>
 #include <QContextMenuEvent>
+#include <QCoreApplication>
 #include <QDateTime>
 #include <QDir>
 #include <QFileInfo>
@@ -175,10 +176,10 @@ LawWindow::LawWindow()
     SetLiveView(true);
 
     // The picture commands: the same two actions for the keys and the right-click menu.
-    copyAction_ = new QAction(QStringLiteral("Kép másolása"), this);
+    copyAction_ = new QAction(QCoreApplication::translate("LawWindow", "Kép másolása"), this);
     copyAction_->setShortcut(QKeySequence::Copy);
     connect(copyAction_, &QAction::triggered, this, &LawWindow::CopyPicture);
-    saveAction_ = new QAction(QStringLiteral("Kép mentése…"), this);
+    saveAction_ = new QAction(QCoreApplication::translate("LawWindow", "Kép mentése…"), this);
     saveAction_->setShortcut(QKeySequence::Save);
     connect(saveAction_, &QAction::triggered, this, &LawWindow::SavePicture);
     addAction(copyAction_);
@@ -187,10 +188,10 @@ LawWindow::LawWindow()
     readout_ = MakePanel(this, Qt::AlignLeft);
     readout_->setAlignment(Qt::AlignLeft | Qt::AlignTop);
     readout_->setObjectName(QStringLiteral("ReadoutPanel"));
-    readout_->setAccessibleName(QStringLiteral("Mérőszámok"));
+    readout_->setAccessibleName(QCoreApplication::translate("LawWindow", "Mérőszámok"));
     readout_->setContentsMargins(6, 4, 6, 4);
     readout_->hide();
-    readoutAction_ = new QAction(QStringLiteral("Mérőszámok"), this);
+    readoutAction_ = new QAction(QCoreApplication::translate("LawWindow", "Mérőszámok"), this);
     readoutAction_->setCheckable(true);
     readoutAction_->setChecked(readoutShown);
     readoutAction_->setShortcut(Qt::Key_F2);
@@ -205,16 +206,20 @@ void LawWindow::BuildPaceActions()
     RunPace& pace = runs_.Pace();
     // Function keys: the k field types none of them, and Space and Enter stay the buttons'.
     const auto make = [this](const char* text, Qt::Key key, auto slot) {
-        auto* action = new QAction(QString::fromUtf8(text), this);
+        auto* action = new QAction(QCoreApplication::translate("LawWindow", text), this);
         action->setShortcut(QKeySequence(key));
         connect(action, &QAction::triggered, this, slot);
         addAction(action);
         return action;
     };
-    pauseAction_ = make("Szünet", Qt::Key_F5, [&pace] { pace.TogglePause(); });
-    stepAction_ = make("Egy lépés", Qt::Key_F6, [&pace] { pace.StepOnce(); });
-    slowerAction_ = make("Lassabban", Qt::Key_F7, [&pace] { pace.Slower(); });
-    fasterAction_ = make("Gyorsabban", Qt::Key_F8, [&pace] { pace.Faster(); });
+    pauseAction_ = make(
+        QT_TRANSLATE_NOOP("LawWindow", "Szünet"), Qt::Key_F5, [&pace] { pace.TogglePause(); });
+    stepAction_ = make(
+        QT_TRANSLATE_NOOP("LawWindow", "Egy lépés"), Qt::Key_F6, [&pace] { pace.StepOnce(); });
+    slowerAction_
+        = make(QT_TRANSLATE_NOOP("LawWindow", "Lassabban"), Qt::Key_F7, [&pace] { pace.Slower(); });
+    fasterAction_ = make(
+        QT_TRANSLATE_NOOP("LawWindow", "Gyorsabban"), Qt::Key_F8, [&pace] { pace.Faster(); });
     auto* group = new QActionGroup(this);
     for (int stepsPerSecond : RunPace::Paces) {
         auto* action = new QAction(RunPace::PaceName(stepsPerSecond), group);
@@ -239,7 +244,8 @@ void LawWindow::BuildPaceActions()
 void LawWindow::ShowPace()
 {
     const RunPace& pace = runs_.Pace();
-    pauseAction_->setText(pace.Paused() ? QStringLiteral("Folytatás") : QStringLiteral("Szünet"));
+    pauseAction_->setText(pace.Paused() ? QCoreApplication::translate("LawWindow", "Folytatás")
+                                        : QCoreApplication::translate("LawWindow", "Szünet"));
     for (size_t i = 0; i < paceActions_.size(); ++i)
         paceActions_[i]->setChecked(RunPace::Paces[i] == pace.StepsPerSecond());
     const QString status = pace.StatusText();
@@ -325,12 +331,12 @@ void LawWindow::BuildFrame(LawFrameConfig config)
     if (config_.stayOnTop)
         setWindowFlag(Qt::WindowStaysOnTopHint);
     setObjectName(QString::fromLatin1(config_.name));
-    setWindowTitle(QString::fromUtf8(config_.title));
+    setWindowTitle(platform::FrameText(config_.title));
     plot_.SetFamily(config_.family);
 
     title_ = MakePanel(this, Qt::AlignHCenter);
     title_->setObjectName(QStringLiteral("TitlePanel"));
-    title_->setText(QString::fromUtf8(config_.title));
+    title_->setText(platform::FrameText(config_.title));
     title_->setFont(ArialFont(21, true));
     title_->setGeometry(8, 16, config_.titleDesignWidth, 41);
     // Below the information panels, so where they meet at a narrow screen the panel stays
@@ -361,7 +367,7 @@ void LawWindow::BuildFrame(LawFrameConfig config)
 
 QWidget* LawWindow::Build(const FrameRow& row)
 {
-    const QString caption = QString::fromUtf8(row.caption);
+    const QString caption = platform::FrameText(row.caption);
     QWidget* w = nullptr;
     switch (row.kind) {
     case FrameRow::Button: {
@@ -379,7 +385,7 @@ QWidget* LawWindow::Build(const FrameRow& row)
         w = kLabel_;
         break;
     case FrameRow::KField:
-        kField_ = new KEdit(QString::fromUtf8(config_.kDefault), this);
+        kField_ = new KEdit(platform::FrameText(config_.kDefault), this);
         kField_->resize(65, 25);
         w = kField_;
         break;
@@ -411,7 +417,7 @@ std::vector<QPushButton*> LawWindow::ButtonsWith(FrameRole role) const
 
 void LawWindow::SetText(QWidget* control, const char* text)
 {
-    const QString value = QString::fromUtf8(text);
+    const QString value = platform::FrameText(text);
     if (auto* label = qobject_cast<QLabel*>(control))
         label->setText(value);
     else if (auto* edit = qobject_cast<QLineEdit*>(control))
@@ -515,7 +521,7 @@ void LawWindow::ResetForBack()
             kLabel_->setVisible(true);
         }
         if (kField_) {
-            kField_->setText(QString::fromUtf8(config_.kDefault));
+            kField_->setText(platform::FrameText(config_.kDefault));
             kField_->setVisible(true);
         }
     }
@@ -555,7 +561,7 @@ bool LawWindow::CheckK(int32_t& k)
 {
     if (kField_ && TextToInt(kField_->text(), k) && k >= config_.kMin)
         return true;
-    platform::ShowMessage(QString::fromUtf8(config_.kMessage));
+    platform::ShowMessage(platform::FrameText(config_.kMessage));
     return false;
 }
 
@@ -587,7 +593,7 @@ void LawWindow::contextMenuEvent(QContextMenuEvent* event)
     menu.addAction(copyAction_);
     menu.addAction(saveAction_);
     menu.addSeparator();
-    QMenu* paces = menu.addMenu(QStringLiteral("Sebesség"));
+    QMenu* paces = menu.addMenu(QCoreApplication::translate("LawWindow", "Sebesség"));
     paces->setObjectName(QStringLiteral("PaceMenu"));
     paces->addActions(QList<QAction*>(paceActions_.begin(), paceActions_.end()));
     paces->addSeparator();
@@ -631,7 +637,7 @@ QImage LawWindow::PictureWithItsOrigin()
     QImage picture = Picture();
     picture.setText(
         QString::fromLatin1(PictureKeys::Software), QStringLiteral("Mirtova " MIRTOVA_VERSION));
-    picture.setText(QString::fromLatin1(PictureKeys::Title), QString::fromUtf8(config_.title));
+    picture.setText(QString::fromLatin1(PictureKeys::Title), platform::FrameText(config_.title));
     picture.setText(QString::fromLatin1(PictureKeys::Seed), QString::number(setupSeed_));
     picture.setText(
         QString::fromLatin1(PictureKeys::WordsDrawn), QString::number(setupWordsDrawn_));
@@ -644,15 +650,16 @@ void LawWindow::SavePicture()
     // dialog stays open a while.
     const QImage picture = PictureWithItsOrigin();
     const QString proposed = QDir(SaveFolder())
-                                 .filePath(PictureFileName(QString::fromUtf8(config_.title),
+                                 .filePath(PictureFileName(platform::FrameText(config_.title),
                                      QDateTime::currentDateTime()));
     const QString path = platform::AskSavePath(this, proposed);
     if (path.isEmpty())
         return;
     QString error;
     if (!platform::SavePng(picture, path, error)) {
-        platform::ShowMessage(QStringLiteral("A kép mentése nem sikerült:\n%1\n%2")
-                                  .arg(QDir::toNativeSeparators(path), error));
+        platform::ShowMessage(
+            QCoreApplication::translate("LawWindow", "A kép mentése nem sikerült:\n%1\n%2")
+                .arg(QDir::toNativeSeparators(path), error));
         return;
     }
     SaveFolder() = QFileInfo(path).absolutePath();

@@ -25,6 +25,18 @@
 #include <algorithm>
 
 namespace platform {
+QString FrameText(const char* text)
+{
+    return QCoreApplication::translate("Frame", text);
+}
+
+QString NumberText(const char* text)
+{
+    QString number = QString::fromUtf8(text);
+    number.replace(QLatin1Char(','), QLatin1Char(DecimalSeparator()));
+    return number;
+}
+
 void ShowMessage(const QString& text)
 {
     QMessageBox box(QMessageBox::NoIcon, QGuiApplication::applicationDisplayName(), text,
@@ -85,11 +97,11 @@ void SetClipboardImage(const QImage& image)
 
 QString AskSavePath(QWidget* parent, const QString& proposedPath)
 {
-    QFileDialog dialog(parent, QStringLiteral("Kép mentése"));
+    QFileDialog dialog(parent, QCoreApplication::translate("platform", "Kép mentése"));
     dialog.setObjectName(QStringLiteral("SaveDialog"));
     dialog.setAcceptMode(QFileDialog::AcceptSave);
     dialog.setFileMode(QFileDialog::AnyFile);
-    dialog.setNameFilter(QStringLiteral("PNG-kép (*.png)"));
+    dialog.setNameFilter(QCoreApplication::translate("platform", "PNG-kép (*.png)"));
     dialog.setDefaultSuffix(QStringLiteral("png"));
     dialog.setDirectory(QFileInfo(proposedPath).absolutePath());
     dialog.selectFile(QFileInfo(proposedPath).fileName());
@@ -103,19 +115,21 @@ bool SavePng(const QImage& image, const QString& path, QString& error)
     QSaveFile file(path);
     if (!file.open(QIODevice::WriteOnly)) {
         error = QFileInfo(QFileInfo(path).absolutePath()).isDir()
-            ? QStringLiteral("A fájl nem hozható létre (nincs írási jog ebben a mappában?).")
-            : QStringLiteral("A mappa nem létezik.");
+            ? QCoreApplication::translate(
+                "platform", "A fájl nem hozható létre (nincs írási jog ebben a mappában?).")
+            : QCoreApplication::translate("platform", "A mappa nem létezik.");
         return false;
     }
     if (!image.save(&file, "PNG")) {
         file.cancelWriting();
-        error = QStringLiteral("A kép nem írható ki (megtelt a lemez?).");
+        error = QCoreApplication::translate("platform", "A kép nem írható ki (megtelt a lemez?).");
         return false;
     }
     if (!file.commit()) {
         error = file.error() == QFileDevice::ResourceError
-            ? QStringLiteral("Megtelt a lemez.")
-            : QStringLiteral("A fájl nem írható ki (megtelt a lemez, vagy nincs írási jog?).");
+            ? QCoreApplication::translate("platform", "Megtelt a lemez.")
+            : QCoreApplication::translate(
+                "platform", "A fájl nem írható ki (megtelt a lemez, vagy nincs írási jog?).");
         return false;
     }
     return true;

@@ -122,16 +122,16 @@ int64_t RunPace::TakeTurn()
 QString RunPace::PaceName(int stepsPerSecond)
 {
     if (stepsPerSecond == 0)
-        return QStringLiteral("Teljes sebesség");
-    return QStringLiteral("%1 lépés/s").arg(stepsPerSecond);
+        return tr("Teljes sebesség");
+    return tr("%1 lépés/s").arg(stepsPerSecond);
 }
 
 QString RunPace::StatusText() const
 {
     if (paused_)
-        return QStringLiteral("Szünet (F5: folytatás, F6: egy lépés)");
+        return tr("Szünet (F5: folytatás, F6: egy lépés)");
     if (stepsPerSecond_ != 0)
-        return QStringLiteral("Sebesség: %1 (F5: szünet)").arg(PaceName(stepsPerSecond_));
+        return tr("Sebesség: %1 (F5: szünet)").arg(PaceName(stepsPerSecond_));
     return {};
 }
 

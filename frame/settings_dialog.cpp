@@ -15,11 +15,11 @@ SettingsDialog::SettingsDialog(
     : QDialog(nullptr, Qt::Dialog | Qt::FramelessWindowHint | Qt::WindowStaysOnTopHint)
 {
     setObjectName(QString::fromLatin1(name));
-    setWindowTitle(QString::fromUtf8(title));
+    setWindowTitle(platform::FrameText(title));
     setFixedSize(clientSize);
     platform::ApplyDialogLook(this);
 
-    PlotButton = new QPushButton(QStringLiteral("Ábrázolás"), this);
+    PlotButton = new QPushButton(tr("Ábrázolás"), this);
     PlotButton->setObjectName(QStringLiteral("PlotButton"));
     PlotButton->setGeometry(buttonLeft, buttonTop, 115, 25);
     PlotButton->setDefault(true);
@@ -68,7 +68,7 @@ void SettingsDialog::showEvent(QShowEvent* event)
 
 QLineEdit* SettingsDialog::AddEdit(const char* name, const char* text, int left, int top)
 {
-    auto* edit = new QLineEdit(QString::fromUtf8(text), this);
+    auto* edit = new QLineEdit(platform::NumberText(text), this);
     edit->setObjectName(QString::fromLatin1(name));
     edit->setGeometry(left, top, 65, 25);
     return edit;
@@ -76,7 +76,7 @@ QLineEdit* SettingsDialog::AddEdit(const char* name, const char* text, int left,
 
 void SettingsDialog::AddLabel(const char* name, const char* caption, int left, int top)
 {
-    auto* label = new QLabel(QString::fromUtf8(caption), this);
+    auto* label = new QLabel(platform::FrameText(caption), this);
     label->setObjectName(QString::fromLatin1(name));
     label->move(left, top);
     label->adjustSize();
@@ -84,7 +84,7 @@ void SettingsDialog::AddLabel(const char* name, const char* caption, int left, i
 
 void SettingsDialog::AddPanel(const char* name, const char* caption, int left, int top, int width)
 {
-    auto* panel = new QLabel(QString::fromUtf8(caption), this);
+    auto* panel = new QLabel(platform::FrameText(caption), this);
     panel->setObjectName(QString::fromLatin1(name));
     panel->setAlignment(Qt::AlignLeft | Qt::AlignVCenter);
     panel->setGeometry(left, top, width, 25);
@@ -92,7 +92,7 @@ void SettingsDialog::AddPanel(const char* name, const char* caption, int left, i
 
 QRadioButton* SettingsDialog::AddRadio(const char* name, const char* caption, int left, int top)
 {
-    auto* radio = new QRadioButton(QString::fromUtf8(caption), this);
+    auto* radio = new QRadioButton(platform::FrameText(caption), this);
     radio->setObjectName(QString::fromLatin1(name));
     radio->move(left, top);
     radio->adjustSize();

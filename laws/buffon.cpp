@@ -1,6 +1,8 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "buffon.h"
 
+#include <QCoreApplication>
+
 #include "common/canvas.h"
 #include "common/numtext.h"
 #include "common/plot_frame.h"
@@ -17,7 +19,7 @@ const QColor Red(255, 0, 0);
 
 QString Text(const char* caption, const std::string& number)
 {
-    return QString::fromUtf8(caption) + QString::fromStdString(number);
+    return QCoreApplication::translate("Frame", caption) + QString::fromStdString(number);
 }
 } // namespace
 
@@ -59,8 +61,8 @@ bool PiInterval(int64_t drops, int64_t crossings, double& low, double& high)
 Readout BuffonDemo::ReadoutLines() const
 {
     Readout lines {
-        { QStringLiteral("95 %-os intervallum π-re"), NoValue },
-        { QStringLiteral("π benne van"), NoValue },
+        { QCoreApplication::translate("Buffon", "95 %-os intervallum π-re"), NoValue },
+        { QCoreApplication::translate("Buffon", "π benne van"), NoValue },
     };
     double low = 0, high = 0;
     if (!PiInterval(DropCount, CrossCount, low, high))
@@ -68,7 +70,8 @@ Readout BuffonDemo::ReadoutLines() const
     lines[0].value = QStringLiteral("[") + ReadoutFourDecimals(low) + QStringLiteral("; ")
         + ReadoutFourDecimals(high) + QStringLiteral("]");
     const double pi = std::numbers::pi;
-    lines[1].value = low <= pi && pi <= high ? QStringLiteral("igen") : QStringLiteral("nem");
+    lines[1].value = low <= pi && pi <= high ? QCoreApplication::translate("Buffon", "igen")
+                                             : QCoreApplication::translate("Buffon", "nem");
     return lines;
 }
 
@@ -190,20 +193,22 @@ void BuffonDemo::DropOne()
 
 QString BuffonDemo::DropText() const
 {
-    return Text("Leejtések száma = ", IntToText(DropCount));
+    return Text(QT_TRANSLATE_NOOP("Frame", "Leejtések száma = "), IntToText(DropCount));
 }
 
 QString BuffonDemo::CrossText() const
 {
-    return Text("Vonalra esések száma = ", IntToText(CrossCount));
+    return Text(QT_TRANSLATE_NOOP("Frame", "Vonalra esések száma = "), IntToText(CrossCount));
 }
 
 QString BuffonDemo::RatioText() const
 {
-    return Text("A kettő aránya = ", RealToText(CrossingRatio(DropCount, CrossCount)));
+    return Text(QT_TRANSLATE_NOOP("Frame", "A kettő aránya = "),
+        RealToText(CrossingRatio(DropCount, CrossCount)));
 }
 
 QString BuffonDemo::DeviationText() const
 {
-    return Text("Eltérés = ", RealToText(RatioDeviation(DropCount, CrossCount)));
+    return Text(QT_TRANSLATE_NOOP("Frame", "Eltérés = "),
+        RealToText(RatioDeviation(DropCount, CrossCount)));
 }

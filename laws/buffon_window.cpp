@@ -19,12 +19,14 @@ BuffonWindow::BuffonWindow()
     using R = FrameRow;
     LawFrameConfig f;
     f.name = "BuffonWindow";
-    f.title = "Buffon-féle tűprobléma";
+    f.title = QT_TRANSLATE_NOOP("Frame", "Buffon-féle tűprobléma");
     f.titleDesignWidth = 392;
-    f.bottomRow.push_back(
-        R::MakeButton(DropButton, "DropButton", "Tű leejtése k-szor", 8, RepeatRole));
-    f.bottomRow.push_back(R::MakeButton(BackButton, "BackButton", "Másik törvény", 128, BackRole));
-    f.bottomRow.push_back(R::MakeButton(ExitButton, "ExitButton", "Kilépés", 248, ExitRole));
+    f.bottomRow.push_back(R::MakeButton(
+        DropButton, "DropButton", QT_TRANSLATE_NOOP("Frame", "Tű leejtése k-szor"), 8, RepeatRole));
+    f.bottomRow.push_back(R::MakeButton(
+        BackButton, "BackButton", QT_TRANSLATE_NOOP("Frame", "Másik törvény"), 128, BackRole));
+    f.bottomRow.push_back(R::MakeButton(
+        ExitButton, "ExitButton", QT_TRANSLATE_NOOP("Frame", "Kilépés"), 248, ExitRole));
     f.bottomRow.push_back(R::MakeKLabel(KLabel, "KLabel", 365));
     f.bottomRow.push_back(R::MakeKField(KField, "KField", 410).OpenText("1"));
     struct Info {
@@ -33,10 +35,12 @@ BuffonWindow::BuffonWindow()
         const char* caption;
         int top;
     };
-    const Info panels[] = { { DropCountPanel, "DropCountPanel", "Leejtések száma", 108 },
-        { CrossingCountPanel, "CrossingCountPanel", "Vonalra esések száma", 136 },
-        { RatioPanel, "RatioPanel", "A kettő aránya", 164 },
-        { DeviationPanel, "DeviationPanel", "Eltérés", 196 } };
+    const Info panels[] = { { DropCountPanel, "DropCountPanel",
+                                QT_TRANSLATE_NOOP("Frame", "Leejtések száma"), 108 },
+        { CrossingCountPanel, "CrossingCountPanel",
+            QT_TRANSLATE_NOOP("Frame", "Vonalra esések száma"), 136 },
+        { RatioPanel, "RatioPanel", QT_TRANSLATE_NOOP("Frame", "A kettő aránya"), 164 },
+        { DeviationPanel, "DeviationPanel", QT_TRANSLATE_NOOP("Frame", "Eltérés"), 196 } };
     for (const Info& p : panels)
         f.topLeft.push_back(
             R::MakePanel(p.member, p.name, p.caption, 8, 260, p.top).OpenText(" ").BackText(" "));
@@ -44,7 +48,7 @@ BuffonWindow::BuffonWindow()
     f.stackGap = 0;
     f.kDefault = "1";
     f.kMin = 1;
-    f.kMessage = "A k értéke pozitív egész!";
+    f.kMessage = QT_TRANSLATE_NOOP("Frame", "A k értéke pozitív egész!");
     BuildFrame(std::move(f));
     demo_.Attach(Plot());
     // The window a series draws on is gone: the series ends after its current needle instead

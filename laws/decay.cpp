@@ -1,6 +1,8 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "decay.h"
 
+#include <QCoreApplication>
+
 #include "common/canvas.h"
 #include "common/plot_frame.h"
 #include "common/random.h"
@@ -96,11 +98,12 @@ bool DecayDemo::Run(const std::function<bool()>& afterStep)
 Readout DecayDemo::ReadoutLines() const
 {
     Readout lines {
-        { QStringLiteral("Elméleti felezési idő (lépés)"), NoValue },
-        { QStringLiteral("Első lépés, amikor legfeljebb a fele maradt"), NoValue },
-        { QStringLiteral("Lépések száma (t)"), NoValue },
-        { QStringLiteral("Megmaradt hányad N(t) / N(0)"), NoValue },
-        { QStringLiteral("Várható hányad (1 − p)^t"), NoValue },
+        { QCoreApplication::translate("Decay", "Elméleti felezési idő (lépés)"), NoValue },
+        { QCoreApplication::translate("Decay", "Első lépés, amikor legfeljebb a fele maradt"),
+            NoValue },
+        { QCoreApplication::translate("Decay", "Lépések száma (t)"), NoValue },
+        { QCoreApplication::translate("Decay", "Megmaradt hányad N(t) / N(0)"), NoValue },
+        { QCoreApplication::translate("Decay", "Várható hányad (1 − p)^t"), NoValue },
     };
     if (InitialCount <= 0)
         return lines;

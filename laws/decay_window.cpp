@@ -18,16 +18,16 @@ DecayWindow::DecayWindow()
     constexpr unsigned setupEnables = SetupEnables | RunDisables;
     LawFrameConfig f;
     f.name = "DecayWindow";
-    f.title = "Atommagok bomlásának exponenciális törvénye";
+    f.title = QT_TRANSLATE_NOOP("Frame", "Atommagok bomlásának exponenciális törvénye");
     f.titleDesignWidth = 697;
-    f.bottomRow.push_back(R::MakeButton(
-        SetupButton, "SetupButton", "Beállítás", 8, SetupRole | OpenEnables | setupEnables));
+    f.bottomRow.push_back(R::MakeButton(SetupButton, "SetupButton",
+        QT_TRANSLATE_NOOP("Frame", "Beállítás"), 8, SetupRole | OpenEnables | setupEnables));
     f.bottomRow.push_back(R::MakeButton(TheoreticalCurveButton, "TheoreticalCurveButton",
-        "Elméleti görbe", 128, OpenDisables | setupEnables));
-    f.bottomRow.push_back(R::MakeButton(
-        BackButton, "BackButton", "Másik törvény", 248, BackRole | OpenEnables | setupEnables));
-    f.bottomRow.push_back(R::MakeButton(
-        ExitButton, "ExitButton", "Kilépés", 368, ExitRole | OpenEnables | SetupEnables));
+        QT_TRANSLATE_NOOP("Frame", "Elméleti görbe"), 128, OpenDisables | setupEnables));
+    f.bottomRow.push_back(R::MakeButton(BackButton, "BackButton",
+        QT_TRANSLATE_NOOP("Frame", "Másik törvény"), 248, BackRole | OpenEnables | setupEnables));
+    f.bottomRow.push_back(R::MakeButton(ExitButton, "ExitButton",
+        QT_TRANSLATE_NOOP("Frame", "Kilépés"), 368, ExitRole | OpenEnables | SetupEnables));
     f.family = { false, PlotFamily::Base::FixedZero, PlotFamily::Base::FixedZero, nullptr };
     BuildFrame(std::move(f));
     Demo.Attach(Plot());
@@ -70,14 +70,15 @@ void DecayWindow::ShowTheoreticalCurve()
 }
 
 DecaySettingsDialog::DecaySettingsDialog()
-    : SettingsDialogOf("DecaySettingsDialog", "Atommagok bomlásának exponenciális törvénye",
-        QSize(238, 128), 62, 88)
+    : SettingsDialogOf("DecaySettingsDialog",
+        QT_TRANSLATE_NOOP("Frame", "Atommagok bomlásának exponenciális törvénye"), QSize(238, 128),
+        62, 88)
 {
     CentreOverMainWindow();
     ProbabilityField = AddEdit("ProbabilityField", "0,1667", 8, 11);
-    AddPanel("ProbabilityPanel", "bomlás valószínűsége", 84, 11, 162);
+    AddPanel("ProbabilityPanel", QT_TRANSLATE_NOOP("Frame", "bomlás valószínűsége"), 84, 11, 162);
     NucleusCountField = AddEdit("NucleusCountField", "100", 8, 48);
-    AddPanel("NucleusCountPanel", "atommagok száma", 84, 48, 162);
+    AddPanel("NucleusCountPanel", QT_TRANSLATE_NOOP("Frame", "atommagok száma"), 84, 48, 162);
 }
 
 std::optional<DecaySettings> DecaySettingsDialog::Check()
@@ -86,10 +87,10 @@ std::optional<DecaySettings> DecaySettingsDialog::Check()
     DecaySettings s;
     c.Real(
         ProbabilityField, s.p, [](double p) { return 0 < p && p < 1; },
-        "A valószínűség 1-nél kisebb pozitív szám!");
+        QT_TRANSLATE_NOOP("Frame", "A valószínűség 1-nél kisebb pozitív szám!"));
     c.Int(
         NucleusCountField, s.n0, [](int32_t n) { return n >= 10 && n <= 100000; },
-        "A kísérletek száma 10 és 100000 közötti egész!");
+        QT_TRANSLATE_NOOP("Frame", "A kísérletek száma 10 és 100000 közötti egész!"));
     // Only two good fields make a run whose length can be judged.
     if (c.Valid())
         c.Result(DecayRunFits(s.p, s.n0), DecayTooLongMessage);

@@ -13,12 +13,13 @@ SeriesDemo Demo(SeriesRules::Frequency());
 } // namespace
 
 SeriesSettingsDialog::SeriesSettingsDialog()
-    : SettingsDialogOf("SeriesSettingsDialog", "Gyakoriság eloszlása", QSize(216, 126), 51, 87)
+    : SettingsDialogOf("SeriesSettingsDialog", QT_TRANSLATE_NOOP("Frame", "Gyakoriság eloszlása"),
+        QSize(216, 126), 51, 87)
 {
     ProbabilityField = AddEdit("ProbabilityField", "0,5", 16, 15);
-    AddLabel("ProbabilityLabel", "valószínűség", 88, 20);
+    AddLabel("ProbabilityLabel", QT_TRANSLATE_NOOP("Frame", "valószínűség"), 88, 20);
     TrialCountField = AddEdit("TrialCountField", "200", 16, 47);
-    AddLabel("TrialCountLabel", "kísérletek száma", 88, 51);
+    AddLabel("TrialCountLabel", QT_TRANSLATE_NOOP("Frame", "kísérletek száma"), 88, 51);
 }
 
 std::optional<SeriesSettings> SeriesSettingsDialog::Check()
@@ -27,10 +28,10 @@ std::optional<SeriesSettings> SeriesSettingsDialog::Check()
     SeriesSettings s;
     c.Real(
         ProbabilityField, s.p, [](double p) { return p > 0 && p < 1; },
-        "A valószínűség 1-nél kisebb pozitív szám!");
+        QT_TRANSLATE_NOOP("Frame", "A valószínűség 1-nél kisebb pozitív szám!"));
     c.Int(
         TrialCountField, s.n, [](int32_t n) { return n >= 5 && n <= 1000; },
-        "A kísérletek száma 5 és 1000 közötti egész!");
+        QT_TRANSLATE_NOOP("Frame", "A kísérletek száma 5 és 1000 közötti egész!"));
     if (!c.Valid())
         return std::nullopt;
     return s;
@@ -45,26 +46,27 @@ SeriesWindow::SeriesWindow(const SeriesLayout& layout, SeriesDemo& demo)
     f.name = layout.name;
     f.title = layout.title;
     f.titleDesignWidth = layout.titleDesignWidth;
-    f.bottomRow.push_back(R::MakeButton(
-        SetupButton, "SetupButton", "Beállítás", left[0], SetupRole | OpenEnables | SetupEnables));
-    f.bottomRow.push_back(R::MakeButton(RepeatButton, "RepeatButton", "k darab sorozat", left[1],
-        RepeatRole | OpenDisables | SetupEnables));
+    f.bottomRow.push_back(R::MakeButton(SetupButton, "SetupButton",
+        QT_TRANSLATE_NOOP("Frame", "Beállítás"), left[0], SetupRole | OpenEnables | SetupEnables));
     f.bottomRow.push_back(
-        R::MakeButton(DistributionButton, "DistributionButton", "Eloszlás", left[2], OpenDisables));
+        R::MakeButton(RepeatButton, "RepeatButton", QT_TRANSLATE_NOOP("Frame", "k darab sorozat"),
+            left[1], RepeatRole | OpenDisables | SetupEnables));
+    f.bottomRow.push_back(R::MakeButton(DistributionButton, "DistributionButton",
+        QT_TRANSLATE_NOOP("Frame", "Eloszlás"), left[2], OpenDisables));
     // Not the frame's back role: a close asked for during a run waits for the run's end.
-    f.bottomRow.push_back(R::MakeButton(
-        BackButton, "BackButton", "Másik törvény", left[3], OpenEnables | SetupEnables));
-    f.bottomRow.push_back(R::MakeButton(
-        ExitButton, "ExitButton", "Kilépés", left[4], ExitRole | OpenEnables | SetupEnables));
+    f.bottomRow.push_back(R::MakeButton(BackButton, "BackButton",
+        QT_TRANSLATE_NOOP("Frame", "Másik törvény"), left[3], OpenEnables | SetupEnables));
+    f.bottomRow.push_back(R::MakeButton(ExitButton, "ExitButton",
+        QT_TRANSLATE_NOOP("Frame", "Kilépés"), left[4], ExitRole | OpenEnables | SetupEnables));
     f.bottomRow.push_back(R::MakeKLabel(KLabel, "KLabel", 616));
     f.bottomRow.push_back(R::MakeKField(KField, "KField", 661));
-    f.bottomRow.push_back(R::MakePanel(
-        CountPanel, "CountPanel", "Kísérletsorozatok száma", layout.seriesPanelLeft, 240)
+    f.bottomRow.push_back(R::MakePanel(CountPanel, "CountPanel",
+        QT_TRANSLATE_NOOP("Frame", "Kísérletsorozatok száma"), layout.seriesPanelLeft, 240)
                               .OpenText("")
                               .BackText(""));
     f.kDefault = "1";
     f.kMin = 1;
-    f.kMessage = "A k értéke pozitív egész!";
+    f.kMessage = QT_TRANSLATE_NOOP("Frame", "A k értéke pozitív egész!");
     f.backRevealsK = true;
     f.family = layout.family;
     BuildFrame(std::move(f));
@@ -137,8 +139,8 @@ void SeriesWindow::ReturnToMenu()
 }
 
 FrequencyWindow::FrequencyWindow()
-    : SeriesWindow(
-        { "FrequencyWindow", "Gyakoriság eloszlása", 304, { 8, 128, 248, 368, 488 }, 744, {} },
+    : SeriesWindow({ "FrequencyWindow", QT_TRANSLATE_NOOP("Frame", "Gyakoriság eloszlása"), 304,
+                       { 8, 128, 248, 368, 488 }, 744, {} },
         Demo)
 {
 }

@@ -1,6 +1,8 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "large_numbers.h"
 
+#include <QCoreApplication>
+
 #include "common/canvas.h"
 #include "common/plot_frame.h"
 #include "common/random.h"
@@ -103,17 +105,20 @@ void LargeNumbersDemo::ResetReadout()
 Readout LargeNumbersDemo::ReadoutLines() const
 {
     Readout lines {
-        { CountName() + QStringLiteral(" száma (m)"), NoValue },
-        { QStringLiteral("Sávon kívüli trajektóriák (") + CentreName() + QStringLiteral(" ± ε)"),
+        { CountName() + QCoreApplication::translate("LargeNumbers", " száma (m)"), NoValue },
+        { QCoreApplication::translate("LargeNumbers", "Sávon kívüli trajektóriák (") + CentreName()
+                + QStringLiteral(" ± ε)"),
             NoValue },
-        { QStringLiteral("Csebisev-korlát"), NoValue },
-        { QStringLiteral("Normális közelítés"), NoValue },
+        { QCoreApplication::translate("LargeNumbers", "Csebisev-korlát"), NoValue },
+        { QCoreApplication::translate("LargeNumbers", "Normális közelítés"), NoValue },
     };
     const double variance = Variance();
     if (std::isnan(variance)) {
         // The mean of standard Cauchy values is standard Cauchy again, whatever m.
-        lines[3].name = QStringLiteral("Valószínűség (az átlag is Cauchy-eloszlású)");
-        lines[2].value = QStringLiteral("nincs, a várható érték nem létezik");
+        lines[3].name = QCoreApplication::translate(
+            "LargeNumbers", "Valószínűség (az átlag is Cauchy-eloszlású)");
+        lines[2].value
+            = QCoreApplication::translate("LargeNumbers", "nincs, a várható érték nem létezik");
     }
     if (IntervalEnd <= 0)
         return lines;
@@ -238,7 +243,7 @@ double BernoulliDemo::Variance() const
 
 QString BernoulliDemo::CountName() const
 {
-    return QStringLiteral("Kísérletek");
+    return QCoreApplication::translate("LargeNumbers", "Kísérletek");
 }
 
 QString BernoulliDemo::CentreName() const
@@ -405,5 +410,6 @@ double WeakLawDemo::AddToMain(double value)
 
 QString TrajectoryCountText(int32_t count)
 {
-    return QStringLiteral("Trajektóriák száma: ") + QString::number(count);
+    return QCoreApplication::translate("LargeNumbers", "Trajektóriák száma: ")
+        + QString::number(count);
 }

@@ -27,18 +27,21 @@ LawFrameConfig LargeNumbersWindow::LargeNumbersFrame(const LargeNumbersLayout& l
         kField = std::move(kField).OpenText("10");
     if (layout.kResetOnBack)
         kField = std::move(kField).BackText("10");
+    f.bottomRow.push_back(R::MakeButton(SetupButton, "SetupButton",
+        QT_TRANSLATE_NOOP("Frame", "Beállítás"), 8, SetupRole | RunDisables));
+    f.bottomRow.push_back(R::MakeButton(NextIntervalButton, "NextIntervalButton",
+        QT_TRANSLATE_NOOP("Frame", "Következő int."), 128, action));
+    f.bottomRow.push_back(R::MakeButton(
+        ZoomButton, "ZoomButton", QT_TRANSLATE_NOOP("Frame", "Nagyítás"), 248, action));
     f.bottomRow.push_back(
-        R::MakeButton(SetupButton, "SetupButton", "Beállítás", 8, SetupRole | RunDisables));
-    f.bottomRow.push_back(
-        R::MakeButton(NextIntervalButton, "NextIntervalButton", "Következő int.", 128, action));
-    f.bottomRow.push_back(R::MakeButton(ZoomButton, "ZoomButton", "Nagyítás", 248, action));
-    f.bottomRow.push_back(R::MakeButton(RepeatButton, "RepeatButton", "k trajektória", 368,
-        RepeatRole | OpenDisables | SetupEnables));
+        R::MakeButton(RepeatButton, "RepeatButton", QT_TRANSLATE_NOOP("Frame", "k trajektória"),
+            368, RepeatRole | OpenDisables | SetupEnables));
     f.bottomRow.push_back(
         R::MakeButton(CentreLineButton, "CentreLineButton", layout.centreCaption, 488, action));
-    f.bottomRow.push_back(
-        R::MakeButton(BackButton, "BackButton", "Másik törvény", 608, BackRole | RunDisables));
-    f.bottomRow.push_back(R::MakeButton(ExitButton, "ExitButton", "Kilépés", 728, ExitRole));
+    f.bottomRow.push_back(R::MakeButton(BackButton, "BackButton",
+        QT_TRANSLATE_NOOP("Frame", "Másik törvény"), 608, BackRole | RunDisables));
+    f.bottomRow.push_back(R::MakeButton(
+        ExitButton, "ExitButton", QT_TRANSLATE_NOOP("Frame", "Kilépés"), 728, ExitRole));
     f.bottomRow.push_back(R::MakeKLabel(KLabel, "KLabel", 857));
     f.bottomRow.push_back(std::move(kField));
     f.bottomRow.push_back(
@@ -47,7 +50,7 @@ LawFrameConfig LargeNumbersWindow::LargeNumbersFrame(const LargeNumbersLayout& l
             .BackText(""));
     f.kDefault = "10";
     f.kMin = 2;
-    f.kMessage = "A k értéke 1-nél nagyobb egész!";
+    f.kMessage = QT_TRANSLATE_NOOP("Frame", "A k értéke 1-nél nagyobb egész!");
     f.family.bandMode = &demo_.BandMode;
     return f;
 }

@@ -1,6 +1,8 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "monte_carlo.h"
 
+#include <QCoreApplication>
+
 #include "common/canvas.h"
 #include "common/numtext.h"
 #include "common/plot_frame.h"
@@ -99,15 +101,18 @@ QString MonteCarloDemo::Message(SetupResult result)
     case SetupResult::Drawn:
         break;
     case SetupResult::OutsideDomain:
-        return QStringLiteral("Az intervallumban vannak értelmezési tartományon kívüli pontok!");
+        return QCoreApplication::translate(
+            "MonteCarlo", "Az intervallumban vannak értelmezési tartományon kívüli pontok!");
     case SetupResult::TooLarge:
-        return QStringLiteral("Az intervallumban a függvény vagy az integrál értéke túl nagy!");
+        return QCoreApplication::translate(
+            "MonteCarlo", "Az intervallumban a függvény vagy az integrál értéke túl nagy!");
     case SetupResult::FarFromZero:
-        return QStringLiteral("Az intervallum a hosszához képest túl messze van a 0-tól!");
+        return QCoreApplication::translate(
+            "MonteCarlo", "Az intervallum a hosszához képest túl messze van a 0-tól!");
     case SetupResult::TooLong:
-        return QStringLiteral("Az intervallum túl hosszú!");
+        return QCoreApplication::translate("MonteCarlo", "Az intervallum túl hosszú!");
     case SetupResult::TooShort:
-        return QStringLiteral("Az intervallum túl rövid!");
+        return QCoreApplication::translate("MonteCarlo", "Az intervallum túl rövid!");
     }
     return {};
 }
@@ -333,9 +338,9 @@ double MonteCarloDemo::RawError() const
 Readout MonteCarloDemo::ReadoutLines() const
 {
     Readout lines {
-        { QStringLiteral("Standard hiba a találati arányból"), NoValue },
-        { QStringLiteral("Tényleges hiba"), NoValue },
-        { QStringLiteral("Tényleges hiba / standard hiba"), NoValue },
+        { QCoreApplication::translate("MonteCarlo", "Standard hiba a találati arányból"), NoValue },
+        { QCoreApplication::translate("MonteCarlo", "Tényleges hiba"), NoValue },
+        { QCoreApplication::translate("MonteCarlo", "Tényleges hiba / standard hiba"), NoValue },
     };
     if (PointCount <= 0)
         return lines;
@@ -350,16 +355,18 @@ Readout MonteCarloDemo::ReadoutLines() const
 
 QString MonteCarloDemo::CountText() const
 {
-    return QStringLiteral("Pontok száma = ") + QString::fromStdString(IntToText(PointCount));
+    return QCoreApplication::translate("MonteCarlo", "Pontok száma = ")
+        + QString::fromStdString(IntToText(PointCount));
 }
 
 QString MonteCarloDemo::EstimateText() const
 {
-    return QStringLiteral("Integrálközelítő érték = ")
+    return QCoreApplication::translate("MonteCarlo", "Integrálközelítő érték = ")
         + QString::fromStdString(RealToText(Estimate()));
 }
 
 QString MonteCarloDemo::ErrorText() const
 {
-    return QStringLiteral("Hiba = ") + QString::fromStdString(RealToText(Error()));
+    return QCoreApplication::translate("MonteCarlo", "Hiba = ")
+        + QString::fromStdString(RealToText(Error()));
 }

@@ -21,34 +21,40 @@ MonteCarloWindow::MonteCarloWindow()
     constexpr unsigned setupEnables = SetupEnables | RunDisables;
     LawFrameConfig f;
     f.name = "MonteCarloWindow";
-    f.title = "Integrálás Monte Carlo módszerrel";
+    f.title = QT_TRANSLATE_NOOP("Frame", "Integrálás Monte Carlo módszerrel");
     f.titleDesignWidth = 576;
-    f.bottomRow.push_back(R::MakeButton(
-        SetupButton, "SetupButton", "Beállítás", 8, SetupRole | OpenEnables | setupEnables));
-    f.bottomRow.push_back(R::MakeButton(RepeatButton, "RepeatButton", "k darab kísérlet", 130,
-        RepeatRole | OpenDisables | setupEnables));
-    f.bottomRow.push_back(R::MakeButton(
-        BackButton, "BackButton", "Másik törvény", 252, BackRole | OpenEnables | setupEnables));
-    f.bottomRow.push_back(R::MakeButton(
-        ExitButton, "ExitButton", "Kilépés", 374, ExitRole | OpenEnables | SetupEnables));
+    f.bottomRow.push_back(R::MakeButton(SetupButton, "SetupButton",
+        QT_TRANSLATE_NOOP("Frame", "Beállítás"), 8, SetupRole | OpenEnables | setupEnables));
+    f.bottomRow.push_back(
+        R::MakeButton(RepeatButton, "RepeatButton", QT_TRANSLATE_NOOP("Frame", "k darab kísérlet"),
+            130, RepeatRole | OpenDisables | setupEnables));
+    f.bottomRow.push_back(R::MakeButton(BackButton, "BackButton",
+        QT_TRANSLATE_NOOP("Frame", "Másik törvény"), 252, BackRole | OpenEnables | setupEnables));
+    f.bottomRow.push_back(R::MakeButton(ExitButton, "ExitButton",
+        QT_TRANSLATE_NOOP("Frame", "Kilépés"), 374, ExitRole | OpenEnables | SetupEnables));
     f.bottomRow.push_back(R::MakeKLabel(KLabel, "KLabel", 507));
     f.bottomRow.push_back(R::MakeKField(KField, "KField", 552).BackText("1"));
-    f.bottomRow.push_back(R::MakePanel(FunctionPanel, "FunctionPanel", "függvény", 653, 216)
+    f.bottomRow.push_back(R::MakePanel(
+        FunctionPanel, "FunctionPanel", QT_TRANSLATE_NOOP("Frame", "függvény"), 653, 216)
                               .OpenText(" ")
                               .BackText(" "));
-    f.topLeft.push_back(R::MakeLabel(PointCountLabel, "PointCountLabel", "Kísérletek száma", 8, 112)
-                            .OpenText(" ")
-                            .BackText(" "));
-    f.topLeft.push_back(R::MakeLabel(EstimateLabel, "EstimateLabel", "Integrál", 8, 135)
+    f.topLeft.push_back(R::MakeLabel(
+        PointCountLabel, "PointCountLabel", QT_TRANSLATE_NOOP("Frame", "Kísérletek száma"), 8, 112)
                             .OpenText(" ")
                             .BackText(" "));
     f.topLeft.push_back(
-        R::MakeLabel(ErrorLabel, "ErrorLabel", "Hiba", 8, 160).OpenText(" ").BackText(" "));
+        R::MakeLabel(EstimateLabel, "EstimateLabel", QT_TRANSLATE_NOOP("Frame", "Integrál"), 8, 135)
+            .OpenText(" ")
+            .BackText(" "));
+    f.topLeft.push_back(
+        R::MakeLabel(ErrorLabel, "ErrorLabel", QT_TRANSLATE_NOOP("Frame", "Hiba"), 8, 160)
+            .OpenText(" ")
+            .BackText(" "));
     f.stackTopLeft = true;
     f.stackGap = 5;
     f.kDefault = "1";
     f.kMin = 1;
-    f.kMessage = "A k értéke pozitív egész!";
+    f.kMessage = QT_TRANSLATE_NOOP("Frame", "A k értéke pozitív egész!");
     f.family = { false, PlotFamily::Base::FixedMin, PlotFamily::Base::ZeroOrMin, nullptr };
     BuildFrame(std::move(f));
     Demo.Attach(Plot());
@@ -118,8 +124,8 @@ void MonteCarloWindow::ShowProgress()
 }
 
 MonteCarloSettingsDialog::MonteCarloSettingsDialog()
-    : SettingsDialogOf(
-        "MonteCarloSettingsDialog", "Integrálás Monte Carlo módszerrel", QSize(264, 233), 75, 192)
+    : SettingsDialogOf("MonteCarloSettingsDialog",
+        QT_TRANSLATE_NOOP("Frame", "Integrálás Monte Carlo módszerrel"), QSize(264, 233), 75, 192)
 {
     CentreOverMainWindow();
     ExpChoice = AddRadio("ExpChoice", "f(x) = exp(x)", 8, 16);
@@ -129,9 +135,9 @@ MonteCarloSettingsDialog::MonteCarloSettingsDialog()
     SquareChoice = AddRadio("SquareChoice", "f(x) = x^2", 144, 46);
     ReciprocalChoice = AddRadio("ReciprocalChoice", "f(x) = 1/x", 144, 76);
     LowerEndField = AddEdit("LowerEndField", "0", 8, 111);
-    AddLabel("LowerEndLabel", "integrálás alsó végpontja", 80, 114);
+    AddLabel("LowerEndLabel", QT_TRANSLATE_NOOP("Frame", "integrálás alsó végpontja"), 80, 114);
     UpperEndField = AddEdit("UpperEndField", "1", 8, 146);
-    AddLabel("UpperEndLabel", "integrálás felső végpontja", 80, 149);
+    AddLabel("UpperEndLabel", QT_TRANSLATE_NOOP("Frame", "integrálás felső végpontja"), 80, 149);
     ExpChoice->setChecked(true);
 }
 
@@ -141,7 +147,7 @@ std::optional<MonteCarloSettings> MonteCarloSettingsDialog::Check()
     MonteCarloSettings s;
     const bool ordered
         = Checks::ReadReal(LowerEndField, s.a) && Checks::ReadReal(UpperEndField, s.b) && s.a < s.b;
-    if (!c.Result(ordered, "Az alsó végpont kisebb mint a felső!"))
+    if (!c.Result(ordered, QT_TRANSLATE_NOOP("Frame", "Az alsó végpont kisebb mint a felső!")))
         return std::nullopt;
     const std::pair<QRadioButton*, McFunction> buttons[] = {
         { ExpChoice, McFunction::Exp },

@@ -1,6 +1,8 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "series.h"
 
+#include <QCoreApplication>
+
 #include "common/canvas.h"
 #include "common/plot_frame.h"
 #include "common/random.h"
@@ -409,27 +411,39 @@ Readout SeriesDemo::ReadoutLines() const
     const double sigma = std::sqrt(n * ((1 - p) * p));
     const auto number = [](double v) { return std::isnan(v) ? NoValue : ReadoutNumber(v); };
     const double mean = FinalMean(), deviation = FinalDeviation();
-    Readout lines { { QStringLiteral("Sorozatok száma"), ReadoutCount(TalliedCount) } };
+    Readout lines { { QCoreApplication::translate("Series", "Sorozatok száma"),
+        ReadoutCount(TalliedCount) } };
     switch (rules_.law) {
     case SeriesRules::Law::Frequency:
-        lines.push_back({ QStringLiteral("A sikerek számának átlaga"), number(mean) });
-        lines.push_back({ QStringLiteral("Elméleti érték (np)"), number(n * p) });
-        lines.push_back({ QStringLiteral("A sikerek számának szórása"), number(deviation) });
-        lines.push_back({ QStringLiteral("Elméleti érték (√(np(1 − p)))"), number(sigma) });
+        lines.push_back(
+            { QCoreApplication::translate("Series", "A sikerek számának átlaga"), number(mean) });
+        lines.push_back(
+            { QCoreApplication::translate("Series", "Elméleti érték (np)"), number(n * p) });
+        lines.push_back({ QCoreApplication::translate("Series", "A sikerek számának szórása"),
+            number(deviation) });
+        lines.push_back({ QCoreApplication::translate("Series", "Elméleti érték (√(np(1 − p)))"),
+            number(sigma) });
         break;
     case SeriesRules::Law::Walk:
-        lines.push_back({ QStringLiteral("A végső helyzetek átlaga"), number(mean) });
-        lines.push_back({ QStringLiteral("Elméleti érték (n(2p − 1))"), number(n * (2 * p - 1)) });
-        lines.push_back({ QStringLiteral("A végső helyzetek szórása"), number(deviation) });
-        lines.push_back({ QStringLiteral("Elméleti érték (2√(np(1 − p)))"), number(2 * sigma) });
+        lines.push_back(
+            { QCoreApplication::translate("Series", "A végső helyzetek átlaga"), number(mean) });
+        lines.push_back({ QCoreApplication::translate("Series", "Elméleti érték (n(2p − 1))"),
+            number(n * (2 * p - 1)) });
+        lines.push_back({ QCoreApplication::translate("Series", "A végső helyzetek szórása"),
+            number(deviation) });
+        lines.push_back({ QCoreApplication::translate("Series", "Elméleti érték (2√(np(1 − p)))"),
+            number(2 * sigma) });
         break;
     case SeriesRules::Law::Standardised:
-        lines.push_back({ QStringLiteral("A standardizált értékek átlaga (elméleti: 0)"),
-            number((mean - n * p) / sigma) });
-        lines.push_back({ QStringLiteral("A standardizált értékek szórása (elméleti: 1)"),
+        lines.push_back(
+            { QCoreApplication::translate("Series", "A standardizált értékek átlaga (elméleti: 0)"),
+                number((mean - n * p) / sigma) });
+        lines.push_back({ QCoreApplication::translate(
+                              "Series", "A standardizált értékek szórása (elméleti: 1)"),
             number(deviation / sigma) });
         lines.push_back(
-            { QStringLiteral("Legnagyobb eltérés a normális sűrűségtől"), number(HistogramGap()) });
+            { QCoreApplication::translate("Series", "Legnagyobb eltérés a normális sűrűségtől"),
+                number(HistogramGap()) });
         break;
     }
     if (trials_ <= 0) // no setup yet
@@ -440,5 +454,6 @@ Readout SeriesDemo::ReadoutLines() const
 
 QString SeriesCountText(int32_t count)
 {
-    return QStringLiteral("Kísérletsorozatok száma: ") + QString::number(count);
+    return QCoreApplication::translate("Series", "Kísérletsorozatok száma: ")
+        + QString::number(count);
 }

@@ -1,6 +1,8 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "statistics.h"
 
+#include <QCoreApplication>
+
 #include "common/canvas.h"
 #include "common/numtext.h"
 #include "common/plot_frame.h"
@@ -45,13 +47,13 @@ QString StatisticsLawCaption(StatisticsSettings::Law law)
     using Law = StatisticsSettings::Law;
     switch (law) {
     case Law::Binomial:
-        return QStringLiteral("Binomiális eloszlás (n = 5, p = 0,4)");
+        return QCoreApplication::translate("Statistics", "Binomiális eloszlás (n = 5, p = 0,4)");
     case Law::Uniform:
-        return QStringLiteral("Egyenletes eloszlás [0;1] intervallumon");
+        return QCoreApplication::translate("Statistics", "Egyenletes eloszlás [0;1] intervallumon");
     case Law::Exponential:
-        return QStringLiteral("Exponenciális eloszlás (lambda = 1)");
+        return QCoreApplication::translate("Statistics", "Exponenciális eloszlás (lambda = 1)");
     case Law::Cauchy:
-        return QStringLiteral("Standard Cauchy-eloszlás");
+        return QCoreApplication::translate("Statistics", "Standard Cauchy-eloszlás");
     }
     return {};
 }
@@ -288,10 +290,13 @@ double StatisticsDemo::ColumnGap() const
 Readout StatisticsDemo::ReadoutLines() const
 {
     Readout lines {
-        { QStringLiteral("Mintaelemek száma (n)"), ReadoutCount(SampleSize) },
-        { QStringLiteral("Legnagyobb eltérés az oszlopokon (Dn)"), NoValue },
+        { QCoreApplication::translate("Statistics", "Mintaelemek száma (n)"),
+            ReadoutCount(SampleSize) },
+        { QCoreApplication::translate("Statistics", "Legnagyobb eltérés az oszlopokon (Dn)"),
+            NoValue },
         { QStringLiteral("√n · Dn"), NoValue },
-        { QStringLiteral("Kolmogorov-féle 95 %-os pont"), ReadoutNumber(1.36) },
+        { QCoreApplication::translate("Statistics", "Kolmogorov-féle 95 %-os pont"),
+            ReadoutNumber(1.36) },
     };
     if (belowCount_.empty()) // no setup yet
         lines[0].value = NoValue;
@@ -305,5 +310,6 @@ Readout StatisticsDemo::ReadoutLines() const
 
 QString SampleSizeText(int64_t size)
 {
-    return QStringLiteral("Mintaelemek száma = ") + QString::fromStdString(IntToText(size));
+    return QCoreApplication::translate("Statistics", "Mintaelemek száma = ")
+        + QString::fromStdString(IntToText(size));
 }

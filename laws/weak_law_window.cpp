@@ -1,6 +1,8 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "weak_law_window.h"
 
+#include <QCoreApplication>
+
 #include "frame/field_checks.h"
 #include "frame/platform.h"
 
@@ -19,8 +21,9 @@ WeakLawDemo Demo;
 WeakLawWindow::WeakLawWindow()
     : LargeNumbersWindow(Demo)
 {
-    LawFrameConfig f = LargeNumbersFrame({ "WeakLawWindow", "Nagy számok gyenge törvénye", 513,
-        false, "Várható érték", 990, 208, true, false });
+    LawFrameConfig f = LargeNumbersFrame(
+        { "WeakLawWindow", QT_TRANSLATE_NOOP("Frame", "Nagy számok gyenge törvénye"), 513, false,
+            QT_TRANSLATE_NOOP("Frame", "Várható érték"), 990, 208, true, false });
     f.topLeft.push_back(
         FrameRow::MakePanel(DistributionPanel, "DistributionPanel", "", 16, 384, 16, 41)
             .OpenText(""));
@@ -75,19 +78,24 @@ void WeakLawWindow::ShowExpectedLine()
 }
 
 WeakLawSettingsDialog::WeakLawSettingsDialog()
-    : SettingsDialogOf(
-        "WeakLawSettingsDialog", "Nagy számok gyenge törvénye", QSize(487, 267), 186, 231)
+    : SettingsDialogOf("WeakLawSettingsDialog",
+        QT_TRANSLATE_NOOP("Frame", "Nagy számok gyenge törvénye"), QSize(487, 267), 186, 231)
 {
     EpsilonField = AddEdit("EpsilonField", "0,01", 8, 11);
-    AddLabel("EpsilonLabel", "epszilon", 81, 15);
+    AddLabel("EpsilonLabel", QT_TRANSLATE_NOOP("Frame", "epszilon"), 81, 15);
     IntervalLengthField = AddEdit("IntervalLengthField", "500", 157, 11);
-    AddLabel("IntervalLengthLabel", "intervallum hossza", 232, 15);
+    AddLabel("IntervalLengthLabel", QT_TRANSLATE_NOOP("Frame", "intervallum hossza"), 232, 15);
 
-    BinomialChoice = AddRadio("BinomialChoice", "Binomiális eloszlás", 8, 51);
-    UniformChoice = AddRadio("UniformChoice", "Egyenletes eloszlás", 8, 87);
-    ExponentialChoice = AddRadio("ExponentialChoice", "Exponenciális eloszlás", 8, 123);
-    NormalChoice = AddRadio("NormalChoice", "Normális eloszlás", 8, 157);
-    CauchyChoice = AddRadio("CauchyChoice", "Standard Cauchy-eloszlás", 8, 191);
+    BinomialChoice
+        = AddRadio("BinomialChoice", QT_TRANSLATE_NOOP("Frame", "Binomiális eloszlás"), 8, 51);
+    UniformChoice
+        = AddRadio("UniformChoice", QT_TRANSLATE_NOOP("Frame", "Egyenletes eloszlás"), 8, 87);
+    ExponentialChoice = AddRadio(
+        "ExponentialChoice", QT_TRANSLATE_NOOP("Frame", "Exponenciális eloszlás"), 8, 123);
+    NormalChoice
+        = AddRadio("NormalChoice", QT_TRANSLATE_NOOP("Frame", "Normális eloszlás"), 8, 157);
+    CauchyChoice
+        = AddRadio("CauchyChoice", QT_TRANSLATE_NOOP("Frame", "Standard Cauchy-eloszlás"), 8, 191);
     BinomialChoice->setChecked(true);
 
     BinomialRField = Parameter("BinomialR", "r =", "5", 256, 50, 40);
@@ -96,16 +104,17 @@ WeakLawSettingsDialog::WeakLawSettingsDialog()
     UniformBField = Parameter("UniformB", "b =", "1", 408, 86, 40);
     ExponentialLambdaField = Parameter("ExponentialLambda", "lambda =", "1", 408, 122, 70);
     NormalMeanField = Parameter("NormalMean", "m =", "0", 256, 156, 40);
-    NormalSigmaField = Parameter("NormalSigma", "szigma =", "1", 408, 156, 70);
+    NormalSigmaField
+        = Parameter("NormalSigma", QT_TRANSLATE_NOOP("Frame", "szigma ="), "1", 408, 156, 70);
     CauchyHField = Parameter("CauchyH", "h =", "5", 256, 189, 40);
-    AddLabel("CauchyAxisLabel", "y tengely: [-h,h]", 336, 193);
+    AddLabel("CauchyAxisLabel", QT_TRANSLATE_NOOP("Frame", "y tengely: [-h,h]"), 336, 193);
 }
 
 QLineEdit* WeakLawSettingsDialog::Parameter(
     const char* stem, const char* caption, const char* text, int left, int top, int labelWidth)
 {
     // The parameter's name stands right-aligned just left of its field.
-    auto* label = new QLabel(QString::fromUtf8(caption), this);
+    auto* label = new QLabel(platform::FrameText(caption), this);
     label->setObjectName(QLatin1String(stem) + QLatin1String("Label"));
     label->setAlignment(Qt::AlignRight | Qt::AlignVCenter);
     label->setGeometry(left - labelWidth - 6, top, labelWidth, 25);
@@ -118,53 +127,63 @@ std::optional<WeakLawDialogSettings> WeakLawSettingsDialog::Check()
     Checks c;
     WeakLawDialogSettings s;
     c.Real(
-        EpsilonField, s.epsilon, [](double e) { return e > 0; }, "Az epszilon pozitív szám!");
+        EpsilonField, s.epsilon, [](double e) { return e > 0; },
+        QT_TRANSLATE_NOOP("Frame", "Az epszilon pozitív szám!"));
     c.Int(
         IntervalLengthField, s.n, [](int32_t n) { return n >= 10 && n <= 1000000; },
-        "Az intervallum hossza 10 és 1000000 közötti egész!");
+        QT_TRANSLATE_NOOP("Frame", "Az intervallum hossza 10 és 1000000 közötti egész!"));
     // The description is built before the checks: it always tells the last attempt.
     WeakLawSettings& d = s.law;
     if (UniformChoice->isChecked()) {
         d.law = Law::Uniform;
-        DistributionText = QStringLiteral("Egyenletes eloszlás [") + UniformAField->text()
-            + QStringLiteral("; ") + UniformBField->text() + QStringLiteral("] intervallumon");
+        DistributionText = QCoreApplication::translate("WeakLawWindow", "Egyenletes eloszlás [")
+            + UniformAField->text() + QStringLiteral("; ") + UniformBField->text()
+            + QStringLiteral("] intervallumon");
         const bool read
             = Checks::ReadReal(UniformAField, d.a) && Checks::ReadReal(UniformBField, d.b);
-        c.Result(read && d.a < d.b, "Az a értéke kisebb mint b!");
+        c.Result(read && d.a < d.b, QT_TRANSLATE_NOOP("Frame", "Az a értéke kisebb mint b!"));
     }
     if (ExponentialChoice->isChecked()) {
         d.law = Law::Exponential;
-        DistributionText = QStringLiteral("Exponenciális eloszlás (lambda=")
+        DistributionText
+            = QCoreApplication::translate("WeakLawWindow", "Exponenciális eloszlás (lambda=")
             + ExponentialLambdaField->text() + QStringLiteral(")");
         c.Real(
             ExponentialLambdaField, d.lambda, [](double l) { return l > 0; },
-            "A lambda pozitív szám!");
+            QT_TRANSLATE_NOOP("Frame", "A lambda pozitív szám!"));
     }
     if (NormalChoice->isChecked()) {
         d.law = Law::Normal;
-        DistributionText = QStringLiteral("Normális eloszlás (m=") + NormalMeanField->text()
-            + QStringLiteral("; szigma=") + NormalSigmaField->text() + QStringLiteral(")");
+        DistributionText = QCoreApplication::translate("WeakLawWindow", "Normális eloszlás (m=")
+            + NormalMeanField->text() + QCoreApplication::translate("WeakLawWindow", "; szigma=")
+            + NormalSigmaField->text() + QStringLiteral(")");
         c.Real(
-            NormalSigmaField, d.sigma, [](double v) { return v > 0; }, "A szigma pozitív szám!");
+            NormalSigmaField, d.sigma, [](double v) { return v > 0; },
+            QT_TRANSLATE_NOOP("Frame", "A szigma pozitív szám!"));
         c.Real(
-            NormalMeanField, d.m, [](double) { return true; }, "Az m tetszőleges szám!");
+            NormalMeanField, d.m, [](double) { return true; },
+            QT_TRANSLATE_NOOP("Frame", "Az m tetszőleges szám!"));
     }
     if (BinomialChoice->isChecked()) {
         d.law = Law::Binomial;
-        DistributionText = QStringLiteral("Binomiális eloszlás (r rend=") + BinomialRField->text()
-            + QStringLiteral("; p paraméter=") + BinomialPField->text() + QStringLiteral(")");
+        DistributionText
+            = QCoreApplication::translate("WeakLawWindow", "Binomiális eloszlás (r rend=")
+            + BinomialRField->text()
+            + QCoreApplication::translate("WeakLawWindow", "; p paraméter=")
+            + BinomialPField->text() + QStringLiteral(")");
         c.Real(
             BinomialPField, d.p, [](double p) { return p > 0 && p < 1; },
-            "A p értéke 1-nél kisebb pozitív szám!");
+            QT_TRANSLATE_NOOP("Frame", "A p értéke 1-nél kisebb pozitív szám!"));
         c.Int(
             BinomialRField, d.r, [](int32_t r) { return r >= 2 && r <= 10; },
-            "Az r értéke 2 és 10 közötti egész!");
+            QT_TRANSLATE_NOOP("Frame", "Az r értéke 2 és 10 közötti egész!"));
     }
     if (CauchyChoice->isChecked()) {
         d.law = Law::Cauchy;
-        DistributionText = QStringLiteral("Standard Cauchy eloszlás");
+        DistributionText = QCoreApplication::translate("WeakLawWindow", "Standard Cauchy eloszlás");
         c.Real(
-            CauchyHField, d.h, [](double h) { return h > 0; }, "A h értéke pozitív szám!");
+            CauchyHField, d.h, [](double h) { return h > 0; },
+            QT_TRANSLATE_NOOP("Frame", "A h értéke pozitív szám!"));
     }
     if (!c.Valid())
         return std::nullopt;

@@ -152,7 +152,8 @@ struct IntegerText {
     }
 };
 struct RealText {
-    static constexpr std::size_t kLongest = 23; // "-0,0000" and 15 digits, or an exponent
+    static constexpr std::size_t kLongest
+        = 23; // "-0,0000" (or "-0.0000") and 15 digits, or an exponent
     static char* Write(char* out, const SampleParams&, long double value)
     {
         return out + FastRealToChars(value, out);
@@ -694,12 +695,13 @@ std::size_t FastRealToChars(long double value, char* buf)
     int count = 15;
     while (first[count - 1] == '0')
         --count;
+    const char decimal = DecimalSeparator();
     char* out = buf;
     if (value < 0)
         *out++ = '-';
     if (exponent < 0) {
         *out++ = '0';
-        *out++ = ',';
+        *out++ = decimal;
         for (int i = -1; i > exponent; --i)
             *out++ = '0';
         std::memcpy(out, first, static_cast<std::size_t>(count));
@@ -709,7 +711,7 @@ std::size_t FastRealToChars(long double value, char* buf)
         for (int i = 0; i < intDigits; ++i)
             *out++ = i < count ? first[i] : '0';
         if (count > intDigits) {
-            *out++ = ',';
+            *out++ = decimal;
             std::memcpy(out, first + intDigits, static_cast<std::size_t>(count - intDigits));
             out += count - intDigits;
         }

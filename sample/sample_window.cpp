@@ -1,6 +1,8 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "sample_window.h"
 
+#include <QCoreApplication>
+
 #include "common/numtext.h"
 #include "common/vector_state.h"
 #include "frame/field_checks.h"
@@ -42,13 +44,13 @@ class Head {
 public:
     Head(const char* header, int32_t size)
     {
-        bytes_ += header;
+        bytes_ += platform::FrameText(header).toUtf8();
         bytes_ += IntToText(size);
         bytes_ += '\n';
     }
     Head& Param(const char* prefix, const QLineEdit* edit)
     {
-        return Line(QByteArray(prefix) + edit->text().toUtf8());
+        return Line(platform::FrameText(prefix).toUtf8() + edit->text().toUtf8());
     }
     Head& Line(const QByteArray& line)
     {
@@ -58,7 +60,7 @@ public:
     }
     QByteArray Done()
     {
-        bytes_ += " \nminta:\n \n";
+        bytes_ += " \n" + QCoreApplication::translate("Frame", "minta:").toUtf8() + "\n \n";
         return bytes_;
     }
 
@@ -66,7 +68,7 @@ private:
     QByteArray bytes_;
 };
 
-const char* const kSizeMessage = "A mintaelemek száma pozitív egész!";
+const char* const kSizeMessage = QT_TRANSLATE_NOOP("Frame", "A mintaelemek száma pozitív egész!");
 } // namespace
 
 SampleWindow::SampleWindow()
@@ -74,31 +76,33 @@ SampleWindow::SampleWindow()
         Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint | Qt::WindowCloseButtonHint)
 {
     setObjectName(QStringLiteral("SampleWindow"));
-    setWindowTitle(QStringLiteral("Mintagenerálás"));
+    setWindowTitle(QCoreApplication::translate("SampleWindow", "Mintagenerálás"));
     setFixedSize(518, 545);
     platform::ApplyDialogLook(this);
 
     // Controls are created in focus order, and the tab chain is set from the same order.
-    AddLabel("mintaelemek száma =", 121, 311, 18);
+    AddLabel(QT_TRANSLATE_NOOP("Frame", "mintaelemek száma ="), 121, 311, 18);
     SampleSizeField = AddEdit("SampleSizeField", 320, 16, "10");
 
     AddLabel("n =", 156, 194, 51);
     BinomialNField = AddEdit("BinomialNField", 200, 48, "1");
     AddLabel("p =", 274, 311, 51);
     BinomialPField = AddEdit("BinomialPField", 320, 48, "0,5");
-    BinomialButton = AddButton("BinomialButton", "binomiális", 48);
+    BinomialButton = AddButton("BinomialButton", QT_TRANSLATE_NOOP("Frame", "binomiális"), 48);
 
     AddLabel("lambda =", 156, 311, 91);
     PoissonLambdaField = AddEdit("PoissonLambdaField", 320, 88, "1");
     PoissonButton = AddButton("PoissonButton", "Poisson", 88);
 
-    QLabel* values = AddLabel("lehetséges értékek (mindegyik új sorba):", 208, 508, 133);
+    QLabel* values = AddLabel(
+        QT_TRANSLATE_NOOP("Frame", "lehetséges értékek (mindegyik új sorba):"), 208, 508, 133);
     values->setAlignment(Qt::AlignRight | Qt::AlignVCenter);
     PossibleValuesMemo = new QPlainTextEdit(this);
     PossibleValuesMemo->setObjectName(QStringLiteral("PossibleValuesMemo"));
     PossibleValuesMemo->setGeometry(438, 160, 70, 65);
     PossibleValuesMemo->setTabChangesFocus(true);
-    DiscreteUniformButton = AddButton("DiscreteUniformButton", "diszkrét egyenletes", 128);
+    DiscreteUniformButton = AddButton(
+        "DiscreteUniformButton", QT_TRANSLATE_NOOP("Frame", "diszkrét egyenletes"), 128);
 
     AddLabel("N =", 156, 194, 234);
     HypergeometricBallsField = AddEdit("HypergeometricBallsField", 200, 232, "2");
@@ -108,17 +112,18 @@ SampleWindow::SampleWindow()
     drawnLabel->move(408, 235);
     drawnLabel->adjustSize();
     HypergeometricDrawnField = AddEdit("HypergeometricDrawnField", 438, 232, "1");
-    HypergeometricButton = AddButton("HypergeometricButton", "hipergeometrikus", 232);
+    HypergeometricButton
+        = AddButton("HypergeometricButton", QT_TRANSLATE_NOOP("Frame", "hipergeometrikus"), 232);
 
     AddLabel("p =", 156, 194, 275);
     GeometricPField = AddEdit("GeometricPField", 200, 272, "0,5");
-    GeometricButton = AddButton("GeometricButton", "geometriai", 272);
+    GeometricButton = AddButton("GeometricButton", QT_TRANSLATE_NOOP("Frame", "geometriai"), 272);
 
     AddLabel("a =", 156, 194, 315);
     UniformAField = AddEdit("UniformAField", 200, 312, "0");
     AddLabel("b =", 274, 311, 315);
     UniformBField = AddEdit("UniformBField", 320, 312, "1");
-    UniformButton = AddButton("UniformButton", "egyenletes", 312);
+    UniformButton = AddButton("UniformButton", QT_TRANSLATE_NOOP("Frame", "egyenletes"), 312);
 
     AddLabel("n =", 156, 194, 355);
     GammaNField = AddEdit("GammaNField", 200, 352, "1");
@@ -128,13 +133,13 @@ SampleWindow::SampleWindow()
 
     AddLabel("m =", 156, 194, 395);
     NormalMeanField = AddEdit("NormalMeanField", 200, 392, "0");
-    AddLabel("szigma =", 274, 431, 395);
+    AddLabel(QT_TRANSLATE_NOOP("Frame", "szigma ="), 274, 431, 395);
     NormalSigmaField = AddEdit("NormalSigmaField", 438, 392, "1");
-    NormalButton = AddButton("NormalButton", "normális", 392);
+    NormalButton = AddButton("NormalButton", QT_TRANSLATE_NOOP("Frame", "normális"), 392);
 
     AddLabel("n =", 156, 194, 435);
     ChiSquareNField = AddEdit("ChiSquareNField", 200, 432, "1");
-    ChiSquareButton = AddButton("ChiSquareButton", "khi-négyzet", 432);
+    ChiSquareButton = AddButton("ChiSquareButton", QT_TRANSLATE_NOOP("Frame", "khi-négyzet"), 432);
 
     AddLabel("n =", 156, 194, 475);
     StudentNField = AddEdit("StudentNField", 200, 472, "1");
@@ -161,21 +166,22 @@ SampleWindow::SampleWindow()
         QWidget* field;
         const char* name;
         QPushButton* distribution;
-    } spoken[] = { { SampleSizeField, "mintaelemek száma", nullptr },
+    } spoken[] = { { SampleSizeField, QT_TRANSLATE_NOOP("Frame", "mintaelemek száma"), nullptr },
         { BinomialNField, "n", BinomialButton }, { BinomialPField, "p", BinomialButton },
         { PoissonLambdaField, "lambda", PoissonButton },
-        { PossibleValuesMemo, "lehetséges értékek (mindegyik új sorba)", DiscreteUniformButton },
+        { PossibleValuesMemo, QT_TRANSLATE_NOOP("Frame", "lehetséges értékek (mindegyik új sorba)"),
+            DiscreteUniformButton },
         { HypergeometricBallsField, "N", HypergeometricButton },
         { HypergeometricMarkedField, "M", HypergeometricButton },
         { HypergeometricDrawnField, "n", HypergeometricButton },
         { GeometricPField, "p", GeometricButton }, { UniformAField, "a", UniformButton },
         { UniformBField, "b", UniformButton }, { GammaNField, "n", GammaButton },
         { GammaLambdaField, "lambda", GammaButton }, { NormalMeanField, "m", NormalButton },
-        { NormalSigmaField, "szigma", NormalButton }, { ChiSquareNField, "n", ChiSquareButton },
-        { StudentNField, "n", StudentButton }, { FNField, "n", FButton },
-        { FMField, "m", FButton } };
+        { NormalSigmaField, QT_TRANSLATE_NOOP("Frame", "szigma"), NormalButton },
+        { ChiSquareNField, "n", ChiSquareButton }, { StudentNField, "n", StudentButton },
+        { FNField, "n", FButton }, { FMField, "m", FButton } };
     for (const auto& s : spoken) {
-        s.field->setAccessibleName(QString::fromUtf8(s.name));
+        s.field->setAccessibleName(platform::FrameText(s.name));
         if (s.distribution)
             s.field->setAccessibleDescription(s.distribution->text());
     }
@@ -197,7 +203,7 @@ SampleWindow::SampleWindow()
 
 QLineEdit* SampleWindow::AddEdit(const char* name, int x, int top, const char* text)
 {
-    auto* edit = new QLineEdit(QString::fromUtf8(text), this);
+    auto* edit = new QLineEdit(platform::NumberText(text), this);
     edit->setObjectName(QString::fromLatin1(name));
     edit->setGeometry(x, top, 70, 24);
     return edit;
@@ -205,7 +211,7 @@ QLineEdit* SampleWindow::AddEdit(const char* name, int x, int top, const char* t
 
 QLabel* SampleWindow::AddLabel(const char* text, int left, int right, int top)
 {
-    auto* label = new QLabel(QString::fromUtf8(text), this);
+    auto* label = new QLabel(platform::FrameText(text), this);
     label->setGeometry(left, top, right - left, 17);
     label->setAlignment(Qt::AlignRight | Qt::AlignVCenter);
     return label;
@@ -213,7 +219,7 @@ QLabel* SampleWindow::AddLabel(const char* text, int left, int right, int top)
 
 QPushButton* SampleWindow::AddButton(const char* name, const char* caption, int top)
 {
-    auto* button = new QPushButton(QString::fromUtf8(caption), this);
+    auto* button = new QPushButton(platform::FrameText(caption), this);
     button->setObjectName(QString::fromLatin1(name));
     button->setAccessibleName(button->text());
     button->setGeometry(8, top, 144, 24);
@@ -252,7 +258,8 @@ void SampleWindow::Deliver(
             if (now < 1000)
                 return true;
             dialog = std::make_unique<QProgressDialog>(
-                QStringLiteral("Minta készítése…"), QStringLiteral("Mégse"), 0, size, this);
+                QCoreApplication::translate("SampleWindow", "Minta készítése…"),
+                QCoreApplication::translate("SampleWindow", "Mégse"), 0, size, this);
             dialog->setObjectName(QStringLiteral("ProgressDialog"));
             dialog->setWindowTitle(windowTitle());
             dialog->setWindowModality(Qt::ApplicationModal);
@@ -276,11 +283,11 @@ void SampleWindow::Deliver(
     case ReportStatus::Done:
         platform::SetClipboardUtf8(report);
         report = QByteArray(); // the clipboard holds the only reference
-        platform::ShowMessage(QString::fromUtf8(confirmation));
+        platform::ShowMessage(platform::FrameText(confirmation));
         break;
     case ReportStatus::TooLarge:
-        platform::ShowMessage(
-            QStringLiteral("A minta nem fér el a memóriában! Adjon meg kisebb mintaelemszámot!"));
+        platform::ShowMessage(QCoreApplication::translate(
+            "SampleWindow", "A minta nem fér el a memóriában! Adjon meg kisebb mintaelemszámot!"));
         break;
     case ReportStatus::Cancelled:
         break;
@@ -294,13 +301,15 @@ void SampleWindow::MakeBinomialSample()
     SampleParams s;
     s.kind = Distribution::Binomial;
     c.Int(SampleSizeField, size, Positive, kSizeMessage);
-    c.Int(BinomialNField, s.n, Positive, "Az n értéke pozitív egész!");
-    c.Real(BinomialPField, s.p, Probability, "A p értéke 1-nél kisebb pozitív szám!");
+    c.Int(BinomialNField, s.n, Positive, QT_TRANSLATE_NOOP("Frame", "Az n értéke pozitív egész!"));
+    c.Real(BinomialPField, s.p, Probability,
+        QT_TRANSLATE_NOOP("Frame", "A p értéke 1-nél kisebb pozitív szám!"));
     if (!c.Valid())
         return;
-    Head head("Binomiális eloszlású minta elemszáma = ", size);
+    Head head(QT_TRANSLATE_NOOP("Frame", "Binomiális eloszlású minta elemszáma = "), size);
     head.Param("n = ", BinomialNField).Param("p = ", BinomialPField);
-    Deliver(head.Done(), size, s, "A binomiális eloszlású minta a vágólapon van!");
+    Deliver(head.Done(), size, s,
+        QT_TRANSLATE_NOOP("Frame", "A binomiális eloszlású minta a vágólapon van!"));
 }
 
 void SampleWindow::MakePoissonSample()
@@ -310,14 +319,17 @@ void SampleWindow::MakePoissonSample()
     SampleParams s;
     s.kind = Distribution::Poisson;
     c.Int(SampleSizeField, size, Positive, kSizeMessage);
-    if (c.Real(PoissonLambdaField, s.lambda, PositiveReal, "A lambda értéke pozitív szám!"))
+    if (c.Real(PoissonLambdaField, s.lambda, PositiveReal,
+            QT_TRANSLATE_NOOP("Frame", "A lambda értéke pozitív szám!")))
         // Larger means give counts beyond the 32-bit integers of the report.
-        c.Result(s.lambda <= PoissonLambdaMax, "A lambda értéke legfeljebb 1000000000 lehet!");
+        c.Result(s.lambda <= PoissonLambdaMax,
+            QT_TRANSLATE_NOOP("Frame", "A lambda értéke legfeljebb 1000000000 lehet!"));
     if (!c.Valid())
         return;
-    Head head("Poisson-eloszlású minta elemszáma = ", size);
+    Head head(QT_TRANSLATE_NOOP("Frame", "Poisson-eloszlású minta elemszáma = "), size);
     head.Param("lambda = ", PoissonLambdaField);
-    Deliver(head.Done(), size, s, "A Poisson-eloszlású minta a vágólapon van!");
+    Deliver(head.Done(), size, s,
+        QT_TRANSLATE_NOOP("Frame", "A Poisson-eloszlású minta a vágólapon van!"));
 }
 
 void SampleWindow::MakeDiscreteUniformSample()
@@ -334,16 +346,17 @@ void SampleWindow::MakeDiscreteUniformSample()
         QRegularExpression(QStringLiteral("[\u2028\u2029]")));
     if (!lines.isEmpty() && lines.last().isEmpty())
         lines.removeLast();
-    c.Result(!lines.isEmpty(), "Adja meg a lehetséges értékeket!");
+    c.Result(!lines.isEmpty(), QT_TRANSLATE_NOOP("Frame", "Adja meg a lehetséges értékeket!"));
     if (!c.Valid())
         return;
-    Head head("Diszkrét egyenletes eloszlású minta elemszáma = ", size);
-    head.Line("Lehetséges értékek:");
+    Head head(QT_TRANSLATE_NOOP("Frame", "Diszkrét egyenletes eloszlású minta elemszáma = "), size);
+    head.Line(platform::FrameText(QT_TRANSLATE_NOOP("Frame", "Lehetséges értékek:")).toUtf8());
     for (const QString& line : lines) {
         s.values << line.toUtf8();
         head.Line(s.values.last());
     }
-    Deliver(head.Done(), size, s, "A diszkrét egyenletes eloszlású minta a vágólapon van!");
+    Deliver(head.Done(), size, s,
+        QT_TRANSLATE_NOOP("Frame", "A diszkrét egyenletes eloszlású minta a vágólapon van!"));
 }
 
 void SampleWindow::MakeHypergeometricSample()
@@ -356,18 +369,19 @@ void SampleWindow::MakeHypergeometricSample()
     // An N that converts is compared with, even when it is not positive itself; without
     // one, M and n are only checked for being positive whole numbers.
     const bool haveN = TextToInt(HypergeometricBallsField->text(), s.N);
-    c.Result(haveN && s.N >= 1, "Az N értéke pozitív egész!");
+    c.Result(haveN && s.N >= 1, QT_TRANSLATE_NOOP("Frame", "Az N értéke pozitív egész!"));
     c.Result(TextToInt(HypergeometricMarkedField->text(), s.M) && s.M >= 1 && (!haveN || s.M < s.N),
-        "Az M értéke N-től kisebb pozitív egész!");
+        QT_TRANSLATE_NOOP("Frame", "Az M értéke N-től kisebb pozitív egész!"));
     c.Result(TextToInt(HypergeometricDrawnField->text(), s.n) && s.n >= 1 && (!haveN || s.n < s.N),
-        "Az n értéke N-től kisebb pozitív egész!");
+        QT_TRANSLATE_NOOP("Frame", "Az n értéke N-től kisebb pozitív egész!"));
     if (!c.Valid())
         return;
-    Head head("Hipergeometrikus eloszlású minta elemszáma = ", size);
+    Head head(QT_TRANSLATE_NOOP("Frame", "Hipergeometrikus eloszlású minta elemszáma = "), size);
     head.Param("N = ", HypergeometricBallsField)
         .Param("M = ", HypergeometricMarkedField)
         .Param("n = ", HypergeometricDrawnField);
-    Deliver(head.Done(), size, s, "A hipergeometrikus eloszlású minta a vágólapon van!");
+    Deliver(head.Done(), size, s,
+        QT_TRANSLATE_NOOP("Frame", "A hipergeometrikus eloszlású minta a vágólapon van!"));
 }
 
 void SampleWindow::MakeGeometricSample()
@@ -377,14 +391,17 @@ void SampleWindow::MakeGeometricSample()
     SampleParams s;
     s.kind = Distribution::Geometric;
     c.Int(SampleSizeField, size, Positive, kSizeMessage);
-    if (c.Real(GeometricPField, s.p, Probability, "A p értéke 1-nél kisebb pozitív szám!"))
+    if (c.Real(GeometricPField, s.p, Probability,
+            QT_TRANSLATE_NOOP("Frame", "A p értéke 1-nél kisebb pozitív szám!")))
         // Smaller p gives counts beyond the 32-bit integers of the report.
-        c.Result(s.p >= GeometricPMin, "A p értéke nem lehet kisebb 0,0000001-nél!");
+        c.Result(s.p >= GeometricPMin,
+            QT_TRANSLATE_NOOP("Frame", "A p értéke nem lehet kisebb 0,0000001-nél!"));
     if (!c.Valid())
         return;
-    Head head("Geometriai eloszlású minta elemszáma = ", size);
+    Head head(QT_TRANSLATE_NOOP("Frame", "Geometriai eloszlású minta elemszáma = "), size);
     head.Param("p = ", GeometricPField);
-    Deliver(head.Done(), size, s, "A geometriai eloszlású minta a vágólapon van!");
+    Deliver(head.Done(), size, s,
+        QT_TRANSLATE_NOOP("Frame", "A geometriai eloszlású minta a vágólapon van!"));
 }
 
 void SampleWindow::MakeUniformSample()
@@ -395,14 +412,16 @@ void SampleWindow::MakeUniformSample()
     s.kind = Distribution::Uniform;
     c.Int(SampleSizeField, size, Positive, kSizeMessage);
     // Without a valid a, b only has to be a number.
-    const bool haveA = c.Real(UniformAField, s.a, AnyReal, "Az a értéke egy szám!");
+    const bool haveA
+        = c.Real(UniformAField, s.a, AnyReal, QT_TRANSLATE_NOOP("Frame", "Az a értéke egy szám!"));
     c.Result(TextToReal(UniformBField->text(), s.b) && (!haveA || s.b > s.a),
-        "A b értéke a-nál nagyobb szám!");
+        QT_TRANSLATE_NOOP("Frame", "A b értéke a-nál nagyobb szám!"));
     if (!c.Valid())
         return;
-    Head head("Egyenletes eloszlású minta elemszáma = ", size);
+    Head head(QT_TRANSLATE_NOOP("Frame", "Egyenletes eloszlású minta elemszáma = "), size);
     head.Param("a = ", UniformAField).Param("b = ", UniformBField);
-    Deliver(head.Done(), size, s, "Az egyenletes eloszlású minta a vágólapon van!");
+    Deliver(head.Done(), size, s,
+        QT_TRANSLATE_NOOP("Frame", "Az egyenletes eloszlású minta a vágólapon van!"));
 }
 
 void SampleWindow::MakeNormalSample()
@@ -412,13 +431,16 @@ void SampleWindow::MakeNormalSample()
     SampleParams s;
     s.kind = Distribution::Normal;
     c.Int(SampleSizeField, size, Positive, kSizeMessage);
-    c.Real(NormalMeanField, s.mean, AnyReal, "Az m értéke egy szám!");
-    c.Real(NormalSigmaField, s.sigma, PositiveReal, "A szigma értéke pozitív szám!");
+    c.Real(NormalMeanField, s.mean, AnyReal, QT_TRANSLATE_NOOP("Frame", "Az m értéke egy szám!"));
+    c.Real(NormalSigmaField, s.sigma, PositiveReal,
+        QT_TRANSLATE_NOOP("Frame", "A szigma értéke pozitív szám!"));
     if (!c.Valid())
         return;
-    Head head("Normális eloszlású minta elemszáma = ", size);
-    head.Param("m = ", NormalMeanField).Param("szigma = ", NormalSigmaField);
-    Deliver(head.Done(), size, s, "A normális eloszlású minta a vágólapon van!");
+    Head head(QT_TRANSLATE_NOOP("Frame", "Normális eloszlású minta elemszáma = "), size);
+    head.Param("m = ", NormalMeanField)
+        .Param(QT_TRANSLATE_NOOP("Frame", "szigma = "), NormalSigmaField);
+    Deliver(head.Done(), size, s,
+        QT_TRANSLATE_NOOP("Frame", "A normális eloszlású minta a vágólapon van!"));
 }
 
 void SampleWindow::MakeGammaSample()
@@ -428,13 +450,15 @@ void SampleWindow::MakeGammaSample()
     SampleParams s;
     s.kind = Distribution::Gamma;
     c.Int(SampleSizeField, size, Positive, kSizeMessage);
-    c.Int(GammaNField, s.n, Positive, "Az n pozitív egész!");
-    c.Real(GammaLambdaField, s.lambda, PositiveReal, "A lambda pozitív szám!");
+    c.Int(GammaNField, s.n, Positive, QT_TRANSLATE_NOOP("Frame", "Az n pozitív egész!"));
+    c.Real(GammaLambdaField, s.lambda, PositiveReal,
+        QT_TRANSLATE_NOOP("Frame", "A lambda pozitív szám!"));
     if (!c.Valid())
         return;
-    Head head("Gamma eloszlású minta elemszáma = ", size);
+    Head head(QT_TRANSLATE_NOOP("Frame", "Gamma eloszlású minta elemszáma = "), size);
     head.Param("lambda = ", GammaLambdaField).Param("n = ", GammaNField);
-    Deliver(head.Done(), size, s, "A gamma eloszlású minta a vágólapon van!");
+    Deliver(head.Done(), size, s,
+        QT_TRANSLATE_NOOP("Frame", "A gamma eloszlású minta a vágólapon van!"));
 }
 
 void SampleWindow::MakeChiSquareSample()
@@ -444,12 +468,13 @@ void SampleWindow::MakeChiSquareSample()
     SampleParams s;
     s.kind = Distribution::ChiSquare;
     c.Int(SampleSizeField, size, Positive, kSizeMessage);
-    c.Int(ChiSquareNField, s.n, Positive, "Az n pozitív egész!");
+    c.Int(ChiSquareNField, s.n, Positive, QT_TRANSLATE_NOOP("Frame", "Az n pozitív egész!"));
     if (!c.Valid())
         return;
-    Head head("Khi-négyzet eloszlású minta elemszáma = ", size);
+    Head head(QT_TRANSLATE_NOOP("Frame", "Khi-négyzet eloszlású minta elemszáma = "), size);
     head.Param("n = ", ChiSquareNField);
-    Deliver(head.Done(), size, s, "A khi-négyzet eloszlású minta a vágólapon van!");
+    Deliver(head.Done(), size, s,
+        QT_TRANSLATE_NOOP("Frame", "A khi-négyzet eloszlású minta a vágólapon van!"));
 }
 
 void SampleWindow::MakeStudentSample()
@@ -459,12 +484,13 @@ void SampleWindow::MakeStudentSample()
     SampleParams s;
     s.kind = Distribution::Student;
     c.Int(SampleSizeField, size, Positive, kSizeMessage);
-    c.Int(StudentNField, s.n, Positive, "Az n pozitív egész!");
+    c.Int(StudentNField, s.n, Positive, QT_TRANSLATE_NOOP("Frame", "Az n pozitív egész!"));
     if (!c.Valid())
         return;
-    Head head("Student eloszlású minta elemszáma = ", size);
+    Head head(QT_TRANSLATE_NOOP("Frame", "Student eloszlású minta elemszáma = "), size);
     head.Param("n = ", StudentNField);
-    Deliver(head.Done(), size, s, "A Student eloszlású minta a vágólapon van!");
+    Deliver(head.Done(), size, s,
+        QT_TRANSLATE_NOOP("Frame", "A Student eloszlású minta a vágólapon van!"));
 }
 
 void SampleWindow::MakeFSample()
@@ -474,11 +500,12 @@ void SampleWindow::MakeFSample()
     SampleParams s;
     s.kind = Distribution::Fisher;
     c.Int(SampleSizeField, size, Positive, kSizeMessage);
-    c.Int(FNField, s.n, Positive, "Az n pozitív egész!");
-    c.Int(FMField, s.m, Positive, "Az m pozitív egész!");
+    c.Int(FNField, s.n, Positive, QT_TRANSLATE_NOOP("Frame", "Az n pozitív egész!"));
+    c.Int(FMField, s.m, Positive, QT_TRANSLATE_NOOP("Frame", "Az m pozitív egész!"));
     if (!c.Valid())
         return;
-    Head head("F(n,m)-eloszlású minta elemszáma = ", size);
+    Head head(QT_TRANSLATE_NOOP("Frame", "F(n,m)-eloszlású minta elemszáma = "), size);
     head.Param("n = ", FNField).Param("m = ", FMField);
-    Deliver(head.Done(), size, s, "Az F-eloszlású minta a vágólapon van!");
+    Deliver(
+        head.Done(), size, s, QT_TRANSLATE_NOOP("Frame", "Az F-eloszlású minta a vágólapon van!"));
 }

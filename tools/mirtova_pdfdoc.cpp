@@ -2,9 +2,10 @@
 // mirtova_pdfdoc <source.html> <output.pdf> [font-file...]
 //
 // Lays out the description document with Qt's rich-text engine and writes it as an A4 PDF.
-// Runs at build time on the offscreen platform, so it needs no display. The document is
-// Hungarian: the tool refuses to write a PDF whose font lacks ő, ű and the other accents,
-// rather than ship a document with empty boxes in it.
+// Runs at build time on the offscreen platform, so it needs no display. The PDF's title is the
+// source's <title>. Either document may quote Hungarian captions: the tool refuses to write a
+// PDF whose font lacks ő, ű and the other accents, rather than ship a document with empty
+// boxes in it.
 #include <QFile>
 #include <QFontDatabase>
 #include <QFontMetricsF>
@@ -75,14 +76,6 @@ int main(int argc, char** argv)
                                    "(install fonts-dejavu-core or pass a font file)"));
     }
 
-    QPdfWriter writer(args[2]);
-    writer.setTitle(QStringLiteral("Mirtova – Leírás"));
-    writer.setCreator(QStringLiteral("Mirtova"));
-    writer.setResolution(300);
-    // No margins of the writer's own: printing adds a 2 cm margin around the text.
-    writer.setPageLayout(QPageLayout(QPageSize(QPageSize::A4), QPageLayout::Portrait,
-        QMarginsF(0, 0, 0, 0), QPageLayout::Millimeter));
-
     QTextDocument document;
     QFont body(family);
     body.setPointSizeF(10.0);
@@ -94,6 +87,17 @@ int main(int argc, char** argv)
     document.setHtml(html);
     if (document.isEmpty())
         return Fail(QStringLiteral("%1 holds no text").arg(args[1]));
+    const QString title = document.metaInformation(QTextDocument::DocumentTitle);
+    if (title.isEmpty())
+        return Fail(QStringLiteral("%1 has no <title>").arg(args[1]));
+
+    QPdfWriter writer(args[2]);
+    writer.setTitle(title);
+    writer.setCreator(QStringLiteral("Mirtova"));
+    writer.setResolution(300);
+    // No margins of the writer's own: printing adds a 2 cm margin around the text.
+    writer.setPageLayout(QPageLayout(QPageSize(QPageSize::A4), QPageLayout::Portrait,
+        QMarginsF(0, 0, 0, 0), QPageLayout::Millimeter));
 
     // Without a page size of its own the document is paginated to the writer's page and
     // gets page numbers at the foot of each page.

@@ -1,17 +1,19 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
-// The description document, "Leírás" and F1: the PDF made at build time holds the titles a
-// student looks for, accents intact; the program finds its PDF relative to itself (installed
-// layout, build tree), says so when it is missing, and hands the address to the desktop from
-// the menu's button and from F1 in its windows; the install puts program, PDF, menu entry and
+// The description documents, "Leírás" and F1: the PDFs made at build time hold the titles a
+// student looks for in their language, accents intact, with the same chapters in both; the
+// program finds the PDF of its current language relative to itself (installed layout, build
+// tree), says so in that language when it is missing, and hands the address to the desktop from
+// the menu's button and from F1 in its windows; the install puts program, PDFs, menu entry and
 // icons in the freedesktop places.
 //
 // Built twice: once against the program's own settings (no address set: the PDF is looked
 // for beside the test program, where a test puts or removes a copy), once with settings.cpp
-// compiled again for a web address, which must then be the one handed over.
+// compiled again for a web address per language, which must then be the one handed over.
 #include "app/help.h"
 #include "app/main_menu.h"
 #include "app/settings.h"
 #include "app/windows.h"
+#include "common/language.h"
 #include "support/gui_test.h"
 #include "support/modal_script.h"
 
@@ -23,6 +25,7 @@
 #include <QProcess>
 #include <QRegularExpression>
 #include <QTemporaryDir>
+#include <QTranslator>
 #include <QUrl>
 
 // Stands in for the desktop's handler, so no viewer or browser is started.
@@ -48,7 +51,35 @@ void PressF1(QWidget* window)
     QWidget* target = window->focusWidget() ? window->focusWidget() : window;
     QTest::keyClick(target, Qt::Key_F1);
 }
+
+void AddLanguageColumn()
+{
+    QTest::addColumn<Language>("language");
+}
+
+#ifdef MIRTOVA_DESCRIPTION_PDF
+QString ReadAll(const QString& path)
+{
+    QFile file(path);
+    return file.open(QIODevice::ReadOnly) ? QString::fromUtf8(file.readAll()) : QString();
+}
+
+// The text of a PDF as pdftotext reads it, blanks and line breaks folded to one space.
+QString PdfText(const QString& pdf)
+{
+    QProcess pdftotext;
+    pdftotext.start(QStringLiteral("pdftotext"),
+        { QStringLiteral("-enc"), QStringLiteral("UTF-8"), pdf, QStringLiteral("-") });
+    if (!pdftotext.waitForStarted() || !pdftotext.waitForFinished(60000)
+        || pdftotext.exitCode() != 0)
+        return {};
+    return QString::fromUtf8(pdftotext.readAllStandardOutput())
+        .replace(QRegularExpression(QStringLiteral("\\s+")), QStringLiteral(" "));
+}
+#endif
 } // namespace
+
+Q_DECLARE_METATYPE(Language)
 
 class TestDescription : public QObject {
     Q_OBJECT
@@ -56,17 +87,34 @@ class TestDescription : public QObject {
     const QStringList schemes { QStringLiteral("file"), QStringLiteral("http"),
         QStringLiteral("https") };
     const bool configured = !QString::fromUtf8(MIRTOVA_DESCRIPTION_ADDRESS).isEmpty();
-    // The copy of the PDF beside the test program, as the build tree has one beside mirtova.
-    QString besideProgram;
 
 #ifdef MIRTOVA_DESCRIPTION_PDF
-    QString pdfText;
+    QString pdfText[2];
 #endif
 
-    QUrl Expected() const
+    // The copy of the language's PDF beside the test program, as the build tree has one beside
+    // mirtova.
+    static QString BesideProgram(Language language)
     {
-        return configured ? QUrl(QString::fromUtf8(MIRTOVA_DESCRIPTION_ADDRESS))
-                          : QUrl::fromLocalFile(besideProgram);
+        return QCoreApplication::applicationDirPath()
+            + (language == Language::English ? QStringLiteral("/description.pdf")
+                                             : QStringLiteral("/leiras.pdf"));
+    }
+
+    QUrl Expected(Language language) const
+    {
+        if (!configured)
+            return QUrl::fromLocalFile(BesideProgram(language));
+        return QUrl(QString::fromUtf8(language == Language::English ? MIRTOVA_DESCRIPTION_ADDRESS_EN
+                                                                    : MIRTOVA_DESCRIPTION_ADDRESS));
+    }
+
+    void RemoveBesideCopies()
+    {
+        if (configured)
+            return;
+        for (Language language : { Language::Hungarian, Language::English })
+            QFile::remove(BesideProgram(language));
     }
 
 private slots:
@@ -75,9 +123,7 @@ private slots:
         EnsureProgramWindows();
         for (const QString& scheme : schemes)
             QDesktopServices::setUrlHandler(scheme, &catcher, "open");
-        besideProgram = QCoreApplication::applicationDirPath() + QStringLiteral("/leiras.pdf");
-        if (!configured)
-            QFile::remove(besideProgram);
+        RemoveBesideCopies();
         Windows.Menu->show();
         QVERIFY(QTest::qWaitForWindowExposed(Windows.Menu));
     }
@@ -86,42 +132,72 @@ private slots:
     {
         for (const QString& scheme : schemes)
             QDesktopServices::unsetUrlHandler(scheme);
-        if (!configured)
-            QFile::remove(besideProgram);
+        RemoveBesideCopies();
+    }
+
+    // Every test function starts in the program's default language.
+    void cleanup()
+    {
+        SetCurrentLanguage(Language::Hungarian);
     }
 
     void findDescription_data()
     {
+        AddLanguageColumn();
         QTest::addColumn<QString>("configured");
         QTest::addColumn<QStringList>("files"); // made under the root
         QTest::addColumn<QString>("programDir"); // under the root
         QTest::addColumn<QString>("found"); // under the root; empty: the configured address
         QTest::addColumn<QString>("missing"); // under the root, when nothing is found
 
+        const auto hu = Language::Hungarian;
+        const auto en = Language::English;
         const QString installed = QStringLiteral("share/mirtova/leiras.pdf");
+        const QString installedEn = QStringLiteral("share/mirtova/description.pdf");
         QTest::newRow("installed prefix")
-            << QString() << QStringList { installed } << "bin" << installed << QString();
-        QTest::newRow("build tree: beside the program")
-            << QString() << QStringList { "app/leiras.pdf" } << "app"
-            << "app/leiras.pdf" << QString();
-        QTest::newRow("installed wins over a stray copy")
-            << QString() << QStringList { installed, "bin/leiras.pdf" } << "bin" << installed
+            << hu << QString() << QStringList { installed } << "bin" << installed << QString();
+        QTest::newRow("en: installed prefix")
+            << en << QString() << QStringList { installed, installedEn } << "bin" << installedEn
             << QString();
+        QTest::newRow("build tree: beside the program")
+            << hu << QString() << QStringList { "app/leiras.pdf" } << "app"
+            << "app/leiras.pdf" << QString();
+        QTest::newRow("en: build tree: beside the program")
+            << en << QString() << QStringList { "app/leiras.pdf", "app/description.pdf" } << "app"
+            << "app/description.pdf" << QString();
+        QTest::newRow("installed wins over a stray copy")
+            << hu << QString() << QStringList { installed, "bin/leiras.pdf" } << "bin" << installed
+            << QString();
+        QTest::newRow("en: installed wins over a stray copy")
+            << en << QString() << QStringList { installedEn, "bin/description.pdf" } << "bin"
+            << installedEn << QString();
         QTest::newRow("blank and accent in the prefix")
-            << QString() << QStringList { "Mirtova próba/share/mirtova/leiras.pdf" }
+            << hu << QString() << QStringList { "Mirtova próba/share/mirtova/leiras.pdf" }
             << "Mirtova próba/bin"
             << "Mirtova próba/share/mirtova/leiras.pdf" << QString();
-        QTest::newRow("missing") << QString() << QStringList {} << "bin" << QString() << installed;
+        QTest::newRow("missing") << hu << QString() << QStringList {} << "bin" << QString()
+                                 << installed;
+        // Each language opens only its own document: the other one is no stand-in.
+        QTest::newRow("en: only the Hungarian PDF")
+            << en << QString() << QStringList { installed, "bin/leiras.pdf" } << "bin" << QString()
+            << installedEn;
+        QTest::newRow("hu: only the English PDF")
+            << hu << QString() << QStringList { installedEn, "bin/description.pdf" } << "bin"
+            << QString() << installed;
         QTest::newRow("PDF elsewhere does not count")
-            << QString() << QStringList { "share/leiras.pdf", "bin/doc/leiras.pdf" } << "bin"
+            << hu << QString() << QStringList { "share/leiras.pdf", "bin/doc/leiras.pdf" } << "bin"
             << QString() << installed;
         QTest::newRow("configured address wins")
-            << "https://example.org/leiras.pdf" << QStringList { installed } << "bin" << QString()
-            << QString();
+            << hu << "https://example.org/leiras.pdf" << QStringList { installed } << "bin"
+            << QString() << QString();
+        QTest::newRow("en: configured address wins")
+            << en << "https://example.org/description.pdf" << QStringList { installedEn } << "bin"
+            << QString() << QString();
     }
 
     void findDescription()
     {
+        QFETCH(Language, language);
         QFETCH(QString, configured);
         QFETCH(QStringList, files);
         QFETCH(QString, programDir);
@@ -133,7 +209,8 @@ private slots:
             QVERIFY(MakeFile(root.filePath(f)));
         QDir().mkpath(root.filePath(programDir));
 
-        const DescriptionPlace place = FindDescription(configured, root.filePath(programDir));
+        const DescriptionPlace place
+            = FindDescription(language, configured, root.filePath(programDir));
         if (!configured.isEmpty()) {
             QCOMPARE(place.address, configured);
         } else if (!found.isEmpty()) {
@@ -146,30 +223,61 @@ private slots:
         }
     }
 
+    void missingPdfIsReported_data()
+    {
+        AddLanguageColumn();
+        QTest::addColumn<QString>("file");
+        QTest::addColumn<QString>("message");
+        QTest::newRow("hu") << Language::Hungarian << "leiras.pdf"
+                            << QString::fromUtf8("A program leírása nem található:\n");
+        QTest::newRow("en") << Language::English << "description.pdf"
+                            << "The program's description was not found:\n";
+    }
+
     void missingPdfIsReported()
     {
+        QFETCH(Language, language);
+        QFETCH(QString, file);
+        QFETCH(QString, message);
         if (configured)
             QSKIP("this build opens a web address");
-        QVERIFY(!QFileInfo::exists(besideProgram));
+        // The other language's PDF is there; it must not be opened instead.
+        const Language other
+            = language == Language::English ? Language::Hungarian : Language::English;
+        QVERIFY(MakeFile(BesideProgram(other)));
+        QVERIFY(!QFileInfo::exists(BesideProgram(language)));
+        SetCurrentLanguage(language);
         catcher.urls.clear();
         ModalScript script;
         QVERIFY(ClickNamed(Windows.Menu, "DescriptionButton"));
         PressF1(Windows.Menu);
+        QFile::remove(BesideProgram(other));
         // Each press says where the PDF was looked for; nothing is handed to the desktop.
-        const QString where
-            = QDir::toNativeSeparators(QDir::cleanPath(QCoreApplication::applicationDirPath()
-                + QStringLiteral("/") + QString::fromUtf8(MIRTOVA_DESCRIPTION_FROM_BIN)));
-        const QString message = QStringLiteral("A program leírása nem található:\n") + where;
-        QCOMPARE(script.Messages(), QStringList({ message, message }));
+        const QString where = QDir::toNativeSeparators(QDir::cleanPath(
+            QCoreApplication::applicationDirPath() + QStringLiteral("/")
+            + QString::fromUtf8(MIRTOVA_DESCRIPTION_DIR_FROM_BIN) + QStringLiteral("/") + file));
+        QCOMPARE(script.Messages(), QStringList({ message + where, message + where }));
         QVERIFY(catcher.urls.isEmpty());
         QVERIFY(Windows.Menu->isVisible());
     }
 
+    void leirasAndF1HandTheAddress_data()
+    {
+        AddLanguageColumn();
+        QTest::newRow("hu") << Language::Hungarian;
+        QTest::newRow("en") << Language::English;
+    }
+
     void leirasAndF1HandTheAddress()
     {
-        if (!configured)
-            QVERIFY(MakeFile(besideProgram));
-        const QUrl expected = Expected();
+        QFETCH(Language, language);
+        if (!configured) {
+            RemoveBesideCopies();
+            QVERIFY(MakeFile(BesideProgram(Language::Hungarian)));
+            QVERIFY(MakeFile(BesideProgram(Language::English)));
+        }
+        SetCurrentLanguage(language);
+        const QUrl expected = Expected(language);
         QVERIFY(expected.isValid());
         catcher.urls.clear();
         ModalScript script;
@@ -189,6 +297,10 @@ private slots:
         PressF1(Windows.Bernoulli);
         script.OnModal([](QWidget* dialog) {
             PressF1(dialog);
+            // The windows were made in Hungarian: their default numbers are written so.
+            if (CurrentLanguage() == Language::English)
+                for (auto* field : dialog->findChildren<QLineEdit*>())
+                    field->setText(field->text().replace(',', '.'));
             FillAndPress(dialog, {});
         });
         Windows.Bernoulli->Setup();
@@ -204,17 +316,12 @@ private slots:
 #ifdef MIRTOVA_DESCRIPTION_PDF
     void pdfHoldsTheTitles_data()
     {
-        QProcess pdftotext;
-        pdftotext.start(QStringLiteral("pdftotext"),
-            { QStringLiteral("-enc"), QStringLiteral("UTF-8"),
-                QString::fromUtf8(MIRTOVA_DESCRIPTION_PDF), QStringLiteral("-") });
-        QVERIFY2(pdftotext.waitForStarted(), "pdftotext (poppler-utils) is needed");
-        QVERIFY(pdftotext.waitForFinished(60000));
-        QCOMPARE(pdftotext.exitCode(), 0);
-        // Line breaks of the layout are not part of the text.
-        pdfText = QString::fromUtf8(pdftotext.readAllStandardOutput())
-                      .replace(QRegularExpression(QStringLiteral("\\s+")), QStringLiteral(" "));
+        pdfText[0] = PdfText(QString::fromUtf8(MIRTOVA_DESCRIPTION_PDF));
+        pdfText[1] = PdfText(QString::fromUtf8(MIRTOVA_DESCRIPTION_PDF_EN));
+        QVERIFY2(!pdfText[0].isEmpty() && !pdfText[1].isEmpty(),
+            "pdftotext (poppler-utils) reads both PDFs");
 
+        AddLanguageColumn();
         QTest::addColumn<QString>("text");
         // The menu's nine titles and the sample window's, exactly as the program writes them.
         const char* titles[] = { "Bernoulli-féle nagy számok törvénye",
@@ -223,7 +330,7 @@ private slots:
             "Integrálás Monte Carlo módszerrel", "Buffon-féle tűprobléma",
             "A matematikai statisztika alaptörvénye", "Mintagenerálás" };
         for (const char* t : titles)
-            QTest::newRow(t) << QString::fromUtf8(t);
+            QTest::addRow("hu: %s", t) << Language::Hungarian << QString::fromUtf8(t);
         // Every button a student meets is explained; "ő" and "ű" come through as letters.
         const char* buttons[] = { "Demonstrálás", "Leírás", "Beállítás", "Ábrázolás",
             "Következő int.", "Nagyítás", "k trajektória", "Val. szint", "Várható érték",
@@ -232,13 +339,70 @@ private slots:
             "Poisson", "diszkrét egyenletes", "hipergeometrikus", "geometriai", "gamma", "normális",
             "khi-négyzet", "Student", "F(n,m)" };
         for (const char* b : buttons)
-            QTest::newRow(b) << QString::fromUtf8(b);
+            QTest::addRow("hu: %s", b) << Language::Hungarian << QString::fromUtf8(b);
+        // The same in the English document: the program's own English captions, read from its
+        // translation, so the document and the program cannot drift apart; and decimal points.
+        QTranslator english;
+        QVERIFY(english.load(QStringLiteral(":/i18n/mirtova_en.qm")));
+        const auto addEnglish = [&](const char* context, const char* source) {
+            QString text = english.translate(context, source);
+            if (text.isEmpty()) // a name that stays as it is ("Poisson", "F(n,m)")
+                text = QString::fromUtf8(source);
+            QTest::addRow("en: %s", qPrintable(text)) << Language::English << text;
+        };
+        for (const char* t : titles)
+            addEnglish("Frame", t);
+        for (const char* b : buttons)
+            addEnglish(QByteArray(b) == "Ábrázolás" ? "SettingsDialog" : "Frame", b);
+        for (const char* c : { "Kép másolása", "Kép mentése…", "Sebesség", "Szünet", "Folytatás",
+                 "Egy lépés", "Mérőszámok" })
+            addEnglish("LawWindow", c);
+        addEnglish("MainMenu", "Véletlen mag…");
+        for (const char* e : { "share/mirtova/description.pdf", "p = 0.5",
+                 "Binomial distribution (n = 5, p = 0.4)" })
+            QTest::addRow("en: %s", e) << Language::English << QString::fromUtf8(e);
     }
 
     void pdfHoldsTheTitles()
     {
+        QFETCH(Language, language);
         QFETCH(QString, text);
-        QVERIFY2(pdfText.contains(text), qPrintable(text));
+        const QString& pdf = pdfText[language == Language::English ? 1 : 0];
+        QVERIFY2(pdf.contains(text), qPrintable(text));
+    }
+
+    // The English document follows the Hungarian one chapter for chapter, each with as many
+    // sections, and its numbers carry a decimal point (a comma only where it quotes a wrong
+    // entry, as in “0,5”).
+    void documentsHaveTheSameChapters()
+    {
+        const QString hu = ReadAll(QString::fromUtf8(MIRTOVA_DOC_DIR "/leiras.html"));
+        const QString en = ReadAll(QString::fromUtf8(MIRTOVA_DOC_DIR "/description.html"));
+        QVERIFY(!hu.isEmpty() && !en.isEmpty());
+        // Chapter numbers in order, and the sections under each.
+        const auto outline = [](const QString& html) {
+            QStringList chapters;
+            const QRegularExpression heading(QStringLiteral("<h([23])[^>]*>(\\d+\\.)?"));
+            for (const auto& m : heading.globalMatch(html)) {
+                if (m.captured(1) == QLatin1String("2"))
+                    chapters.append(m.captured(2));
+                else if (!chapters.isEmpty())
+                    chapters.last() += QLatin1Char('+');
+            }
+            return chapters;
+        };
+        QCOMPARE(outline(en), outline(hu));
+        QCOMPARE(outline(en).size(), 16);
+        QCOMPARE(
+            en.count(QStringLiteral("class=\"page\"")), hu.count(QStringLiteral("class=\"page\"")));
+        QCOMPARE(en.count(QStringLiteral("<table")), hu.count(QStringLiteral("<table")));
+        for (const QString& html : { hu, en })
+            QVERIFY(html.left(200).contains(
+                QStringLiteral("SPDX-License-Identifier: GPL-3.0-or-later")));
+        const QRegularExpression decimalComma(QStringLiteral("(?<!“)\\d,\\d"));
+        const QRegularExpressionMatch comma = decimalComma.match(en);
+        QVERIFY2(!comma.hasMatch(), qPrintable(en.mid(comma.capturedStart() - 40, 80)));
+        QVERIFY(decimalComma.match(hu).hasMatch());
     }
 
     void installPutsEverythingInItsPlace()
@@ -254,13 +418,19 @@ private slots:
         QVERIFY(install.waitForFinished(60000));
         QVERIFY2(install.exitCode() == 0, install.readAll().constData());
 
-        // The installed program finds the installed PDF.
         const QString bin = prefix + QStringLiteral("/" MIRTOVA_INSTALL_BINDIR);
         QVERIFY(QFileInfo(bin + QStringLiteral("/mirtova")).isExecutable());
-        const DescriptionPlace place = FindDescription(QString(), bin);
-        QVERIFY2(!place.address.isEmpty(), qPrintable(place.missingFile));
-        const QFileInfo pdf(QUrl(place.address).toLocalFile());
-        QCOMPARE(pdf.size(), QFileInfo(QString::fromUtf8(MIRTOVA_DESCRIPTION_PDF)).size());
+        // The installed program finds each language's installed PDF.
+        const std::pair<Language, const char*> pdfs[]
+            = { { Language::Hungarian, MIRTOVA_DESCRIPTION_PDF },
+                  { Language::English, MIRTOVA_DESCRIPTION_PDF_EN } };
+        for (const auto& [language, built] : pdfs) {
+            const DescriptionPlace place = FindDescription(language, QString(), bin);
+            QVERIFY2(!place.address.isEmpty(), qPrintable(place.missingFile));
+            const QFileInfo pdf(QUrl(place.address).toLocalFile());
+            QCOMPARE(pdf.fileName(), QFileInfo(QString::fromUtf8(built)).fileName());
+            QCOMPARE(pdf.size(), QFileInfo(QString::fromUtf8(built)).size());
+        }
 
         // The menu entry passes the desktop's own check.
         const QString share = prefix + QStringLiteral("/" MIRTOVA_INSTALL_DATADIR);

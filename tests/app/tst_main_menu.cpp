@@ -257,7 +257,7 @@ private slots:
         QApplication::sendEvent(target, &click);
         QTRY_COMPARE_WITH_TIMEOUT(script.PendingActions(), 0, 5000);
         QTRY_COMPARE_WITH_TIMEOUT(RandomSeed(), 2024u, 5000);
-        QCOMPARE(entries, QStringList { "Véletlen mag…" });
+        QCOMPARE(entries, QStringList({ "Véletlen mag…", "Nyelv / Language…" }));
         QCOMPARE(shown, QStringLiteral("Jelenlegi mag: 31"));
         QVERIFY(script.Unexpected().isEmpty());
     }

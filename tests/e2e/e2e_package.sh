@@ -31,7 +31,8 @@ lintian --fail-on error,warning --tag-display-limit 0 "$deb" >"$work/lintian.log
 DEBIAN_FRONTEND=noninteractive apt-get install -y --no-install-recommends \
     -o DPkg::Lock::Timeout=60 "$deb" >"$work/apt.log" 2>&1 ||
     { cat "$work/apt.log"; e2e_fail "apt-get install failed"; }
-for f in /usr/bin/mirtova /usr/share/mirtova/leiras.pdf /usr/share/applications/mirtova.desktop \
+for f in /usr/bin/mirtova /usr/share/mirtova/leiras.pdf /usr/share/mirtova/description.pdf \
+    /usr/share/applications/mirtova.desktop \
     /usr/share/icons/hicolor/scalable/apps/mirtova.svg /usr/share/icons/hicolor/48x48/apps/mirtova.png; do
     [ -f "$f" ] || e2e_fail "$f not installed"
 done

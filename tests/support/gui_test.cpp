@@ -4,6 +4,7 @@
 #include "modal_script.h"
 
 #include "app/windows.h"
+#include "common/language.h"
 #include "common/random.h"
 
 #include <QTimer>
@@ -17,6 +18,9 @@ void EnsureProgramWindows(uint32_t seed)
         QFont::insertSubstitution(
             QStringLiteral("MS Sans Serif"), QStringLiteral("Liberation Sans"));
         QApplication::setQuitOnLastWindowClosed(false);
+        // A test run again in English (MIRTOVA_TEST_LANGUAGE=en), as --lang en starts it.
+        if (qgetenv("MIRTOVA_TEST_LANGUAGE") == "en")
+            UseLanguage(Language::English);
         CreateWindows();
     }
     RandomSetSeed(seed);

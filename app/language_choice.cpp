@@ -1,0 +1,79 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+#include "language_choice.h"
+
+#include "frame/platform.h"
+
+#include <QPushButton>
+#include <QRadioButton>
+#include <QSettings>
+
+namespace {
+// The usual per-user place: $XDG_CONFIG_HOME/Mirtova/Mirtova.conf on Linux.
+QSettings Stored()
+{
+    return QSettings(QSettings::NativeFormat, QSettings::UserScope, QStringLiteral("Mirtova"),
+        QStringLiteral("Mirtova"));
+}
+const QString kLanguageKey = QStringLiteral("language");
+} // namespace
+
+std::optional<Language> StoredLanguage()
+{
+    const QByteArray code = Stored().value(kLanguageKey).toString().toLatin1();
+    Language language = Language::Hungarian;
+    if (!LanguageFromCode(std::string_view(code.constData(), code.size()), language))
+        return std::nullopt;
+    return language;
+}
+
+void StoreLanguage(Language language)
+{
+    QSettings settings = Stored();
+    settings.setValue(kLanguageKey, QString::fromLatin1(LanguageCode(language)));
+    settings.sync();
+}
+
+LanguageDialog::LanguageDialog(QWidget* parent)
+    : QDialog(parent,
+        Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint | Qt::WindowCloseButtonHint)
+{
+    setObjectName(QStringLiteral("LanguageDialog"));
+    // The same in both languages, so whoever opened it by mistake finds the way back.
+    setWindowTitle(QStringLiteral("Nyelv / Language"));
+    setFixedSize(300, 110);
+    platform::ApplyDialogLook(this);
+    HungarianChoice = new QRadioButton(QStringLiteral("Magyar"), this);
+    HungarianChoice->setObjectName(QStringLiteral("HungarianChoice"));
+    HungarianChoice->setGeometry(30, 14, 240, 20);
+    EnglishChoice = new QRadioButton(QStringLiteral("English"), this);
+    EnglishChoice->setObjectName(QStringLiteral("EnglishChoice"));
+    EnglishChoice->setGeometry(30, 42, 240, 20);
+    (CurrentLanguage() == Language::English ? EnglishChoice : HungarianChoice)->setChecked(true);
+    OkButton = new QPushButton(tr("OK"), this);
+    OkButton->setObjectName(QStringLiteral("OkButton"));
+    OkButton->setGeometry(30, 76, 115, 25);
+    OkButton->setDefault(true);
+    connect(OkButton, &QPushButton::clicked, this, &LanguageDialog::StoreChoice);
+    CancelButton = new QPushButton(tr("Mégse"), this);
+    CancelButton->setObjectName(QStringLiteral("CancelButton"));
+    CancelButton->setGeometry(155, 76, 115, 25);
+    connect(CancelButton, &QPushButton::clicked, this, &QDialog::reject);
+    for (QPushButton* b : { OkButton, CancelButton })
+        b->setAccessibleName(b->text());
+}
+
+Language LanguageDialog::Chosen() const
+{
+    return EnglishChoice->isChecked() ? Language::English : Language::Hungarian;
+}
+
+void LanguageDialog::StoreChoice()
+{
+    StoreLanguage(Chosen());
+    accept();
+    // Windows are made once at start-up, so the texts change with the next start; said in both
+    // languages, as the reader may know only the new one.
+    platform::ShowMessage(
+        QStringLiteral("A nyelv a program következő indításától érvényes.\n"
+                       "The language applies from the next start of the program."));
+}

@@ -1,0 +1,1003 @@
+<?xml version="1.0" encoding="utf-8"?>
+<!DOCTYPE TS>
+<TS version="2.1" language="en_GB" sourcelanguage="hu_HU">
+<context>
+    <name>Buffon</name>
+    <message>
+        <source>95 %-os intervallum π-re</source>
+        <translation>95% interval for π</translation>
+    </message>
+    <message>
+        <source>π benne van</source>
+        <translation>π inside</translation>
+    </message>
+    <message>
+        <source>igen</source>
+        <translation>yes</translation>
+    </message>
+    <message>
+        <source>nem</source>
+        <translation>no</translation>
+    </message>
+</context>
+<context>
+    <name>Decay</name>
+    <message>
+        <source>Elméleti felezési idő (lépés)</source>
+        <translation>Theoretical half-life (steps)</translation>
+    </message>
+    <message>
+        <source>Első lépés, amikor legfeljebb a fele maradt</source>
+        <translation>First step with at most half left</translation>
+    </message>
+    <message>
+        <source>Lépések száma (t)</source>
+        <translation>Steps (t)</translation>
+    </message>
+    <message>
+        <source>Megmaradt hányad N(t) / N(0)</source>
+        <translation>Fraction left N(t) / N(0)</translation>
+    </message>
+    <message>
+        <source>Várható hányad (1 − p)^t</source>
+        <translation>Expected fraction (1 − p)^t</translation>
+    </message>
+</context>
+<context>
+    <name>Frame</name>
+    <message>
+        <source>Bernoulli-féle nagy számok törvénye</source>
+        <translation>Bernoulli&apos;s law of large numbers</translation>
+    </message>
+    <message>
+        <source>Val. szint</source>
+        <translation>Prob. level</translation>
+    </message>
+    <message>
+        <source>valószínűség</source>
+        <translation>probability</translation>
+    </message>
+    <message>
+        <source>epszilon</source>
+        <translation>epsilon</translation>
+    </message>
+    <message>
+        <source>intervallum hossza</source>
+        <translation>interval length</translation>
+    </message>
+    <message>
+        <source>A valószínűség 1-nél kisebb pozitív szám!</source>
+        <translation>The probability is a positive number less than 1!</translation>
+    </message>
+    <message>
+        <source>Az epszilon pozítív szám!</source>
+        <translation>Epsilon is a positive number!</translation>
+    </message>
+    <message>
+        <source>Az intervallum hossza egész szám!</source>
+        <translation>The interval length is a whole number!</translation>
+    </message>
+    <message>
+        <source>Az intervallum hossza 10 és 1000 között lehet!</source>
+        <translation>The interval length is between 10 and 1000!</translation>
+    </message>
+    <message>
+        <source>Leejtések száma = </source>
+        <translation>Drops = </translation>
+    </message>
+    <message>
+        <source>Vonalra esések száma = </source>
+        <translation>Hits on a line = </translation>
+    </message>
+    <message>
+        <source>A kettő aránya = </source>
+        <translation>Their ratio = </translation>
+    </message>
+    <message>
+        <source>Eltérés = </source>
+        <translation>Deviation = </translation>
+    </message>
+    <message>
+        <source>Buffon-féle tűprobléma</source>
+        <translation>Buffon&apos;s needle</translation>
+    </message>
+    <message>
+        <source>Tű leejtése k-szor</source>
+        <translation>Drop needle k times</translation>
+    </message>
+    <message>
+        <source>Másik törvény</source>
+        <translation>Other law</translation>
+    </message>
+    <message>
+        <source>Kilépés</source>
+        <translation>Exit</translation>
+    </message>
+    <message>
+        <source>Leejtések száma</source>
+        <translation>Drops</translation>
+    </message>
+    <message>
+        <source>Vonalra esések száma</source>
+        <translation>Hits on a line</translation>
+    </message>
+    <message>
+        <source>A kettő aránya</source>
+        <translation>Their ratio</translation>
+    </message>
+    <message>
+        <source>Eltérés</source>
+        <translation>Deviation</translation>
+    </message>
+    <message>
+        <source>A k értéke pozitív egész!</source>
+        <translation>k is a positive whole number!</translation>
+    </message>
+    <message>
+        <source>A bomlás valószínűsége ennyi atommaghoz túl kicsi: a szimuláció túl sokáig tartana!</source>
+        <translation>The decay probability is too small for so many nuclei: the simulation would take too long!</translation>
+    </message>
+    <message>
+        <source>Atommagok bomlásának exponenciális törvénye</source>
+        <translation>Exponential law of radioactive decay</translation>
+    </message>
+    <message>
+        <source>Beállítás</source>
+        <translation>Settings</translation>
+    </message>
+    <message>
+        <source>Elméleti görbe</source>
+        <translation>Theoretical curve</translation>
+    </message>
+    <message>
+        <source>bomlás valószínűsége</source>
+        <translation>decay probability</translation>
+    </message>
+    <message>
+        <source>atommagok száma</source>
+        <translation>number of nuclei</translation>
+    </message>
+    <message>
+        <source>A kísérletek száma 10 és 100000 közötti egész!</source>
+        <translation>The number of trials is a whole number from 10 to 100000!</translation>
+    </message>
+    <message>
+        <source>Gyakoriság eloszlása</source>
+        <translation>Distribution of frequencies</translation>
+    </message>
+    <message>
+        <source>kísérletek száma</source>
+        <translation>number of trials</translation>
+    </message>
+    <message>
+        <source>A kísérletek száma 5 és 1000 közötti egész!</source>
+        <translation>The number of trials is a whole number from 5 to 1000!</translation>
+    </message>
+    <message>
+        <source>k darab sorozat</source>
+        <translation>k series</translation>
+    </message>
+    <message>
+        <source>Eloszlás</source>
+        <translation>Distribution</translation>
+    </message>
+    <message>
+        <source>Kísérletsorozatok száma</source>
+        <translation>Series of trials</translation>
+    </message>
+    <message>
+        <source>Bolyongás (Galton-deszka)</source>
+        <translation>Random walk (Galton board)</translation>
+    </message>
+    <message>
+        <source>Következő int.</source>
+        <translation>Next interval</translation>
+    </message>
+    <message>
+        <source>Nagyítás</source>
+        <translation>Zoom</translation>
+    </message>
+    <message>
+        <source>k trajektória</source>
+        <translation>k trajectories</translation>
+    </message>
+    <message>
+        <source>A k értéke 1-nél nagyobb egész!</source>
+        <translation>k is a whole number greater than 1!</translation>
+    </message>
+    <message>
+        <source>Moivre–Laplace-tétel</source>
+        <translation>De Moivre–Laplace theorem</translation>
+    </message>
+    <message>
+        <source>Integrálás Monte Carlo módszerrel</source>
+        <translation>Monte Carlo integration</translation>
+    </message>
+    <message>
+        <source>k darab kísérlet</source>
+        <translation>k trials</translation>
+    </message>
+    <message>
+        <source>függvény</source>
+        <translation>function</translation>
+    </message>
+    <message>
+        <source>Kísérletek száma</source>
+        <translation>Trials</translation>
+    </message>
+    <message>
+        <source>Integrál</source>
+        <translation>Integral</translation>
+    </message>
+    <message>
+        <source>Hiba</source>
+        <translation>Error</translation>
+    </message>
+    <message>
+        <source>integrálás alsó végpontja</source>
+        <translation>lower limit of integration</translation>
+    </message>
+    <message>
+        <source>integrálás felső végpontja</source>
+        <translation>upper limit of integration</translation>
+    </message>
+    <message>
+        <source>Az alsó végpont kisebb mint a felső!</source>
+        <translation>The lower limit is less than the upper one!</translation>
+    </message>
+    <message>
+        <source>A matematikai statisztika alaptörvénye</source>
+        <translation>Fundamental theorem of statistics</translation>
+    </message>
+    <message>
+        <source>k új mintaelem</source>
+        <translation>k new elements</translation>
+    </message>
+    <message>
+        <source>Mintaelemek száma</source>
+        <translation>Sample size</translation>
+    </message>
+    <message>
+        <source>Nagy számok gyenge törvénye</source>
+        <translation>Weak law of large numbers</translation>
+    </message>
+    <message>
+        <source>Várható érték</source>
+        <translation>Expectation</translation>
+    </message>
+    <message>
+        <source>Binomiális eloszlás</source>
+        <translation>Binomial distribution</translation>
+    </message>
+    <message>
+        <source>Egyenletes eloszlás</source>
+        <translation>Uniform distribution</translation>
+    </message>
+    <message>
+        <source>Exponenciális eloszlás</source>
+        <translation>Exponential distribution</translation>
+    </message>
+    <message>
+        <source>Normális eloszlás</source>
+        <translation>Normal distribution</translation>
+    </message>
+    <message>
+        <source>Standard Cauchy-eloszlás</source>
+        <translation>Standard Cauchy distribution</translation>
+    </message>
+    <message>
+        <source>szigma =</source>
+        <translation>sigma =</translation>
+    </message>
+    <message>
+        <source>y tengely: [-h,h]</source>
+        <translation>y axis: [-h; h]</translation>
+    </message>
+    <message>
+        <source>Az epszilon pozitív szám!</source>
+        <translation>Epsilon is a positive number!</translation>
+    </message>
+    <message>
+        <source>Az intervallum hossza 10 és 1000000 közötti egész!</source>
+        <translation>The interval length is a whole number from 10 to 1000000!</translation>
+    </message>
+    <message>
+        <source>Az a értéke kisebb mint b!</source>
+        <translation>a is less than b!</translation>
+    </message>
+    <message>
+        <source>A lambda pozitív szám!</source>
+        <translation>Lambda is a positive number!</translation>
+    </message>
+    <message>
+        <source>A szigma pozitív szám!</source>
+        <translation>Sigma is a positive number!</translation>
+    </message>
+    <message>
+        <source>Az m tetszőleges szám!</source>
+        <translation>m is any number!</translation>
+    </message>
+    <message>
+        <source>A p értéke 1-nél kisebb pozitív szám!</source>
+        <translation>p is a positive number less than 1!</translation>
+    </message>
+    <message>
+        <source>Az r értéke 2 és 10 közötti egész!</source>
+        <translation>r is a whole number from 2 to 10!</translation>
+    </message>
+    <message>
+        <source>A h értéke pozitív szám!</source>
+        <translation>h is a positive number!</translation>
+    </message>
+    <message>
+        <source>minta:</source>
+        <translation>sample:</translation>
+    </message>
+    <message>
+        <source>A mintaelemek száma pozitív egész!</source>
+        <translation>The sample size is a positive whole number!</translation>
+    </message>
+    <message>
+        <source>mintaelemek száma =</source>
+        <translation>sample size =</translation>
+    </message>
+    <message>
+        <source>binomiális</source>
+        <translation>binomial</translation>
+    </message>
+    <message>
+        <source>lehetséges értékek (mindegyik új sorba):</source>
+        <translation>possible values (one per line):</translation>
+    </message>
+    <message>
+        <source>diszkrét egyenletes</source>
+        <translation>discrete uniform</translation>
+    </message>
+    <message>
+        <source>hipergeometrikus</source>
+        <translation>hypergeometric</translation>
+    </message>
+    <message>
+        <source>geometriai</source>
+        <translation>geometric</translation>
+    </message>
+    <message>
+        <source>egyenletes</source>
+        <translation>uniform</translation>
+    </message>
+    <message>
+        <source>normális</source>
+        <translation>normal</translation>
+    </message>
+    <message>
+        <source>khi-négyzet</source>
+        <translation>chi-square</translation>
+    </message>
+    <message>
+        <source>mintaelemek száma</source>
+        <translation>sample size</translation>
+    </message>
+    <message>
+        <source>lehetséges értékek (mindegyik új sorba)</source>
+        <translation>possible values (one per line)</translation>
+    </message>
+    <message>
+        <source>szigma</source>
+        <translation>sigma</translation>
+    </message>
+    <message>
+        <source>Az n értéke pozitív egész!</source>
+        <translation>n is a positive whole number!</translation>
+    </message>
+    <message>
+        <source>Binomiális eloszlású minta elemszáma = </source>
+        <translation>Binomial sample, size = </translation>
+    </message>
+    <message>
+        <source>A binomiális eloszlású minta a vágólapon van!</source>
+        <translation>The binomial sample is on the clipboard!</translation>
+    </message>
+    <message>
+        <source>A lambda értéke pozitív szám!</source>
+        <translation>Lambda is a positive number!</translation>
+    </message>
+    <message>
+        <source>A lambda értéke legfeljebb 1000000000 lehet!</source>
+        <translation>Lambda is at most 1000000000!</translation>
+    </message>
+    <message>
+        <source>Poisson-eloszlású minta elemszáma = </source>
+        <translation>Poisson sample, size = </translation>
+    </message>
+    <message>
+        <source>A Poisson-eloszlású minta a vágólapon van!</source>
+        <translation>The Poisson sample is on the clipboard!</translation>
+    </message>
+    <message>
+        <source>Adja meg a lehetséges értékeket!</source>
+        <translation>Enter the possible values!</translation>
+    </message>
+    <message>
+        <source>Diszkrét egyenletes eloszlású minta elemszáma = </source>
+        <translation>Discrete uniform sample, size = </translation>
+    </message>
+    <message>
+        <source>Lehetséges értékek:</source>
+        <translation>Possible values:</translation>
+    </message>
+    <message>
+        <source>A diszkrét egyenletes eloszlású minta a vágólapon van!</source>
+        <translation>The discrete uniform sample is on the clipboard!</translation>
+    </message>
+    <message>
+        <source>Az N értéke pozitív egész!</source>
+        <translation>N is a positive whole number!</translation>
+    </message>
+    <message>
+        <source>Az M értéke N-től kisebb pozitív egész!</source>
+        <translation>M is a positive whole number less than N!</translation>
+    </message>
+    <message>
+        <source>Az n értéke N-től kisebb pozitív egész!</source>
+        <translation>n is a positive whole number less than N!</translation>
+    </message>
+    <message>
+        <source>Hipergeometrikus eloszlású minta elemszáma = </source>
+        <translation>Hypergeometric sample, size = </translation>
+    </message>
+    <message>
+        <source>A hipergeometrikus eloszlású minta a vágólapon van!</source>
+        <translation>The hypergeometric sample is on the clipboard!</translation>
+    </message>
+    <message>
+        <source>A p értéke nem lehet kisebb 0,0000001-nél!</source>
+        <translation>p cannot be less than 0.0000001!</translation>
+    </message>
+    <message>
+        <source>Geometriai eloszlású minta elemszáma = </source>
+        <translation>Geometric sample, size = </translation>
+    </message>
+    <message>
+        <source>A geometriai eloszlású minta a vágólapon van!</source>
+        <translation>The geometric sample is on the clipboard!</translation>
+    </message>
+    <message>
+        <source>Az a értéke egy szám!</source>
+        <translation>a is a number!</translation>
+    </message>
+    <message>
+        <source>A b értéke a-nál nagyobb szám!</source>
+        <translation>b is a number greater than a!</translation>
+    </message>
+    <message>
+        <source>Egyenletes eloszlású minta elemszáma = </source>
+        <translation>Uniform sample, size = </translation>
+    </message>
+    <message>
+        <source>Az egyenletes eloszlású minta a vágólapon van!</source>
+        <translation>The uniform sample is on the clipboard!</translation>
+    </message>
+    <message>
+        <source>Az m értéke egy szám!</source>
+        <translation>m is a number!</translation>
+    </message>
+    <message>
+        <source>A szigma értéke pozitív szám!</source>
+        <translation>Sigma is a positive number!</translation>
+    </message>
+    <message>
+        <source>Normális eloszlású minta elemszáma = </source>
+        <translation>Normal sample, size = </translation>
+    </message>
+    <message>
+        <source>szigma = </source>
+        <translation>sigma = </translation>
+    </message>
+    <message>
+        <source>A normális eloszlású minta a vágólapon van!</source>
+        <translation>The normal sample is on the clipboard!</translation>
+    </message>
+    <message>
+        <source>Az n pozitív egész!</source>
+        <translation>n is a positive whole number!</translation>
+    </message>
+    <message>
+        <source>Gamma eloszlású minta elemszáma = </source>
+        <translation>Gamma sample, size = </translation>
+    </message>
+    <message>
+        <source>A gamma eloszlású minta a vágólapon van!</source>
+        <translation>The gamma sample is on the clipboard!</translation>
+    </message>
+    <message>
+        <source>Khi-négyzet eloszlású minta elemszáma = </source>
+        <translation>Chi-square sample, size = </translation>
+    </message>
+    <message>
+        <source>A khi-négyzet eloszlású minta a vágólapon van!</source>
+        <translation>The chi-square sample is on the clipboard!</translation>
+    </message>
+    <message>
+        <source>Student eloszlású minta elemszáma = </source>
+        <translation>Student sample, size = </translation>
+    </message>
+    <message>
+        <source>A Student eloszlású minta a vágólapon van!</source>
+        <translation>The Student sample is on the clipboard!</translation>
+    </message>
+    <message>
+        <source>Az m pozitív egész!</source>
+        <translation>m is a positive whole number!</translation>
+    </message>
+    <message>
+        <source>F(n,m)-eloszlású minta elemszáma = </source>
+        <translation>F(n,m) sample, size = </translation>
+    </message>
+    <message>
+        <source>Az F-eloszlású minta a vágólapon van!</source>
+        <translation>The F sample is on the clipboard!</translation>
+    </message>
+    <message>
+        <source>Demonstrálás</source>
+        <translation>Demonstrate</translation>
+    </message>
+    <message>
+        <source>Mintagenerálás</source>
+        <translation>Samples</translation>
+    </message>
+    <message>
+        <source>Leírás</source>
+        <translation>Description</translation>
+    </message>
+    <message>
+        <source>A véletlen mag 0 és 4294967295 közötti egész szám, csak számjegyekkel!</source>
+        <translation>The random seed is a whole number from 0 to 4294967295, digits only!</translation>
+    </message>
+</context>
+<context>
+    <name>LanguageDialog</name>
+    <message>
+        <source>OK</source>
+        <translation>OK</translation>
+    </message>
+    <message>
+        <source>Mégse</source>
+        <translation>Cancel</translation>
+    </message>
+</context>
+<context>
+    <name>LargeNumbers</name>
+    <message>
+        <source> száma (m)</source>
+        <translation> (m)</translation>
+    </message>
+    <message>
+        <source>Sávon kívüli trajektóriák (</source>
+        <translation>Trajectories outside (</translation>
+    </message>
+    <message>
+        <source>Csebisev-korlát</source>
+        <translation>Chebyshev bound</translation>
+    </message>
+    <message>
+        <source>Normális közelítés</source>
+        <translation>Normal approximation</translation>
+    </message>
+    <message>
+        <source>Valószínűség (az átlag is Cauchy-eloszlású)</source>
+        <translation>Probability (the mean is Cauchy too)</translation>
+    </message>
+    <message>
+        <source>nincs, a várható érték nem létezik</source>
+        <translation>none, the expectation does not exist</translation>
+    </message>
+    <message>
+        <source>Kísérletek</source>
+        <translation>Trials</translation>
+    </message>
+    <message>
+        <source>Trajektóriák száma: </source>
+        <translation>Trajectories: </translation>
+    </message>
+</context>
+<context>
+    <name>LawWindow</name>
+    <message>
+        <source>Kép másolása</source>
+        <translation>Copy picture</translation>
+    </message>
+    <message>
+        <source>Kép mentése…</source>
+        <translation>Save picture…</translation>
+    </message>
+    <message>
+        <source>Mérőszámok</source>
+        <translation>Measures</translation>
+    </message>
+    <message>
+        <source>Szünet</source>
+        <translation>Pause</translation>
+    </message>
+    <message>
+        <source>Egy lépés</source>
+        <translation>One step</translation>
+    </message>
+    <message>
+        <source>Lassabban</source>
+        <translation>Slower</translation>
+    </message>
+    <message>
+        <source>Gyorsabban</source>
+        <translation>Faster</translation>
+    </message>
+    <message>
+        <source>Folytatás</source>
+        <translation>Continue</translation>
+    </message>
+    <message>
+        <source>Sebesség</source>
+        <translation>Speed</translation>
+    </message>
+    <message>
+        <source>A kép mentése nem sikerült:
+%1
+%2</source>
+        <translation>The picture could not be saved:
+%1
+%2</translation>
+    </message>
+</context>
+<context>
+    <name>MainMenu</name>
+    <message>
+        <source>Véletlen mag…</source>
+        <translation>Random seed…</translation>
+    </message>
+</context>
+<context>
+    <name>MonteCarlo</name>
+    <message>
+        <source>Az intervallumban vannak értelmezési tartományon kívüli pontok!</source>
+        <translation>The interval has points outside the domain!</translation>
+    </message>
+    <message>
+        <source>Az intervallumban a függvény vagy az integrál értéke túl nagy!</source>
+        <translation>The function or the integral is too large on the interval!</translation>
+    </message>
+    <message>
+        <source>Az intervallum a hosszához képest túl messze van a 0-tól!</source>
+        <translation>The interval is too far from 0 for its length!</translation>
+    </message>
+    <message>
+        <source>Az intervallum túl hosszú!</source>
+        <translation>The interval is too long!</translation>
+    </message>
+    <message>
+        <source>Az intervallum túl rövid!</source>
+        <translation>The interval is too short!</translation>
+    </message>
+    <message>
+        <source>Standard hiba a találati arányból</source>
+        <translation>Standard error from the hit ratio</translation>
+    </message>
+    <message>
+        <source>Tényleges hiba</source>
+        <translation>Actual error</translation>
+    </message>
+    <message>
+        <source>Tényleges hiba / standard hiba</source>
+        <translation>Actual error / standard error</translation>
+    </message>
+    <message>
+        <source>Pontok száma = </source>
+        <translation>Points = </translation>
+    </message>
+    <message>
+        <source>Integrálközelítő érték = </source>
+        <translation>Integral estimate = </translation>
+    </message>
+    <message>
+        <source>Hiba = </source>
+        <translation>Error = </translation>
+    </message>
+</context>
+<context>
+    <name>RunPace</name>
+    <message>
+        <source>Teljes sebesség</source>
+        <translation>Full speed</translation>
+    </message>
+    <message>
+        <source>%1 lépés/s</source>
+        <translation>%1 steps/s</translation>
+    </message>
+    <message>
+        <source>Szünet (F5: folytatás, F6: egy lépés)</source>
+        <translation>Paused (F5: continue, F6: one step)</translation>
+    </message>
+    <message>
+        <source>Sebesség: %1 (F5: szünet)</source>
+        <translation>Speed: %1 (F5: pause)</translation>
+    </message>
+</context>
+<context>
+    <name>SampleWindow</name>
+    <message>
+        <source>Mintagenerálás</source>
+        <translation>Samples</translation>
+    </message>
+    <message>
+        <source>Minta készítése…</source>
+        <translation>Making the sample…</translation>
+    </message>
+    <message>
+        <source>Mégse</source>
+        <translation>Cancel</translation>
+    </message>
+    <message>
+        <source>A minta nem fér el a memóriában! Adjon meg kisebb mintaelemszámot!</source>
+        <translation>The sample does not fit in memory! Enter a smaller sample size!</translation>
+    </message>
+</context>
+<context>
+    <name>SeedDialog</name>
+    <message>
+        <source>Véletlen mag</source>
+        <translation>Random seed</translation>
+    </message>
+    <message>
+        <source>Jelenlegi mag: %1</source>
+        <translation>Current seed: %1</translation>
+    </message>
+    <message>
+        <source>Új mag:</source>
+        <translation>New seed:</translation>
+    </message>
+    <message>
+        <source>Mégse</source>
+        <translation>Cancel</translation>
+    </message>
+</context>
+<context>
+    <name>Series</name>
+    <message>
+        <source>Sorozatok száma</source>
+        <translation>Series</translation>
+    </message>
+    <message>
+        <source>A sikerek számának átlaga</source>
+        <translation>Mean number of successes</translation>
+    </message>
+    <message>
+        <source>Elméleti érték (np)</source>
+        <translation>Theoretical value (np)</translation>
+    </message>
+    <message>
+        <source>A sikerek számának szórása</source>
+        <translation>Std. deviation of successes</translation>
+    </message>
+    <message>
+        <source>Elméleti érték (√(np(1 − p)))</source>
+        <translation>Theoretical value (√(np(1 − p)))</translation>
+    </message>
+    <message>
+        <source>A végső helyzetek átlaga</source>
+        <translation>Mean final position</translation>
+    </message>
+    <message>
+        <source>Elméleti érték (n(2p − 1))</source>
+        <translation>Theoretical value (n(2p − 1))</translation>
+    </message>
+    <message>
+        <source>A végső helyzetek szórása</source>
+        <translation>Std. deviation of final positions</translation>
+    </message>
+    <message>
+        <source>Elméleti érték (2√(np(1 − p)))</source>
+        <translation>Theoretical value (2√(np(1 − p)))</translation>
+    </message>
+    <message>
+        <source>A standardizált értékek átlaga (elméleti: 0)</source>
+        <translation>Mean of standardized values (theory: 0)</translation>
+    </message>
+    <message>
+        <source>A standardizált értékek szórása (elméleti: 1)</source>
+        <translation>Std. deviation of standardized values (theory: 1)</translation>
+    </message>
+    <message>
+        <source>Legnagyobb eltérés a normális sűrűségtől</source>
+        <translation>Largest deviation from the normal density</translation>
+    </message>
+    <message>
+        <source>Kísérletsorozatok száma: </source>
+        <translation>Series of trials: </translation>
+    </message>
+</context>
+<context>
+    <name>SettingsDialog</name>
+    <message>
+        <source>Ábrázolás</source>
+        <translation>Plot</translation>
+    </message>
+</context>
+<context>
+    <name>Statistics</name>
+    <message>
+        <source>Binomiális eloszlás (n = 5, p = 0,4)</source>
+        <translation>Binomial distribution (n = 5, p = 0.4)</translation>
+    </message>
+    <message>
+        <source>Egyenletes eloszlás [0;1] intervallumon</source>
+        <translation>Uniform distribution on [0; 1]</translation>
+    </message>
+    <message>
+        <source>Exponenciális eloszlás (lambda = 1)</source>
+        <translation>Exponential distribution (lambda = 1)</translation>
+    </message>
+    <message>
+        <source>Standard Cauchy-eloszlás</source>
+        <translation>Standard Cauchy distribution</translation>
+    </message>
+    <message>
+        <source>Mintaelemek száma (n)</source>
+        <translation>Sample size (n)</translation>
+    </message>
+    <message>
+        <source>Legnagyobb eltérés az oszlopokon (Dn)</source>
+        <translation>Largest deviation at the columns (Dn)</translation>
+    </message>
+    <message>
+        <source>Kolmogorov-féle 95 %-os pont</source>
+        <translation>Kolmogorov 95% point</translation>
+    </message>
+    <message>
+        <source>Mintaelemek száma = </source>
+        <translation>Sample size = </translation>
+    </message>
+</context>
+<context>
+    <name>WeakLawWindow</name>
+    <message>
+        <source>Egyenletes eloszlás [</source>
+        <translation>Uniform distribution [</translation>
+    </message>
+    <message>
+        <source>Exponenciális eloszlás (lambda=</source>
+        <translation>Exponential distribution (lambda=</translation>
+    </message>
+    <message>
+        <source>Normális eloszlás (m=</source>
+        <translation>Normal distribution (m=</translation>
+    </message>
+    <message>
+        <source>; szigma=</source>
+        <translation>; sigma=</translation>
+    </message>
+    <message>
+        <source>Binomiális eloszlás (r rend=</source>
+        <translation>Binomial distribution (order r=</translation>
+    </message>
+    <message>
+        <source>; p paraméter=</source>
+        <translation>; parameter p=</translation>
+    </message>
+    <message>
+        <source>Standard Cauchy eloszlás</source>
+        <translation>Standard Cauchy distribution</translation>
+    </message>
+</context>
+<context>
+    <name>main</name>
+    <message>
+        <source>Mirtova: a valószínűségszámítás klasszikus törvényeinek szemléltetése élő szimulációval, és véletlen minták előállítása.</source>
+        <translation>Mirtova: the classical laws of probability shown by live simulation, and random samples made.</translation>
+    </message>
+    <message>
+        <source>Használat: mirtova [kapcsolók]
+
+%1
+
+Kapcsolók:
+  -h, --help       Kiírja ezt a súgót, és kilép.
+  -v, --version    Kiírja a program változatát, és kilép.
+  --seed N         A véletlen számok sorozatát az óra helyett az N magból indítja
+                   (0 és 4294967295 közötti egész szám): ugyanaz a mag és ugyanazok
+                   a kattintások ugyanazokat a képeket és mintákat adják.
+  --lang hu|en     A program nyelve: magyar (hu) vagy angol (en); erősebb a
+                   jobb gombos menü „Nyelv / Language” választásánál.
+
+A program ablakai a képernyőn jelennek meg; a leírást az F1 billentyű vagy a „Leírás” gomb nyitja meg.
+</source>
+        <translation>Usage: mirtova [options]
+
+%1
+
+Options:
+  -h, --help       Prints this help and exits.
+  -v, --version    Prints the program&apos;s version and exits.
+  --seed N         Starts the random numbers from the seed N instead of the clock
+                   (a whole number from 0 to 4294967295): the same seed and the same
+                   clicks give the same pictures and samples.
+  --lang hu|en     The program&apos;s language: Hungarian (hu) or English (en); wins over
+                   the choice of the right-click menu&apos;s &quot;Nyelv / Language&quot;.
+
+The program&apos;s windows appear on the screen; F1 or the &quot;Description&quot; button opens the description.
+</translation>
+    </message>
+    <message>
+        <source>mirtova: %1
+A kapcsolók listája: mirtova --help
+</source>
+        <translation>mirtova: %1
+The list of options: mirtova --help
+</translation>
+    </message>
+    <message>
+        <source>A mag 0 és 4294967295 közötti egész szám (csak számjegyek).</source>
+        <translation>The seed is a whole number from 0 to 4294967295 (digits only).</translation>
+    </message>
+    <message>
+        <source>a --lang kapcsoló után meg kell adni a nyelvet: hu (magyar) vagy en (angol).</source>
+        <translation>the --lang option needs a language: hu (Hungarian) or en (English).</translation>
+    </message>
+    <message>
+        <source>a --seed kapcsoló után meg kell adni a magot.
+%1</source>
+        <translation>the --seed option needs a seed.
+%1</translation>
+    </message>
+    <message>
+        <source>ismeretlen kapcsoló vagy fölösleges argumentum: %1</source>
+        <translation>unknown option or superfluous argument: %1</translation>
+    </message>
+    <message>
+        <source>a --lang kapcsoló csak egyszer adható meg.</source>
+        <translation>the --lang option can be given only once.</translation>
+    </message>
+    <message>
+        <source>ismeretlen nyelv: „%1”. A választható nyelvek: hu (magyar) és en (angol).</source>
+        <translation>unknown language: &quot;%1&quot;. The languages: hu (Hungarian) and en (English).</translation>
+    </message>
+    <message>
+        <source>a --seed kapcsoló csak egyszer adható meg.</source>
+        <translation>the --seed option can be given only once.</translation>
+    </message>
+    <message>
+        <source>érvénytelen véletlen mag: „%1”.
+%2</source>
+        <translation>invalid random seed: &quot;%1&quot;.
+%2</translation>
+    </message>
+</context>
+<context>
+    <name>platform</name>
+    <message>
+        <source>Kép mentése</source>
+        <translation>Save picture</translation>
+    </message>
+    <message>
+        <source>PNG-kép (*.png)</source>
+        <translation>PNG image (*.png)</translation>
+    </message>
+    <message>
+        <source>A fájl nem hozható létre (nincs írási jog ebben a mappában?).</source>
+        <translation>The file cannot be created (no write permission in this folder?).</translation>
+    </message>
+    <message>
+        <source>A mappa nem létezik.</source>
+        <translation>The folder does not exist.</translation>
+    </message>
+    <message>
+        <source>A kép nem írható ki (megtelt a lemez?).</source>
+        <translation>The picture cannot be written (is the disk full?).</translation>
+    </message>
+    <message>
+        <source>Megtelt a lemez.</source>
+        <translation>The disk is full.</translation>
+    </message>
+    <message>
+        <source>A fájl nem írható ki (megtelt a lemez, vagy nincs írási jog?).</source>
+        <translation>The file cannot be written (disk full, or no write permission?).</translation>
+    </message>
+</context>
+</TS>

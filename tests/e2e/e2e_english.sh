@@ -1,0 +1,81 @@
+#!/bin/bash
+# SPDX-License-Identifier: GPL-3.0-or-later
+# The program in English as a student uses it: `mirtova --lang en` shows the menu and a law window
+# in English, a Bernoulli setup and run draws, and a normal sample goes onto the clipboard with
+# English headers and the decimal point; the same seed in Hungarian gives the same values with
+# the decimal comma.
+# Usage: e2e_english.sh <path of the mirtova program>
+. "$(dirname "$0")/lib.sh"
+program=$1
+export XDG_RUNTIME_DIR=$(mktemp -d)
+work=$(mktemp -d)
+e2e_start_x
+
+wait_still() {
+    local previous="" now
+    for _ in $(seq 40); do
+        import -window "$1" "$work/still.rgb" 2>/dev/null || e2e_fail "no screenshot"
+        now=$(md5sum <"$work/still.rgb")
+        [ "$now" = "$previous" ] && return 0
+        previous=$now
+        sleep 0.25
+    done
+    e2e_fail "the picture did not come to rest"
+}
+
+# Red pixels of the screen (the trajectories).
+red_pixels() {
+    import -window root "$work/shot.png" 2>/dev/null || e2e_fail "no screenshot"
+    convert "$work/shot.png" -fill black +opaque 'rgb(255,0,0)' -fill white -opaque 'rgb(255,0,0)' \
+        -format "%[fx:int(mean*w*h+0.5)]" info:
+}
+
+# One run in language $1 with the same clicks: a Bernoulli setup and run in the window titled
+# $3, then a normal sample from the window titled $4; the report in $work/$1.txt, whose sample
+# section starts with the line $2.
+run_once() {
+    local lang=$1 header=$2 title=$3 sampleTitle=$4
+    export HOME="$work/home-$lang" XDG_CONFIG_HOME="$work/config-$lang"
+    mkdir -p "$HOME"
+    e2e_start_program "$program" --lang "$lang" --seed 12345
+    local menu law sample
+    menu=$(e2e_wait_window "Mirtova")
+    e2e_click "$menu" 73 308 # "Demonstrate": the Bernoulli law, checked at start
+    law=$(e2e_wait_window "$title")
+    e2e_click "$law" 65 750 # "Settings"
+    sleep 1
+    xdotool key Return # "Plot" with the dialog's defaults
+    sleep 0.5
+    e2e_click "$law" 425 750 # "k trajectories"
+    wait_still "$law"
+    [ "$(red_pixels)" -gt 500 ] || e2e_fail "the $lang Bernoulli window drew no trajectories"
+    e2e_click "$law" 665 750 # "Other law"
+    e2e_wait_gone "$title"
+    e2e_click "$menu" 193 308 # "Samples"
+    sample=$(e2e_wait_window "$sampleTitle")
+    e2e_click "$sample" 80 404 # "normal", ten elements
+    for _ in $(seq 100); do
+        xclip -o -selection clipboard -t UTF8_STRING >"$work/$lang.txt" 2>/dev/null &&
+            grep -qx "$header" "$work/$lang.txt" && break
+        sleep 0.1
+    done
+    grep -qx "$header" "$work/$lang.txt" || e2e_fail "no $lang report on the clipboard"
+    kill "$E2E_APP"
+    wait "$E2E_APP" 2>/dev/null
+}
+
+run_once en 'sample:' "Bernoulli's law of large numbers" Samples
+run_once hu 'minta:' "Bernoulli-féle nagy számok törvénye" Mintagenerálás
+
+values() { sed -n "/^$1\$/,\$p" "$2" | tail -n +2; }
+values 'sample:' "$work/en.txt" >"$work/en.values"
+values 'minta:' "$work/hu.txt" >"$work/hu.values"
+[ "$(grep -c '[0-9]' "$work/en.values")" -ge 10 ] || e2e_fail "the English report has no values"
+! grep -q '[0-9],[0-9]' "$work/en.values" || e2e_fail "a decimal comma in the English report"
+tr ',' '.' <"$work/hu.values" | cmp -s - "$work/en.values" || {
+    diff <(tr ',' '.' <"$work/hu.values") "$work/en.values" >&2
+    e2e_fail "the English report's values differ from the Hungarian ones"
+}
+! grep -q '[áéíóöőúüű]' "$work/en.txt" || e2e_fail "Hungarian text in the English report"
+rm -rf "$work"
+echo "PASS: English menu, law window and report; the same values as in Hungarian"
