@@ -103,7 +103,7 @@
     </message>
     <message>
         <source>Tű leejtése k-szor</source>
-        <translation>Drop needle k times</translation>
+        <translation>Drop k needles</translation>
     </message>
     <message>
         <source>Másik törvény</source>

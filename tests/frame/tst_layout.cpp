@@ -1,5 +1,6 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
-// Every window laid out on the screens people have: run with a 1024 x 768 projector and with a
+// Every window laid out on the screens people have: run with a 1024 x 768 projector, the common
+// 1366 x 768 laptop screen, and with a
 // 1920 x 1080 laptop screen. The law's title stays whole and clear of the information panels,
 // the controls of the bottom row are on the screen and apart, and every dialog fits.
 #include "app/windows.h"
@@ -70,6 +71,10 @@ class TestLayout : public QObject {
         QVERIFY(!row.isEmpty());
         for (QWidget* c : row) {
             QVERIFY2(w->rect().contains(c->geometry()), qPrintable(c->objectName()));
+            // A button's caption whole, with the frame's few pixels on each side.
+            if (auto* b = qobject_cast<QPushButton*>(c))
+                QVERIFY2(b->fontMetrics().horizontalAdvance(b->text()) + 8 <= b->width(),
+                    qPrintable(b->text() + " does not fit its button"));
             QCOMPARE(c->y(), w->height() - 30);
             for (QWidget* d : row)
                 QVERIFY2(c == d || !c->geometry().intersects(d->geometry()),
@@ -83,7 +88,7 @@ private slots:
         EnsureProgramWindows();
         script = new ModalScript;
         screen = QGuiApplication::primaryScreen()->geometry();
-        QVERIFY(screen.width() == 1024 || screen.width() == 1920);
+        QVERIFY(screen.width() == 1024 || screen.width() == 1366 || screen.width() == 1920);
     }
     void cleanupTestCase() { delete script; }
 
