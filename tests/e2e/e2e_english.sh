@@ -11,18 +11,6 @@ export XDG_RUNTIME_DIR=$(mktemp -d)
 work=$(mktemp -d)
 e2e_start_x
 
-wait_still() {
-    local previous="" now
-    for _ in $(seq 40); do
-        import -window "$1" "$work/still.rgb" 2>/dev/null || e2e_fail "no screenshot"
-        now=$(md5sum <"$work/still.rgb")
-        [ "$now" = "$previous" ] && return 0
-        previous=$now
-        sleep 0.25
-    done
-    e2e_fail "the picture did not come to rest"
-}
-
 # Red pixels of the screen (the trajectories).
 red_pixels() {
     import -window root "$work/shot.png" 2>/dev/null || e2e_fail "no screenshot"
@@ -47,7 +35,7 @@ run_once() {
     xdotool key Return # "Plot" with the dialog's defaults
     sleep 0.5
     e2e_click "$law" 425 750 # "k trajectories"
-    wait_still "$law"
+    e2e_wait_still "$law"
     [ "$(red_pixels)" -gt 500 ] || e2e_fail "the $lang Bernoulli window drew no trajectories"
     e2e_click "$law" 665 750 # "Other law"
     e2e_wait_gone "$title"

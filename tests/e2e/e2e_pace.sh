@@ -10,35 +10,7 @@ export XDG_RUNTIME_DIR=$(mktemp -d)
 work=$(mktemp -d)
 e2e_start_x
 
-shot() {
-    import -window root "$work/shot.rgb" 2>/dev/null || e2e_fail "no screenshot"
-    md5sum <"$work/shot.rgb"
-}
-
-# Waits until two screenshots a moment apart are the same (a run has ended).
-wait_still() {
-    local previous="" now
-    for _ in $(seq 60); do
-        now=$(shot)
-        [ "$now" = "$previous" ] && return 0
-        previous=$now
-        sleep 0.25
-    done
-    e2e_fail "the picture did not come to rest"
-}
-
 keys() { for k in "$@"; do xdotool key "$k"; done; }
-
-save_picture() {
-    xdotool key ctrl+s
-    local dialog
-    dialog=$(e2e_wait_window "Kép mentése")
-    xdotool mousemove --sync --window "$dialog" 20 20
-    xdotool key ctrl+a type "$1"
-    xdotool key Return
-    for _ in $(seq 50); do [ -s "$1" ] && break; sleep 0.1; done
-    [ -s "$1" ] || e2e_fail "the picture was not saved ($1)"
-}
 
 # Opens the Galton board with seed 12345, sets it up with the dialog's defaults and k = 20.
 open_galton() {
@@ -61,8 +33,8 @@ open_galton() {
 # At full speed.
 open_galton fast
 e2e_click "$law" 185 750 # "k darab sorozat"
-wait_still
-save_picture "$work/fast.png"
+e2e_wait_still
+e2e_save_picture "$work/fast.png"
 kill "$E2E_APP"
 wait "$E2E_APP" 2>/dev/null
 
@@ -71,26 +43,26 @@ open_galton slow
 keys F7 F7 F7 F7 F7 F7
 e2e_click "$law" 185 750
 sleep 1.2
-going1=$(shot)
+going1=$(e2e_shot)
 sleep 1.1
-going2=$(shot)
+going2=$(e2e_shot)
 [ "$going1" != "$going2" ] || e2e_fail "the slow run does not go on"
 xdotool key F5
 sleep 0.3
-held1=$(shot)
+held1=$(e2e_shot)
 sleep 1.2
-held2=$(shot)
+held2=$(e2e_shot)
 [ "$held1" = "$held2" ] || e2e_fail "the pause does not hold the run"
 xdotool key F6
 sleep 0.6
-stepped1=$(shot)
+stepped1=$(e2e_shot)
 sleep 1.2
-stepped2=$(shot)
+stepped2=$(e2e_shot)
 [ "$stepped1" != "$held2" ] || e2e_fail "one step drew nothing"
 [ "$stepped1" = "$stepped2" ] || e2e_fail "the run goes on after one step"
 keys F5 F8 F8 F8 F8 F8 F8 # resumed, then back to full speed
-wait_still
-save_picture "$work/slow.png"
+e2e_wait_still
+e2e_save_picture "$work/slow.png"
 
 # Escape stops a slow run (it is not paused: the picture would change every half second).
 keys F7 F7 F7 F7 F7 F7
@@ -98,9 +70,9 @@ e2e_click "$law" 185 750
 sleep 1.2
 xdotool key Escape
 sleep 0.3
-stopped1=$(shot)
+stopped1=$(e2e_shot)
 sleep 1.2
-stopped2=$(shot)
+stopped2=$(e2e_shot)
 [ "$stopped1" = "$stopped2" ] || e2e_fail "Escape did not stop the slow run"
 kill "$E2E_APP"
 wait "$E2E_APP" 2>/dev/null

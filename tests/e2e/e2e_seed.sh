@@ -11,20 +11,6 @@ export XDG_RUNTIME_DIR=$(mktemp -d)
 work=$(mktemp -d)
 e2e_start_x
 
-# Waits until two screenshots of window $1, a moment apart, are the same (a run has ended).
-wait_still() {
-    local previous=""
-    for _ in $(seq 40); do
-        import -window "$1" "$work/still.rgb" 2>/dev/null || e2e_fail "no screenshot"
-        local now
-        now=$(md5sum <"$work/still.rgb")
-        [ "$now" = "$previous" ] && return 0
-        previous=$now
-        sleep 0.25
-    done
-    e2e_fail "the picture did not come to rest"
-}
-
 # One run of the program with seed $1; files named $2.*: the saved picture (with $3 = picture)
 # and the clipboard's report.
 run_once() {
@@ -32,7 +18,7 @@ run_once() {
     export HOME="$work/home-$tag"
     mkdir -p "$HOME"
     e2e_start_program "$program" --seed "$seed"
-    local menu law dialog
+    local menu law
     menu=$(e2e_wait_window "Mirtova")
     if [ "$3" = picture ]; then
         e2e_click "$menu" 73 308 # "Demonstrálás": the Bernoulli law, checked at start
@@ -42,14 +28,8 @@ run_once() {
         xdotool key Return # "Ábrázolás" with the dialog's defaults
         sleep 0.5
         e2e_click "$law" 425 750 # "k trajektória", k = 10
-        wait_still "$law"
-        xdotool key ctrl+s
-        dialog=$(e2e_wait_window "Kép mentése")
-        xdotool mousemove --sync --window "$dialog" 20 20
-        xdotool key ctrl+a type "$work/$tag.png"
-        xdotool key Return
-        for _ in $(seq 50); do [ -s "$work/$tag.png" ] && break; sleep 0.1; done
-        [ -s "$work/$tag.png" ] || e2e_fail "the picture was not saved ($tag)"
+        e2e_wait_still "$law"
+        e2e_save_picture "$work/$tag.png"
         e2e_click "$law" 665 750 # "Másik törvény"
         e2e_wait_gone "Bernoulli-féle"
     fi

@@ -69,3 +69,33 @@ e2e_wait_exit() {
 e2e_close_window() {
     python3 "$(dirname "${BASH_SOURCE[0]}")/close_window.py" "$1"
 }
+
+# A checksum of a screenshot of window $1 (the whole screen without it).
+e2e_shot() {
+    import -window "${1:-root}" rgb:- 2>/dev/null | md5sum
+}
+
+# Waits until two screenshots of window $1 (the screen without it), a moment apart, are the
+# same: a run has ended.
+e2e_wait_still() {
+    local previous="" now
+    for _ in $(seq 60); do
+        now=$(e2e_shot "${1:-root}")
+        [ "$now" = "$previous" ] && return 0
+        previous=$now
+        sleep 0.25
+    done
+    e2e_fail "the picture did not come to rest"
+}
+
+# Ctrl+S in the active law window, the file name $1 typed into the save dialog.
+e2e_save_picture() {
+    xdotool key ctrl+s
+    local dialog
+    dialog=$(e2e_wait_window "${2:-Kép mentése}")
+    xdotool mousemove --sync --window "$dialog" 20 20
+    xdotool key ctrl+a type "$1"
+    xdotool key Return
+    for _ in $(seq 50); do [ -s "$1" ] && break; sleep 0.1; done
+    [ -s "$1" ] || e2e_fail "the picture was not saved ($1)"
+}

@@ -32,14 +32,6 @@ bool OpenFromMenu(LawWindow* window, const char* radio, std::function<void()> st
         std::move(steps));
 }
 
-QPushButton* ButtonCaptioned(QWidget* window, const QString& caption)
-{
-    for (auto* b : window->findChildren<QPushButton*>())
-        if (b->text() == caption)
-            return b;
-    return nullptr;
-}
-
 // A law window with hooks that record what the frame calls, and when.
 SettingsDialog* ProbeDialog = nullptr;
 class ProbeWindow : public LawWindow {

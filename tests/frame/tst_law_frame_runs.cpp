@@ -19,14 +19,6 @@ LawWindow* LawNamed(const QString& name)
     return nullptr;
 }
 
-QPushButton* ButtonCaptioned(QWidget* window, const QString& caption)
-{
-    for (auto* b : window->findChildren<QPushButton*>())
-        if (b->text() == caption)
-            return b;
-    return nullptr;
-}
-
 // One long run of a window: its settings (the dialog's fields as "name=text", a radio button by
 // its name alone; no setup for "none"), the button that starts the run, and its k.
 struct LongRun {
@@ -51,21 +43,6 @@ const LongRun Runs[] = {
     { "BuffonWindow", { "none" }, "Tű leejtése k-szor", "2000000000", false },
     { "StatisticsWindow", { "CauchyChoice" }, "k új mintaelem", "2147483647", true },
 };
-
-// Fills a settings dialog as `fields` say and presses "Ábrázolás".
-void Fill(QWidget* dialog, const QStringList& fields)
-{
-    for (const QString& field : fields) {
-        const int eq = field.indexOf('=');
-        if (eq < 0) {
-            if (auto* radio = Child<QRadioButton>(dialog, qPrintable(field)))
-                radio->setChecked(true);
-        } else if (auto* edit = Child<QLineEdit>(dialog, qPrintable(field.left(eq)))) {
-            TypeInto(edit, field.mid(eq + 1));
-        }
-    }
-    FillAndPress(dialog, {});
-}
 
 void AddRuns()
 {
@@ -92,7 +69,7 @@ private:
         const bool startIsSetup = start->text() == QStringLiteral("Beállítás");
         if (r.dialog != QStringList { "none" } && !startIsSetup) {
             const QStringList fields = r.dialog;
-            script->OnModal([fields](QWidget* d) { Fill(d, fields); });
+            script->OnModal([fields](QWidget* d) { FillFields(d, fields); });
             QVERIFY(Click(ButtonCaptioned(law, QStringLiteral("Beállítás"))));
             QCOMPARE(script->PendingActions(), 0);
         }
@@ -100,7 +77,7 @@ private:
             TypeInto(law->KField(), QString::fromLatin1(r.k));
         if (startIsSetup) {
             const QStringList fields = r.dialog;
-            script->OnModal([fields](QWidget* d) { Fill(d, fields); });
+            script->OnModal([fields](QWidget* d) { FillFields(d, fields); });
         }
         bool seen = false;
         QTimer poll;

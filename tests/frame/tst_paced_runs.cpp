@@ -53,28 +53,6 @@ const Case Cases[] = {
         { "ExponentialChoice" }, "k új mintaelem", "15", nullptr },
 };
 
-QPushButton* ButtonCaptioned(QWidget* window, const QString& caption)
-{
-    for (auto* b : window->findChildren<QPushButton*>())
-        if (b->text() == caption)
-            return b;
-    return nullptr;
-}
-
-void Fill(QWidget* dialog, const QStringList& fields)
-{
-    for (const QString& field : fields) {
-        const int eq = field.indexOf('=');
-        if (eq < 0) {
-            if (auto* radio = Child<QRadioButton>(dialog, qPrintable(field)))
-                radio->setChecked(true);
-        } else if (auto* edit = Child<QLineEdit>(dialog, qPrintable(field.left(eq)))) {
-            TypeInto(edit, field.mid(eq + 1));
-        }
-    }
-    FillAndPress(dialog, {});
-}
-
 // What a run leaves: the picture, every text the window shows but the pace panel's, and the
 // stream's next word.
 struct Outcome {
@@ -127,7 +105,7 @@ private:
         QVERIFY(QTest::qWaitForWindowActive(law));
         if (c.dialog != QStringList { "none" } && QByteArray(c.start) != "Beállítás") {
             const QStringList fields = c.dialog;
-            script->OnModal([fields](QWidget* d) { Fill(d, fields); });
+            script->OnModal([fields](QWidget* d) { FillFields(d, fields); });
             QVERIFY(Click(ButtonCaptioned(law, QStringLiteral("Beállítás"))));
             QCOMPARE(script->PendingActions(), 0);
         }
@@ -141,7 +119,7 @@ private:
         LawWindow* law = c.window();
         if (QByteArray(c.start) == "Beállítás") {
             const QStringList fields = c.dialog;
-            script->OnModal([fields](QWidget* d) { Fill(d, fields); });
+            script->OnModal([fields](QWidget* d) { FillFields(d, fields); });
         }
         time.waits = 0;
         QVERIFY(Click(ButtonCaptioned(law, QString::fromUtf8(c.start))));

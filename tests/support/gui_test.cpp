@@ -7,6 +7,7 @@
 #include "common/language.h"
 #include "common/random.h"
 
+#include <QRadioButton>
 #include <QTimer>
 
 void EnsureProgramWindows(uint32_t seed)
@@ -82,4 +83,26 @@ bool WithModal(QWidget* window, const std::function<void()>& open, std::function
     poll.start();
     open();
     return ran;
+}
+
+QPushButton* ButtonCaptioned(QWidget* window, const QString& caption)
+{
+    for (auto* b : window->findChildren<QPushButton*>())
+        if (b->text() == caption)
+            return b;
+    return nullptr;
+}
+
+void FillFields(QWidget* dialog, const QStringList& fields)
+{
+    for (const QString& field : fields) {
+        const int eq = field.indexOf('=');
+        if (eq < 0) {
+            if (auto* radio = Child<QRadioButton>(dialog, qPrintable(field)))
+                radio->setChecked(true);
+        } else if (auto* edit = Child<QLineEdit>(dialog, qPrintable(field.left(eq)))) {
+            TypeInto(edit, field.mid(eq + 1));
+        }
+    }
+    FillAndPress(dialog, {});
 }

@@ -6,6 +6,7 @@
 #include <QImage>
 #include <QLineEdit>
 #include <QPushButton>
+#include <QStringList>
 #include <QTest>
 #include <QWidget>
 #include <functional>
@@ -23,6 +24,11 @@ template <typename T = QWidget> T* Child(QWidget* parent, const char* name)
     return w;
 }
 
+// The button of `window` whose caption is `caption` (null if none).
+QPushButton* ButtonCaptioned(QWidget* window, const QString& caption);
+// Fills a settings dialog from "name=text" entries (a radio button by its name alone) and
+// presses its button.
+void FillFields(QWidget* dialog, const QStringList& fields);
 // Replaces a field's text as a user would (select all, type).
 void TypeInto(QLineEdit* edit, const QString& text);
 // Clicks a button with the mouse; returns false if it is disabled or hidden.
