@@ -7,6 +7,7 @@
 
 #include <QAction>
 #include <QActionGroup>
+#include <QApplication>
 #include <QCloseEvent>
 #include <QContextMenuEvent>
 #include <QCoreApplication>
@@ -61,13 +62,8 @@ QString& SaveFolder()
 namespace {
 using platform::ArialFont;
 
-// The readout's choice, one for the whole program, and the windows it applies to.
+// The readout's choice, one for the whole program.
 bool readoutShown = false;
-std::vector<LawWindow*>& LawWindows()
-{
-    static std::vector<LawWindow*> windows;
-    return windows;
-}
 
 // A panel of the frame: white, no bevel, one line of text.
 QLabel* MakePanel(QWidget* parent, Qt::Alignment align)
@@ -197,7 +193,6 @@ LawWindow::LawWindow()
     readoutAction_->setShortcut(Qt::Key_F2);
     connect(readoutAction_, &QAction::triggered, this, [](bool on) { ShowReadout(on); });
     addAction(readoutAction_);
-    LawWindows().push_back(this);
     BuildPaceActions();
 }
 
@@ -266,10 +261,7 @@ void LawWindow::PlacePacePanel()
         left, height() - 30, std::max(0, std::min(wanted, width() - left - 8)), 25);
 }
 
-LawWindow::~LawWindow()
-{
-    std::erase(LawWindows(), this);
-}
+LawWindow::~LawWindow() = default;
 
 bool LawWindow::ReadoutShown()
 {
@@ -279,10 +271,12 @@ bool LawWindow::ReadoutShown()
 void LawWindow::ShowReadout(bool shown)
 {
     readoutShown = shown;
-    for (LawWindow* w : LawWindows()) {
-        w->readoutAction_->setChecked(shown);
-        w->RefreshReadout();
-    }
+    // The law windows are the application's top-level windows.
+    for (QWidget* top : QApplication::topLevelWidgets())
+        if (auto* w = qobject_cast<LawWindow*>(top)) {
+            w->readoutAction_->setChecked(shown);
+            w->RefreshReadout();
+        }
 }
 
 void LawWindow::RefreshReadout()

@@ -42,12 +42,7 @@ run_once() {
     e2e_click "$menu" 193 308 # "Samples"
     sample=$(e2e_wait_window "$sampleTitle")
     e2e_click "$sample" 80 404 # "normal", ten elements
-    for _ in $(seq 100); do
-        xclip -o -selection clipboard -t UTF8_STRING >"$work/$lang.txt" 2>/dev/null &&
-            grep -qx "$header" "$work/$lang.txt" && break
-        sleep 0.1
-    done
-    grep -qx "$header" "$work/$lang.txt" || e2e_fail "no $lang report on the clipboard"
+    e2e_clipboard_report "$work/$lang.txt" "$header"
     kill "$E2E_APP"
     wait "$E2E_APP" 2>/dev/null
 }

@@ -43,23 +43,15 @@ open_galton slow
 keys F7 F7 F7 F7 F7 F7
 e2e_click "$law" 185 750
 sleep 1.2
-going1=$(e2e_shot)
-sleep 1.1
-going2=$(e2e_shot)
-[ "$going1" != "$going2" ] || e2e_fail "the slow run does not go on"
+! e2e_holds_for 1.1 || e2e_fail "the slow run does not go on"
 xdotool key F5
 sleep 0.3
-held1=$(e2e_shot)
-sleep 1.2
-held2=$(e2e_shot)
-[ "$held1" = "$held2" ] || e2e_fail "the pause does not hold the run"
+e2e_holds_for 1.2 || e2e_fail "the pause does not hold the run"
+held=$(e2e_shot)
 xdotool key F6
 sleep 0.6
-stepped1=$(e2e_shot)
-sleep 1.2
-stepped2=$(e2e_shot)
-[ "$stepped1" != "$held2" ] || e2e_fail "one step drew nothing"
-[ "$stepped1" = "$stepped2" ] || e2e_fail "the run goes on after one step"
+[ "$(e2e_shot)" != "$held" ] || e2e_fail "one step drew nothing"
+e2e_holds_for 1.2 || e2e_fail "the run goes on after one step"
 keys F5 F8 F8 F8 F8 F8 F8 # resumed, then back to full speed
 e2e_wait_still
 e2e_save_picture "$work/slow.png"
@@ -70,10 +62,7 @@ e2e_click "$law" 185 750
 sleep 1.2
 xdotool key Escape
 sleep 0.3
-stopped1=$(e2e_shot)
-sleep 1.2
-stopped2=$(e2e_shot)
-[ "$stopped1" = "$stopped2" ] || e2e_fail "Escape did not stop the slow run"
+e2e_holds_for 1.2 || e2e_fail "Escape did not stop the slow run"
 kill "$E2E_APP"
 wait "$E2E_APP" 2>/dev/null
 

@@ -37,12 +37,7 @@ run_once() {
     local sample
     sample=$(e2e_wait_window "Mintagenerálás")
     e2e_click "$sample" 80 404 # "normális", ten elements
-    for _ in $(seq 100); do
-        xclip -o -selection clipboard -t UTF8_STRING >"$work/$tag.txt" 2>/dev/null &&
-            grep -q '^minta:$' "$work/$tag.txt" && break
-        sleep 0.1
-    done
-    grep -q '^minta:$' "$work/$tag.txt" || e2e_fail "no report on the clipboard ($tag)"
+    e2e_clipboard_report "$work/$tag.txt" "minta:"
     kill "$E2E_APP"
     wait "$E2E_APP" 2>/dev/null
 }

@@ -99,3 +99,20 @@ e2e_save_picture() {
     for _ in $(seq 50); do [ -s "$1" ] && break; sleep 0.1; done
     [ -s "$1" ] || e2e_fail "the picture was not saved ($1)"
 }
+
+# Waits up to 10 s for a text report on the clipboard with the line $2 and writes it to $1.
+e2e_clipboard_report() {
+    for _ in $(seq 100); do
+        xclip -o -selection clipboard -t UTF8_STRING >"$1" 2>/dev/null && grep -qx "$2" "$1" && return 0
+        sleep 0.1
+    done
+    e2e_fail "no report with '$2' on the clipboard"
+}
+
+# Whether the screen stays the same for $1 seconds.
+e2e_holds_for() {
+    local before
+    before=$(e2e_shot)
+    sleep "$1"
+    [ "$before" = "$(e2e_shot)" ]
+}
