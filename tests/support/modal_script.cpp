@@ -55,7 +55,11 @@ void ModalScript::Poll()
         0, this, [this, action = std::move(action), target = QPointer<QWidget>(modal)] {
             if (target)
                 action(target);
-            // A dialog that refused its input is still open: the next action may try again.
-            running_ = nullptr;
+            // A dialog that refused its input is still open: the next action may try again. An
+            // action may also press the dialog's button from the dialog's own loop (a queued
+            // call); until that has run, a poll that comes first must not take the dialog for
+            // one with no action left and reject it.
+            QMetaObject::invokeMethod(
+                this, [this] { running_ = nullptr; }, Qt::QueuedConnection);
         });
 }
