@@ -22,6 +22,7 @@
 #include <QLabel>
 #include <QMenu>
 #include <QTimer>
+#include <algorithm>
 
 namespace {
 constexpr uint32_t Seed = 2718;
@@ -112,11 +113,18 @@ QString DifferenceOutside(const QImage& a, const QImage& b, const QRect& panel)
     return {};
 }
 
+// Every value a dash: after each line's first ": " a dash and no digit.
 bool Blank(const QString& text)
 {
-    for (const QString& line : text.split(QLatin1Char('\n')))
-        if (!line.endsWith(QStringLiteral(": –")))
+    for (const QString& line : text.split(QLatin1Char('\n'))) {
+        const qsizetype colon = line.indexOf(QStringLiteral(": "));
+        if (colon < 0)
             return false;
+        const QString values = line.mid(colon + 2);
+        if (!values.contains(NoValue)
+            || std::any_of(values.begin(), values.end(), [](QChar c) { return c.isDigit(); }))
+            return false;
+    }
     return !text.isEmpty();
 }
 } // namespace
