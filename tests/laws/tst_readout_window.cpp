@@ -21,8 +21,8 @@
 #include <QContextMenuEvent>
 #include <QLabel>
 #include <QMenu>
+#include <QRegularExpression>
 #include <QTimer>
-#include <algorithm>
 
 namespace {
 constexpr uint32_t Seed = 2718;
@@ -113,18 +113,14 @@ QString DifferenceOutside(const QImage& a, const QImage& b, const QRect& panel)
     return {};
 }
 
-// Every value a dash: after each line's first ": " a dash and no digit.
+// Every value a dash: each line has a ": ", and every ": " is followed by a dash (or "[" and a
+// dash, for an interval).
 bool Blank(const QString& text)
 {
-    for (const QString& line : text.split(QLatin1Char('\n'))) {
-        const qsizetype colon = line.indexOf(QStringLiteral(": "));
-        if (colon < 0)
+    static const QRegularExpression notADash(QStringLiteral(": (?!\\[?–)"));
+    for (const QString& line : text.split(QLatin1Char('\n')))
+        if (!line.contains(QStringLiteral(": ")) || line.contains(notADash))
             return false;
-        const QString values = line.mid(colon + 2);
-        if (!values.contains(NoValue)
-            || std::any_of(values.begin(), values.end(), [](QChar c) { return c.isDigit(); }))
-            return false;
-    }
     return !text.isEmpty();
 }
 } // namespace
