@@ -4,14 +4,6 @@
 <context>
     <name>Buffon</name>
     <message>
-        <source>95 %-os intervallum π-re</source>
-        <translation>95% interval for π</translation>
-    </message>
-    <message>
-        <source>π benne van</source>
-        <translation>π inside</translation>
-    </message>
-    <message>
         <source>igen</source>
         <translation>yes</translation>
     </message>
@@ -19,28 +11,28 @@
         <source>nem</source>
         <translation>no</translation>
     </message>
+    <message>
+        <source>95 %-os intervallum π-re: [%1; %2]</source>
+        <translation>95% interval for π: [%1, %2]</translation>
+    </message>
+    <message>
+        <source>π benne van: %1</source>
+        <translation>π inside: %1</translation>
+    </message>
 </context>
 <context>
     <name>Decay</name>
     <message>
-        <source>Elméleti felezési idő (lépés)</source>
-        <translation>Theoretical half-life (steps)</translation>
+        <source>Lépések száma (t): %1</source>
+        <translation>Steps (t): %1</translation>
     </message>
     <message>
-        <source>Első lépés, amikor legfeljebb a fele maradt</source>
-        <translation>First step with at most half left</translation>
+        <source>Megmaradt hányad N(t) / N(0): %1 (elméleti: %2)</source>
+        <translation>Fraction left N(t) / N(0): %1 (theoretical: %2)</translation>
     </message>
     <message>
-        <source>Lépések száma (t)</source>
-        <translation>Steps (t)</translation>
-    </message>
-    <message>
-        <source>Megmaradt hányad N(t) / N(0)</source>
-        <translation>Fraction left N(t) / N(0)</translation>
-    </message>
-    <message>
-        <source>Várható hányad (1 − p)^t</source>
-        <translation>Expected fraction (1 − p)^t</translation>
+        <source>Első lépés, amikor legfeljebb a fele maradt: %1 (elméleti felezési idő: %2)</source>
+        <translation>First step with at most half left: %1 (theoretical half-life: %2)</translation>
     </message>
 </context>
 <context>
@@ -568,36 +560,44 @@
 <context>
     <name>LargeNumbers</name>
     <message>
-        <source> száma (m)</source>
-        <translation> (m)</translation>
-    </message>
-    <message>
-        <source>Sávon kívüli trajektóriák (</source>
-        <translation>Trajectories outside (</translation>
-    </message>
-    <message>
-        <source>Csebisev-korlát</source>
-        <translation>Chebyshev bound</translation>
-    </message>
-    <message>
-        <source>Normális közelítés</source>
-        <translation>Normal approximation</translation>
-    </message>
-    <message>
-        <source>Valószínűség (az átlag is Cauchy-eloszlású)</source>
-        <translation>Probability (the mean is Cauchy too)</translation>
-    </message>
-    <message>
-        <source>nincs, a várható érték nem létezik</source>
-        <translation>none, the expectation does not exist</translation>
-    </message>
-    <message>
-        <source>Kísérletek</source>
-        <translation>Trials</translation>
-    </message>
-    <message>
         <source>Trajektóriák száma: </source>
         <translation>Trajectories: </translation>
+    </message>
+    <message>
+        <source>Csebisev-korlát: %1</source>
+        <translation>Chebyshev bound: %1</translation>
+    </message>
+    <message>
+        <source>Normális közelítés: %1</source>
+        <translation>Normal approximation: %1</translation>
+    </message>
+    <message>
+        <source>Csebisev-korlát: nincs, a várható érték nem létezik</source>
+        <translation>Chebyshev bound: none, the expected value does not exist</translation>
+    </message>
+    <message>
+        <source>Valószínűség (az átlag is Cauchy-eloszlású): %1</source>
+        <translation>Probability (the mean is Cauchy too): %1</translation>
+    </message>
+    <message>
+        <source>Kísérletek száma (m): %1</source>
+        <translation>Trials (m): %1</translation>
+    </message>
+    <message>
+        <source>Sávon kívüli trajektóriák (p ± ε): %1 / %2 = %3</source>
+        <translation>Sample paths outside p ± ε: %1 / %2 = %3</translation>
+    </message>
+    <message>
+        <source>Mintaelemek száma (m): %1</source>
+        <translation>Sample size (m): %1</translation>
+    </message>
+    <message>
+        <source>Sávon kívüli trajektóriák (0 ± ε): %1 / %2 = %3</source>
+        <translation>Sample paths outside 0 ± ε: %1 / %2 = %3</translation>
+    </message>
+    <message>
+        <source>Sávon kívüli trajektóriák (μ ± ε): %1 / %2 = %3</source>
+        <translation>Sample paths outside μ ± ε: %1 / %2 = %3</translation>
     </message>
 </context>
 <context>
@@ -677,18 +677,6 @@
         <translation>The interval is too short!</translation>
     </message>
     <message>
-        <source>Standard hiba a találati arányból</source>
-        <translation>Standard error from the hit ratio</translation>
-    </message>
-    <message>
-        <source>Tényleges hiba</source>
-        <translation>Actual error</translation>
-    </message>
-    <message>
-        <source>Tényleges hiba / standard hiba</source>
-        <translation>Actual error / standard error</translation>
-    </message>
-    <message>
         <source>Pontok száma = </source>
         <translation>Points = </translation>
     </message>
@@ -699,6 +687,18 @@
     <message>
         <source>Hiba = </source>
         <translation>Error = </translation>
+    </message>
+    <message>
+        <source>Standard hiba a találati arányból: %1</source>
+        <translation>Standard error from the hit ratio: %1</translation>
+    </message>
+    <message>
+        <source>Tényleges hiba: %1</source>
+        <translation>Actual error: %1</translation>
+    </message>
+    <message>
+        <source>Tényleges hiba / standard hiba: %1</source>
+        <translation>Actual error / standard error: %1</translation>
     </message>
 </context>
 <context>
@@ -761,56 +761,40 @@
 <context>
     <name>Series</name>
     <message>
-        <source>Sorozatok száma</source>
-        <translation>Series</translation>
-    </message>
-    <message>
-        <source>A sikerek számának átlaga</source>
-        <translation>Mean number of successes</translation>
-    </message>
-    <message>
-        <source>Elméleti érték (np)</source>
-        <translation>Theoretical value (np)</translation>
-    </message>
-    <message>
-        <source>A sikerek számának szórása</source>
-        <translation>Std. deviation of successes</translation>
-    </message>
-    <message>
-        <source>Elméleti érték (√(np(1 − p)))</source>
-        <translation>Theoretical value (√(np(1 − p)))</translation>
-    </message>
-    <message>
-        <source>A végső helyzetek átlaga</source>
-        <translation>Mean final position</translation>
-    </message>
-    <message>
-        <source>Elméleti érték (n(2p − 1))</source>
-        <translation>Theoretical value (n(2p − 1))</translation>
-    </message>
-    <message>
-        <source>A végső helyzetek szórása</source>
-        <translation>Std. deviation of final positions</translation>
-    </message>
-    <message>
-        <source>Elméleti érték (2√(np(1 − p)))</source>
-        <translation>Theoretical value (2√(np(1 − p)))</translation>
-    </message>
-    <message>
-        <source>A standardizált értékek átlaga (elméleti: 0)</source>
-        <translation>Mean of standardized values (theory: 0)</translation>
-    </message>
-    <message>
-        <source>A standardizált értékek szórása (elméleti: 1)</source>
-        <translation>Std. deviation of standardized values (theory: 1)</translation>
-    </message>
-    <message>
-        <source>Legnagyobb eltérés a normális sűrűségtől</source>
-        <translation>Largest deviation from the normal density</translation>
-    </message>
-    <message>
         <source>Kísérletsorozatok száma: </source>
         <translation>Series of trials: </translation>
+    </message>
+    <message>
+        <source>Sorozatok száma: %1</source>
+        <translation>Series: %1</translation>
+    </message>
+    <message>
+        <source>A sikerek számának átlaga: %1 (elméleti: %2)</source>
+        <translation>Mean number of successes: %1 (theoretical: %2)</translation>
+    </message>
+    <message>
+        <source>A sikerek számának szórása: %1 (elméleti: %2)</source>
+        <translation>Std. deviation of successes: %1 (theoretical: %2)</translation>
+    </message>
+    <message>
+        <source>A végső helyzetek átlaga: %1 (elméleti: %2)</source>
+        <translation>Mean final position: %1 (theoretical: %2)</translation>
+    </message>
+    <message>
+        <source>A végső helyzetek szórása: %1 (elméleti: %2)</source>
+        <translation>Std. deviation of final positions: %1 (theoretical: %2)</translation>
+    </message>
+    <message>
+        <source>A standardizált értékek átlaga: %1 (elméleti: %2)</source>
+        <translation>Mean of standardized values: %1 (theoretical: %2)</translation>
+    </message>
+    <message>
+        <source>A standardizált értékek szórása: %1 (elméleti: %2)</source>
+        <translation>Std. deviation of standardized values: %1 (theoretical: %2)</translation>
+    </message>
+    <message>
+        <source>Legnagyobb eltérés a normális sűrűségtől: %1</source>
+        <translation>Largest deviation from the normal density: %1</translation>
     </message>
 </context>
 <context>
@@ -839,20 +823,20 @@
         <translation>Standard Cauchy distribution</translation>
     </message>
     <message>
-        <source>Mintaelemek száma (n)</source>
-        <translation>Sample size (n)</translation>
-    </message>
-    <message>
-        <source>Legnagyobb eltérés az oszlopokon (Dn)</source>
-        <translation>Largest deviation at the columns (Dn)</translation>
-    </message>
-    <message>
-        <source>Kolmogorov-féle 95 %-os pont</source>
-        <translation>Kolmogorov 95% point</translation>
-    </message>
-    <message>
         <source>Mintaelemek száma = </source>
         <translation>Sample size = </translation>
+    </message>
+    <message>
+        <source>Mintaelemek száma (n): %1</source>
+        <translation>Sample size (n): %1</translation>
+    </message>
+    <message>
+        <source>Legnagyobb eltérés az oszlopokon (Dn): %1</source>
+        <translation>Largest deviation at the columns (Dn): %1</translation>
+    </message>
+    <message>
+        <source>√n · Dn: %1 (Kolmogorov-féle 95 %-os pont: %2)</source>
+        <translation>√n · Dn: %1 (Kolmogorov 95% point: %2)</translation>
     </message>
 </context>
 <context>

@@ -61,17 +61,23 @@ bool PiInterval(int64_t drops, int64_t crossings, double& low, double& high)
 Readout BuffonDemo::ReadoutLines() const
 {
     Readout lines {
-        { QCoreApplication::translate("Buffon", "95 %-os intervallum π-re"), NoValue },
-        { QCoreApplication::translate("Buffon", "π benne van"), NoValue },
+        { QCoreApplication::translate("Buffon", "95 %-os intervallum π-re: [%1; %2]"),
+            { NoValue, NoValue } },
+        { QCoreApplication::translate("Buffon", "π benne van: %1"), { NoValue } },
     };
     double low = 0, high = 0;
     if (!PiInterval(DropCount, CrossCount, low, high))
         return lines;
-    lines[0].value = QStringLiteral("[") + ReadoutFourDecimals(low) + QStringLiteral("; ")
-        + ReadoutFourDecimals(high) + QStringLiteral("]");
-    const double pi = std::numbers::pi;
-    lines[1].value = low <= pi && pi <= high ? QCoreApplication::translate("Buffon", "igen")
-                                             : QCoreApplication::translate("Buffon", "nem");
+    // Rounded outward, so the shown interval holds the computed one.
+    lines[0].values
+        = { ReadoutFourDecimals(low, Rounding::Down), ReadoutFourDecimals(high, Rounding::Up) };
+    // Whether π is inside is read off the ends as shown, so the answer always agrees with the
+    // numbers beside it: π lies between 3,1415 and 3,1416, so the lower end shown is at most π
+    // exactly when low < 3,1416, and the upper end at least π exactly when high > 3,1415 (by
+    // fma, the sign of the exact difference).
+    const bool inside = std::fma(low, 10000, -31416) < 0 && std::fma(high, 10000, -31415) > 0;
+    lines[1].values = { inside ? QCoreApplication::translate("Buffon", "igen")
+                               : QCoreApplication::translate("Buffon", "nem") };
     return lines;
 }
 

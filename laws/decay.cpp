@@ -98,23 +98,22 @@ bool DecayDemo::Run(const std::function<bool()>& afterStep)
 Readout DecayDemo::ReadoutLines() const
 {
     Readout lines {
-        { QCoreApplication::translate("Decay", "Elméleti felezési idő (lépés)"), NoValue },
-        { QCoreApplication::translate("Decay", "Első lépés, amikor legfeljebb a fele maradt"),
-            NoValue },
-        { QCoreApplication::translate("Decay", "Lépések száma (t)"), NoValue },
-        { QCoreApplication::translate("Decay", "Megmaradt hányad N(t) / N(0)"), NoValue },
-        { QCoreApplication::translate("Decay", "Várható hányad (1 − p)^t"), NoValue },
+        { QCoreApplication::translate("Decay", "Lépések száma (t): %1"), { NoValue } },
+        { QCoreApplication::translate("Decay", "Megmaradt hányad N(t) / N(0): %1 (elméleti: %2)"),
+            { NoValue, NoValue } },
+        { QCoreApplication::translate("Decay",
+              "Első lépés, amikor legfeljebb a fele maradt: %1 (elméleti felezési idő: %2)"),
+            { NoValue, NoValue } },
     };
     if (InitialCount <= 0)
         return lines;
     // log1p keeps −ln(1 − p) accurate for a small p.
     const double perStep = -std::log1p(-DecayProbability);
-    lines[0].value = ReadoutNumber(std::numbers::ln2 / perStep);
-    if (HalfStep > 0)
-        lines[1].value = ReadoutCount(HalfStep);
-    lines[2].value = ReadoutCount(StepsDone);
-    lines[3].value = ReadoutNumber(static_cast<double>(Survivors) / InitialCount);
-    lines[4].value = ReadoutNumber(std::exp(-perStep * StepsDone));
+    lines[0].values = { ReadoutCount(StepsDone) };
+    lines[1].values = { ReadoutFourDecimals(static_cast<double>(Survivors) / InitialCount),
+        ReadoutFourDecimals(std::exp(-perStep * StepsDone)) };
+    lines[2].values = { HalfStep > 0 ? ReadoutCount(HalfStep) : NoValue,
+        ReadoutNumber(std::numbers::ln2 / perStep) };
     return lines;
 }
 

@@ -9,14 +9,122 @@
 #include "laws/law_samples.h"
 
 #include <algorithm>
+#include <charconv>
 #include <cmath>
 #include <limits>
 #include <numbers>
+#include <vector>
 
 namespace {
 const QColor Blue(0, 0, 255);
 const QColor Green(0, 128, 0);
+
+// A natural number of any size, for comparing decimal fractions exactly: 32-bit limbs, the
+// least significant first.
+class Natural {
+public:
+    explicit Natural(uint64_t value)
+        : limbs_ { static_cast<uint32_t>(value), static_cast<uint32_t>(value >> 32) }
+    {
+    }
+    static Natural PowerOfTen(int exponent)
+    {
+        Natural result(1);
+        for (; exponent >= 9; exponent -= 9)
+            result = result * Natural(1000000000);
+        uint64_t rest = 1;
+        for (; exponent > 0; --exponent)
+            rest *= 10;
+        return result * Natural(rest);
+    }
+    friend Natural operator*(const Natural& a, const Natural& b)
+    {
+        Natural product(0);
+        product.limbs_.assign(a.limbs_.size() + b.limbs_.size(), 0);
+        for (std::size_t i = 0; i < a.limbs_.size(); ++i) {
+            uint64_t carry = 0;
+            for (std::size_t j = 0; j < b.limbs_.size(); ++j) {
+                const uint64_t t = static_cast<uint64_t>(a.limbs_[i]) * b.limbs_[j]
+                    + product.limbs_[i + j] + carry;
+                product.limbs_[i + j] = static_cast<uint32_t>(t);
+                carry = t >> 32;
+            }
+            product.limbs_[i + b.limbs_.size()] = static_cast<uint32_t>(carry);
+        }
+        return product;
+    }
+    friend Natural operator+(const Natural& a, const Natural& b)
+    {
+        Natural sum(0);
+        sum.limbs_.assign(std::max(a.limbs_.size(), b.limbs_.size()) + 1, 0);
+        uint64_t carry = 0;
+        for (std::size_t i = 0; i + 1 < sum.limbs_.size(); ++i) {
+            carry += static_cast<uint64_t>(a.Limb(i)) + b.Limb(i);
+            sum.limbs_[i] = static_cast<uint32_t>(carry);
+            carry >>= 32;
+        }
+        sum.limbs_.back() = static_cast<uint32_t>(carry);
+        return sum;
+    }
+    friend bool operator>=(const Natural& a, const Natural& b)
+    {
+        for (std::size_t i = std::max(a.limbs_.size(), b.limbs_.size()); i-- > 0;)
+            if (a.Limb(i) != b.Limb(i))
+                return a.Limb(i) > b.Limb(i);
+        return true;
+    }
+
+private:
+    uint32_t Limb(std::size_t i) const { return i < limbs_.size() ? limbs_[i] : 0; }
+    std::vector<uint32_t> limbs_;
+};
+
+// A positive finite double as the shortest decimal that reads back to it, digits * 10^exponent:
+// the number the user typed whenever it had at most 15 significant digits.
+struct Decimal {
+    uint64_t digits = 0;
+    int exponent = 0;
+};
+Decimal ShortestDecimal(double value)
+{
+    char text[32];
+    const char* end
+        = std::to_chars(text, text + sizeof text, value, std::chars_format::scientific).ptr;
+    Decimal d;
+    const char* c = text;
+    bool fraction = false;
+    for (; c < end && *c != 'e'; ++c) {
+        if (*c == '.') {
+            fraction = true;
+            continue;
+        }
+        d.digits = d.digits * 10 + static_cast<uint64_t>(*c - '0');
+        if (fraction)
+            --d.exponent;
+    }
+    if (c < end && *++c == '+')
+        ++c; // from_chars takes a minus only
+    int exponent = 0;
+    std::from_chars(c, end, exponent);
+    d.exponent += exponent;
+    return d;
+}
 } // namespace
+
+bool OutsideDecimalBand(int64_t k, int64_t m, double p, double epsilon)
+{
+    if (!(p > 0 && epsilon > 0 && std::isfinite(p) && std::isfinite(epsilon) && k >= 0 && m > 0))
+        return !(std::fabs(static_cast<double>(k) / static_cast<double>(m) - p) < epsilon);
+    const Decimal P = ShortestDecimal(p), E = ShortestDecimal(epsilon);
+    // Times m * 10^s, every term a whole number: |k 10^s - P 10^(s+a) m| >= E 10^(s+b) m.
+    const int s = std::max({ 0, -P.exponent, -E.exponent });
+    const Natural a = Natural(static_cast<uint64_t>(k)) * Natural::PowerOfTen(s);
+    const Natural b = Natural(P.digits) * Natural::PowerOfTen(s + P.exponent)
+        * Natural(static_cast<uint64_t>(m));
+    const Natural c = Natural(E.digits) * Natural::PowerOfTen(s + E.exponent)
+        * Natural(static_cast<uint64_t>(m));
+    return a >= b ? a >= b + c : b >= a + c;
+}
 
 WorldRect& LargeNumbersDemo::World()
 {
@@ -78,22 +186,21 @@ void LargeNumbersDemo::PlotMainInterval()
     const int64_t last = static_cast<int64_t>(World().XMin + World().XSpan);
     // Nothing to count until the main trajectory has reached the interval's end.
     ResetReadout();
-    double value = 0;
+    double sum = 0;
     for (int64_t i = first; i <= last; ++i) {
-        const double sum = AddToMain(NextValue());
-        value = sum / static_cast<double>(i);
-        Frame().PlotPoint(static_cast<double>(i), value);
+        sum = AddToMain(NextValue());
+        Frame().PlotPoint(static_cast<double>(i), sum / static_cast<double>(i));
     }
     // The main trajectory alone is on show now.
     IntervalEnd = last;
     OutsideCount = 0;
-    CountEnd(value);
+    if (last >= first)
+        CountEnd(sum, last);
 }
 
-void LargeNumbersDemo::CountEnd(double value)
+void LargeNumbersDemo::CountEnd(double sum, int64_t m)
 {
-    const double centre = HasCentre() ? Centre() : 0.0;
-    OutsideCount += !(std::fabs(value - centre) < Tolerance);
+    OutsideCount += EndsOutside(sum, m);
 }
 
 void LargeNumbersDemo::ResetReadout()
@@ -105,34 +212,33 @@ void LargeNumbersDemo::ResetReadout()
 Readout LargeNumbersDemo::ReadoutLines() const
 {
     Readout lines {
-        { CountName() + QCoreApplication::translate("LargeNumbers", " száma (m)"), NoValue },
-        { QCoreApplication::translate("LargeNumbers", "Sávon kívüli trajektóriák (") + CentreName()
-                + QStringLiteral(" ± ε)"),
-            NoValue },
-        { QCoreApplication::translate("LargeNumbers", "Csebisev-korlát"), NoValue },
-        { QCoreApplication::translate("LargeNumbers", "Normális közelítés"), NoValue },
+        { CountLine(), { NoValue } },
+        { OutsideLine(), { NoValue, NoValue, NoValue } },
+        { QCoreApplication::translate("LargeNumbers", "Csebisev-korlát: %1"), { NoValue } },
+        { QCoreApplication::translate("LargeNumbers", "Normális közelítés: %1"), { NoValue } },
     };
     const double variance = Variance();
     if (std::isnan(variance)) {
         // The mean of standard Cauchy values is standard Cauchy again, whatever m.
-        lines[3].name = QCoreApplication::translate(
-            "LargeNumbers", "Valószínűség (az átlag is Cauchy-eloszlású)");
-        lines[2].value
-            = QCoreApplication::translate("LargeNumbers", "nincs, a várható érték nem létezik");
+        lines[2] = { QCoreApplication::translate(
+                         "LargeNumbers", "Csebisev-korlát: nincs, a várható érték nem létezik"),
+            {} };
+        lines[3].pattern = QCoreApplication::translate(
+            "LargeNumbers", "Valószínűség (az átlag is Cauchy-eloszlású): %1");
     }
     if (IntervalEnd <= 0)
         return lines;
     const double m = static_cast<double>(IntervalEnd);
     const double e = Tolerance;
-    lines[0].value = ReadoutCount(IntervalEnd);
-    lines[1].value = ReadoutCount(OutsideCount) + QStringLiteral(" / ")
-        + ReadoutCount(TrajectoryCount) + QStringLiteral(" = ")
-        + ReadoutNumber(static_cast<double>(OutsideCount) / TrajectoryCount);
+    lines[0].values = { ReadoutCount(IntervalEnd) };
+    lines[1].values = { ReadoutCount(OutsideCount), ReadoutCount(TrajectoryCount),
+        ReadoutFourDecimals(static_cast<double>(OutsideCount) / TrajectoryCount) };
     if (std::isnan(variance)) {
-        lines[3].value = ReadoutNumber(1 - 2 * std::atan(e) / std::numbers::pi);
+        lines[3].values = { ReadoutFourDecimals(1 - 2 * std::atan(e) / std::numbers::pi) };
     } else {
-        lines[2].value = ReadoutNumber(std::min(1.0, variance / (m * (e * e))));
-        lines[3].value = ReadoutNumber(NormalTwoSidedTail(e * std::sqrt(m) / std::sqrt(variance)));
+        lines[2].values = { ReadoutFourDecimals(std::min(1.0, variance / (m * (e * e)))) };
+        lines[3].values
+            = { ReadoutFourDecimals(NormalTwoSidedTail(e * std::sqrt(m) / std::sqrt(variance))) };
     }
     return lines;
 }
@@ -190,7 +296,7 @@ int32_t LargeNumbersDemo::RunTrajectories(int32_t count, const std::function<boo
         Frame().DrawYTick(HasCentre() ? Centre() : 0.0);
         // Counted together with the trajectory, so a readout shown from inside the drawing never
         // sees one without the other.
-        CountEnd(s / static_cast<double>(last));
+        CountEnd(s, last);
         ++TrajectoryCount;
         ++added;
         if (afterEach && !afterEach())
@@ -241,14 +347,20 @@ double BernoulliDemo::Variance() const
     return SuccessProbability * (1 - SuccessProbability);
 }
 
-QString BernoulliDemo::CountName() const
+QString BernoulliDemo::CountLine() const
 {
-    return QCoreApplication::translate("LargeNumbers", "Kísérletek");
+    return QCoreApplication::translate("LargeNumbers", "Kísérletek száma (m): %1");
 }
 
-QString BernoulliDemo::CentreName() const
+QString BernoulliDemo::OutsideLine() const
 {
-    return QStringLiteral("p");
+    return QCoreApplication::translate(
+        "LargeNumbers", "Sávon kívüli trajektóriák (p ± ε): %1 / %2 = %3");
+}
+
+bool BernoulliDemo::EndsOutside(double successes, int64_t m) const
+{
+    return OutsideDecimalBand(static_cast<int64_t>(successes), m, SuccessProbability, Tolerance);
 }
 
 double BernoulliDemo::NextValue()
@@ -386,14 +498,28 @@ double WeakLawDemo::Variance() const
     return std::numeric_limits<double>::quiet_NaN();
 }
 
-QString WeakLawDemo::CountName() const
+QString WeakLawDemo::CountLine() const
 {
-    return QStringLiteral("Mintaelemek");
+    return QCoreApplication::translate("LargeNumbers", "Mintaelemek száma (m): %1");
 }
 
-QString WeakLawDemo::CentreName() const
+QString WeakLawDemo::OutsideLine() const
 {
-    return IsCauchy() ? QStringLiteral("0") : QStringLiteral("μ");
+    return IsCauchy() ? QCoreApplication::translate(
+               "LargeNumbers", "Sávon kívüli trajektóriák (0 ± ε): %1 / %2 = %3")
+                      : QCoreApplication::translate(
+                          "LargeNumbers", "Sávon kívüli trajektóriák (μ ± ε): %1 / %2 = %3");
+}
+
+bool WeakLawDemo::EndsOutside(double sum, int64_t m) const
+{
+    const double mean = sum / static_cast<double>(m);
+    const double centre = HasCentre() ? Centre() : 0.0;
+    // The sum of m reals carries rounding that exact decimals would not: a mean within four
+    // units of rounding (4 * 2^-52) of the largest number compared is on the edge, and outside.
+    const double slack = 4 * std::numeric_limits<double>::epsilon()
+        * std::max({ std::fabs(mean), std::fabs(centre), Tolerance });
+    return !(std::fabs(mean - centre) < Tolerance - slack);
 }
 
 double WeakLawDemo::NextValue()

@@ -74,11 +74,14 @@ protected:
     virtual double Centre() const = 0;
     // The centre line has been drawn since the setup and is to be drawn again with new views.
     virtual bool CentreLineShown() const = 0;
-    // The variance of one value (NaN where it does not exist), and the readout's names for the
-    // values ("Kísérletek") and for the centre ("p").
+    // The variance of one value (NaN where it does not exist), and the readout's lines for the
+    // count m ("... (m): %1") and for the share outside the band ("... %1 / %2 = %3").
     virtual double Variance() const = 0;
-    virtual QString CountName() const = 0;
-    virtual QString CentreName() const = 0;
+    virtual QString CountLine() const = 0;
+    virtual QString OutsideLine() const = 0;
+    // Whether a trajectory whose values sum to `sum` after m of them ends outside the band,
+    // at least Tolerance away from the centre (on the edge is outside).
+    virtual bool EndsOutside(double sum, int64_t m) const = 0;
     // Clears the readout's counts (at the setup, and while a new interval is drawn).
     void ResetReadout();
 
@@ -96,11 +99,16 @@ protected:
 
 private:
     PlotFrame* frame_ = nullptr;
-    // Counts a trajectory ending with `value` at the interval's end.
-    void CountEnd(double value);
+    // Counts a trajectory whose values sum to `sum` at the interval's end, the m-th value.
+    void CountEnd(double sum, int64_t m);
     void HorizontalLine(double y, int indent, QColor colour);
     int lineIndent_;
 };
+
+// Whether k successes in m trials lie at least epsilon away from p: |k/m - p| >= epsilon, with
+// p and epsilon taken as the shortest decimals that read back to them (the numbers typed) and
+// compared exactly, so a frequency on the band's edge is outside on both sides.
+bool OutsideDecimalBand(int64_t k, int64_t m, double p, double epsilon);
 
 // Bernoulli trials with success probability p; the running relative frequency.
 class BernoulliDemo : public LargeNumbersDemo {
@@ -127,8 +135,10 @@ protected:
     double Centre() const override { return SuccessProbability; }
     bool CentreLineShown() const override { return LevelLineShown; }
     double Variance() const override;
-    QString CountName() const override;
-    QString CentreName() const override;
+    QString CountLine() const override;
+    QString OutsideLine() const override;
+    // Decided on p and ε as the decimals typed, exactly.
+    bool EndsOutside(double successes, int64_t m) const override;
 };
 
 // The distributions the weak-law window offers, with their parameters as the dialog accepted
@@ -179,8 +189,10 @@ protected:
     double Centre() const override { return ExpectedValue; }
     bool CentreLineShown() const override { return ExpectedLineShown; }
     double Variance() const override;
-    QString CountName() const override;
-    QString CentreName() const override;
+    QString CountLine() const override;
+    QString OutsideLine() const override;
+    // The mean against the centre with a few units of rounding to spare.
+    bool EndsOutside(double sum, int64_t m) const override;
 };
 
 // "Trajektóriák száma: " followed by the count, the text of the count panel.

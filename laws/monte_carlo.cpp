@@ -338,18 +338,23 @@ double MonteCarloDemo::RawError() const
 Readout MonteCarloDemo::ReadoutLines() const
 {
     Readout lines {
-        { QCoreApplication::translate("MonteCarlo", "Standard hiba a találati arányból"), NoValue },
-        { QCoreApplication::translate("MonteCarlo", "Tényleges hiba"), NoValue },
-        { QCoreApplication::translate("MonteCarlo", "Tényleges hiba / standard hiba"), NoValue },
+        { QCoreApplication::translate("MonteCarlo", "Standard hiba a találati arányból: %1"),
+            { NoValue } },
+        { QCoreApplication::translate("MonteCarlo", "Tényleges hiba: %1"), { NoValue } },
+        { QCoreApplication::translate("MonteCarlo", "Tényleges hiba / standard hiba: %1"),
+            { NoValue } },
     };
     if (PointCount <= 0)
         return lines;
+    // The error as the window's own panel shows it.
+    lines[1].values = { QString::fromStdString(RealToText(Error())) };
+    // All points hit or all missed: the hit ratio has no spread, so there is no standard error
+    // to show or to compare with.
     const double se = StandardError();
-    lines[0].value = ReadoutFourDecimals(se);
-    lines[1].value = ReadoutNumber(Error());
-    // All points hit or all missed: no spread to compare with.
-    if (se > 0)
-        lines[2].value = ReadoutNumber(RawError() / se);
+    if (se > 0) {
+        lines[0].values = { ReadoutNumber(se) };
+        lines[2].values = { ReadoutNumber(RawError() / se) };
+    }
     return lines;
 }
 

@@ -409,46 +409,41 @@ Readout SeriesDemo::ReadoutLines() const
 {
     const double n = trials_, p = SuccessProbability;
     const double sigma = std::sqrt(n * ((1 - p) * p));
-    const auto number = [](double v) { return std::isnan(v) ? NoValue : ReadoutNumber(v); };
     const double mean = FinalMean(), deviation = FinalDeviation();
-    Readout lines { { QCoreApplication::translate("Series", "Sorozatok száma"),
-        ReadoutCount(TalliedCount) } };
+    Readout lines { { QCoreApplication::translate("Series", "Sorozatok száma: %1"),
+        { ReadoutCount(TalliedCount) } } };
     switch (rules_.law) {
     case SeriesRules::Law::Frequency:
         lines.push_back(
-            { QCoreApplication::translate("Series", "A sikerek számának átlaga"), number(mean) });
-        lines.push_back(
-            { QCoreApplication::translate("Series", "Elméleti érték (np)"), number(n * p) });
-        lines.push_back({ QCoreApplication::translate("Series", "A sikerek számának szórása"),
-            number(deviation) });
-        lines.push_back({ QCoreApplication::translate("Series", "Elméleti érték (√(np(1 − p)))"),
-            number(sigma) });
+            { QCoreApplication::translate("Series", "A sikerek számának átlaga: %1 (elméleti: %2)"),
+                { ReadoutNumber(mean), ReadoutNumber(n * p) } });
+        lines.push_back({ QCoreApplication::translate(
+                              "Series", "A sikerek számának szórása: %1 (elméleti: %2)"),
+            { ReadoutNumber(deviation), ReadoutNumber(sigma) } });
         break;
     case SeriesRules::Law::Walk:
         lines.push_back(
-            { QCoreApplication::translate("Series", "A végső helyzetek átlaga"), number(mean) });
-        lines.push_back({ QCoreApplication::translate("Series", "Elméleti érték (n(2p − 1))"),
-            number(n * (2 * p - 1)) });
-        lines.push_back({ QCoreApplication::translate("Series", "A végső helyzetek szórása"),
-            number(deviation) });
-        lines.push_back({ QCoreApplication::translate("Series", "Elméleti érték (2√(np(1 − p)))"),
-            number(2 * sigma) });
+            { QCoreApplication::translate("Series", "A végső helyzetek átlaga: %1 (elméleti: %2)"),
+                { ReadoutNumber(mean), ReadoutNumber(n * (2 * p - 1)) } });
+        lines.push_back(
+            { QCoreApplication::translate("Series", "A végső helyzetek szórása: %1 (elméleti: %2)"),
+                { ReadoutNumber(deviation), ReadoutNumber(2 * sigma) } });
         break;
     case SeriesRules::Law::Standardised:
-        lines.push_back(
-            { QCoreApplication::translate("Series", "A standardizált értékek átlaga (elméleti: 0)"),
-                number((mean - n * p) / sigma) });
         lines.push_back({ QCoreApplication::translate(
-                              "Series", "A standardizált értékek szórása (elméleti: 1)"),
-            number(deviation / sigma) });
+                              "Series", "A standardizált értékek átlaga: %1 (elméleti: %2)"),
+            { ReadoutNumber((mean - n * p) / sigma), ReadoutNumber(0) } });
+        lines.push_back({ QCoreApplication::translate(
+                              "Series", "A standardizált értékek szórása: %1 (elméleti: %2)"),
+            { ReadoutNumber(deviation / sigma), ReadoutNumber(1) } });
         lines.push_back(
-            { QCoreApplication::translate("Series", "Legnagyobb eltérés a normális sűrűségtől"),
-                number(HistogramGap()) });
+            { QCoreApplication::translate("Series", "Legnagyobb eltérés a normális sűrűségtől: %1"),
+                { ReadoutNumber(HistogramGap()) } });
         break;
     }
     if (trials_ <= 0) // no setup yet
         for (ReadoutLine& line : lines)
-            line.value = NoValue;
+            line.values.fill(NoValue);
     return lines;
 }
 

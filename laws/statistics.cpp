@@ -290,21 +290,21 @@ double StatisticsDemo::ColumnGap() const
 Readout StatisticsDemo::ReadoutLines() const
 {
     Readout lines {
-        { QCoreApplication::translate("Statistics", "Mintaelemek száma (n)"),
-            ReadoutCount(SampleSize) },
-        { QCoreApplication::translate("Statistics", "Legnagyobb eltérés az oszlopokon (Dn)"),
-            NoValue },
-        { QStringLiteral("√n · Dn"), NoValue },
-        { QCoreApplication::translate("Statistics", "Kolmogorov-féle 95 %-os pont"),
-            ReadoutNumber(1.36) },
+        { QCoreApplication::translate("Statistics", "Mintaelemek száma (n): %1"),
+            { ReadoutCount(SampleSize) } },
+        { QCoreApplication::translate("Statistics", "Legnagyobb eltérés az oszlopokon (Dn): %1"),
+            { NoValue } },
+        { QCoreApplication::translate(
+              "Statistics", "√n · Dn: %1 (Kolmogorov-féle 95 %-os pont: %2)"),
+            { NoValue, ReadoutNumber(1.36) } },
     };
     if (belowCount_.empty()) // no setup yet
-        lines[0].value = NoValue;
+        lines[0].values = { NoValue };
     if (SampleSize <= 0)
         return lines;
     const double gap = ColumnGap();
-    lines[1].value = ReadoutNumber(gap);
-    lines[2].value = ReadoutNumber(std::sqrt(double(SampleSize)) * gap);
+    lines[1].values = { ReadoutFourDecimals(gap) };
+    lines[2].values[0] = ReadoutNumber(std::sqrt(double(SampleSize)) * gap);
     return lines;
 }
 

@@ -21,6 +21,7 @@
 #include <QContextMenuEvent>
 #include <QLabel>
 #include <QMenu>
+#include <QRegularExpression>
 #include <QTimer>
 
 namespace {
@@ -112,10 +113,13 @@ QString DifferenceOutside(const QImage& a, const QImage& b, const QRect& panel)
     return {};
 }
 
+// Every value a dash: each line has a ": ", and every ": " is followed by a dash (or "[" and a
+// dash, for an interval).
 bool Blank(const QString& text)
 {
+    static const QRegularExpression notADash(QStringLiteral(": (?!\\[?–)"));
     for (const QString& line : text.split(QLatin1Char('\n')))
-        if (!line.endsWith(QStringLiteral(": –")))
+        if (!line.contains(QStringLiteral(": ")) || line.contains(notADash))
             return false;
     return !text.isEmpty();
 }

@@ -38,12 +38,22 @@ std::deque<uint32_t> TrialWords(int n, const QList<int>& successes)
     return words;
 }
 
-// The value of the line whose name starts with `name` (fails the test when there is none).
-QString Value(const Readout& lines, const QString& name)
+// The index-th value of the line that starts with `name` (fails the test when there is none).
+QString Value(const Readout& lines, const QString& name, int index = 0)
 {
     for (const ReadoutLine& l : lines)
-        if (l.name.startsWith(name))
-            return l.value;
+        if (l.pattern.startsWith(name) && index < l.values.size())
+            return l.values[index];
+    qWarning("no readout line %s", qPrintable(name));
+    return QStringLiteral("(none)");
+}
+
+// The line that starts with `name` as the panel shows it.
+QString Line(const Readout& lines, const QString& name)
+{
+    for (const ReadoutLine& l : lines)
+        if (l.pattern.startsWith(name))
+            return ReadoutText({ l });
     qWarning("no readout line %s", qPrintable(name));
     return QStringLiteral("(none)");
 }
@@ -65,6 +75,16 @@ bool Near(double a, double b, double tolerance = 1e-12)
     return std::fabs(a - b) <= tolerance * std::max(1.0, std::fabs(b));
 }
 
+// A value shown to four significant digits (`digits`) or to four decimals: within half a unit
+// of its last place of the expected value, or both missing.
+bool Shown(double shown, double expected, bool digits)
+{
+    if (std::isnan(shown) || std::isnan(expected))
+        return std::isnan(shown) && std::isnan(expected);
+    const double half = digits ? 5.0001e-4 * std::fabs(expected) : 5.0001e-5;
+    return std::fabs(shown - expected) <= half;
+}
+
 // 2 (1 - Phi(x)) with Phi from the error function, not erfc.
 double TwoSidedTail(double x)
 {
@@ -74,6 +94,13 @@ double TwoSidedTail(double x)
 #define QVERIFY_NEAR(actual, expected)                                                             \
     QVERIFY2(Near(actual, expected),                                                               \
         qPrintable(QStringLiteral("%1 != %2").arg(actual, 0, 'g', 17).arg(expected, 0, 'g', 17)))
+// The text of a value against the expected value, to four significant digits or four decimals.
+#define QVERIFY_DIGITS(text, expected)                                                             \
+    QVERIFY2(Shown(Number(text), expected, true),                                                  \
+        qPrintable(QStringLiteral("%1 != %2").arg(text).arg(expected, 0, 'g', 17)))
+#define QVERIFY_DECIMALS(text, expected)                                                           \
+    QVERIFY2(Shown(Number(text), expected, false),                                                 \
+        qPrintable(QStringLiteral("%1 != %2").arg(text).arg(expected, 0, 'g', 17)))
 
 template <typename Demo> struct Scene {
     explicit Scene(PlotFamily family = {})
@@ -99,6 +126,7 @@ const PlotFamily EdgeFamily { true, PlotFamily::Base::ZeroOrMin, PlotFamily::Bas
     nullptr };
 } // namespace
 
+Q_DECLARE_METATYPE(Rounding)
 Q_DECLARE_METATYPE(SeriesRules::Law)
 Q_DECLARE_METATYPE(WeakLawSettings::Law)
 Q_DECLARE_METATYPE(StatisticsSettings::Law)
@@ -110,32 +138,162 @@ private slots:
     {
         QTest::addColumn<bool>("blank");
         QTest::addColumn<QString>("expected");
-        QTest::newRow("values") << false << QStringLiteral("a: 1\nb: –");
-        QTest::newRow("nothing drawn yet") << true << QStringLiteral("a: –\nb: –");
+        QTest::newRow("values") << false << QStringLiteral("a: 1 (b: 2)\nc: –\nd");
+        QTest::newRow("nothing drawn yet") << true << QStringLiteral("a: – (b: –)\nc: –\nd");
     }
     void text()
     {
         QFETCH(bool, blank);
         QFETCH(QString, expected);
-        const Readout lines { { QStringLiteral("a"), QStringLiteral("1") },
-            { QStringLiteral("b"), NoValue } };
+        const Readout lines { { QStringLiteral("a: %1 (b: %2)"),
+                                  { QStringLiteral("1"), QStringLiteral("2") } },
+            { QStringLiteral("c: %1"), { NoValue } }, { QStringLiteral("d"), {} } };
         QCOMPARE(ReadoutText(lines, blank), expected);
         QCOMPARE(ReadoutText({}, blank), QString());
     }
 
+    // Shares and probabilities to four decimals; the ends of an interval rounded outward, also
+    // where value * 10^4 rounds onto a whole number the exact product is not.
     void fourDecimals_data()
     {
         QTest::addColumn<double>("value");
+        QTest::addColumn<Rounding>("rounding");
         QTest::addColumn<QString>("expected");
-        QTest::newRow("cut, not rounded") << 0.123456 << QStringLiteral("0,1234");
-        QTest::newRow("negative") << -3.99999 << QStringLiteral("-3,9999");
-        QTest::newRow("just below 0") << -0.00004 << QStringLiteral("0");
-        QTest::newRow("whole") << 2.0 << QStringLiteral("2");
+        const auto N = Rounding::Nearest, D = Rounding::Down, U = Rounding::Up;
+        QTest::newRow("rounded, not cut") << 0.123456 << N << QStringLiteral("0,1235");
+        QTest::newRow("two thirds") << 2.0 / 3 << N << QStringLiteral("0,6667");
+        QTest::newRow("negative") << -3.99999 << N << QStringLiteral("-4");
+        QTest::newRow("just below 0") << -0.00004 << N << QStringLiteral("0");
+        QTest::newRow("whole") << 2.0 << N << QStringLiteral("2");
+        QTest::newRow("down") << 3.14159 << D << QStringLiteral("3,1415");
+        QTest::newRow("up") << 3.14151 << U << QStringLiteral("3,1416");
+        QTest::newRow("down, negative") << -0.00001 << D << QStringLiteral("-0,0001");
+        QTest::newRow("up, just below 0") << -0.00001 << U << QStringLiteral("0");
+        QTest::newRow("down, exact") << 0.5 << D << QStringLiteral("0,5");
+        QTest::newRow("up, exact") << 0.5 << U << QStringLiteral("0,5");
+        // 1,0001 is 1,000099999999999989..., its product with 10^4 rounds to 10001.
+        QTest::newRow("down, product rounded up") << 1.0001 << D << QStringLiteral("1");
+        // 0,1 is 0,1000000000000000055...: up is 0,1001, though the product is 1000 exactly.
+        QTest::newRow("up, product rounded down") << 0.1 << U << QStringLiteral("0,1001");
+        QTest::newRow("none") << NaN << N << NoValue;
     }
     void fourDecimals()
     {
         QFETCH(double, value);
-        QTEST(ReadoutFourDecimals(value), "expected");
+        QFETCH(Rounding, rounding);
+        QTEST(ReadoutFourDecimals(value, rounding), "expected");
+    }
+
+    // Four significant digits, rounded; whole numbers from 1000 on; the exponent form only
+    // outside 10^-5 .. 10^15; the language's decimal separator.
+    void number_data()
+    {
+        QTest::addColumn<double>("value");
+        QTest::addColumn<char>("separator");
+        QTest::addColumn<QString>("expected");
+        QTest::newRow("rounded, not cut") << 14.2143902046092 << ',' << QStringLiteral("14,21");
+        QTest::newRow("negative") << -2.46666666666667 << ',' << QStringLiteral("-2,467");
+        QTest::newRow("trailing zeros dropped") << 0.25 << ',' << QStringLiteral("0,25");
+        QTest::newRow("rounds up into the next digit") << 9.99996 << ',' << QStringLiteral("10");
+        QTest::newRow("small") << 0.000123456 << ',' << QStringLiteral("0,0001235");
+        QTest::newRow("smallest positional") << 1.5e-5 << ',' << QStringLiteral("0,000015");
+        QTest::newRow("below 10^-5") << 1.23456e-7 << ',' << QStringLiteral("1,235E-7");
+        QTest::newRow("just below 1000") << 999.94 << ',' << QStringLiteral("999,9");
+        QTest::newRow("rounds to 1000") << 999.96 << ',' << QStringLiteral("1000");
+        QTest::newRow("whole from 1000") << 1234.56 << ',' << QStringLiteral("1235");
+        QTest::newRow("large whole") << -123456789.4 << ',' << QStringLiteral("-123456789");
+        QTest::newRow("from 10^15") << 6.93147e20 << ',' << QStringLiteral("6,931E20");
+        QTest::newRow("zero") << 0.0 << ',' << QStringLiteral("0");
+        QTest::newRow("negative zero") << -0.0 << ',' << QStringLiteral("0");
+        QTest::newRow("English") << -2.46666666666667 << '.' << QStringLiteral("-2.467");
+        QTest::newRow("English, exponent") << 1.23456e-7 << '.' << QStringLiteral("1.235E-7");
+    }
+    void number()
+    {
+        QFETCH(double, value);
+        QFETCH(char, separator);
+        SetDecimalSeparator(separator);
+        const QString text = ReadoutNumber(value);
+        SetDecimalSeparator(',');
+        QTEST(text, "expected");
+    }
+
+    // The band's edge decided on the decimal numbers typed: |k/m - p| >= epsilon is outside,
+    // also where the binary doubles of p, epsilon and k/m miss it either way.
+    void bernoulliBandEdge_data()
+    {
+        QTest::addColumn<double>("p");
+        QTest::addColumn<double>("epsilon");
+        QTest::addColumn<int>("n");
+        QTest::addColumn<QList<int>>("successes");
+        QTest::addColumn<QString>("share");
+        QTest::newRow("4 and 6 of 10 on the edges of 0,5 ± 0,1")
+            << 0.5 << 0.1 << 10 << QList<int> { 5, 6, 4, 7, 3 } << QStringLiteral("4 / 5 = 0,8");
+        QTest::newRow("45 and 55 of 100 on the edges of 0,5 ± 0,05")
+            << 0.5 << 0.05 << 100 << QList<int> { 55, 45, 50 } << QStringLiteral("2 / 3 = 0,6667");
+        QTest::newRow("80 of 500 on the edge of 0,1667 - 0,0067")
+            << 0.1667 << 0.0067 << 500 << QList<int> { 81, 80, 86, 87 }
+            << QStringLiteral("2 / 4 = 0,5");
+        QTest::newRow("p = epsilon: both edges")
+            << 0.3 << 0.3 << 10 << QList<int> { 3, 6, 0 } << QStringLiteral("2 / 3 = 0,6667");
+        QTest::newRow("just wider than the edges")
+            << 0.5 << 0.1000000001 << 10 << QList<int> { 6, 4 } << QStringLiteral("0 / 2 = 0");
+        QTest::newRow("epsilon above p: only the far edge")
+            << 0.3 << 0.7 << 10 << QList<int> { 10, 0 } << QStringLiteral("1 / 2 = 0,5");
+        QTest::newRow("epsilon 1: nothing outside")
+            << 0.5 << 1.0 << 10 << QList<int> { 10, 0 } << QStringLiteral("0 / 2 = 0");
+        QTest::newRow("tiny p, on the edge")
+            << 3e-25 << 3e-25 << 10 << QList<int> { 0, 1 } << QStringLiteral("2 / 2 = 1");
+        QTest::newRow("tiny epsilon")
+            << 0.5 << 1e-30 << 10 << QList<int> { 5, 4 } << QStringLiteral("1 / 2 = 0,5");
+    }
+    void bernoulliBandEdge()
+    {
+        QFETCH(double, p);
+        QFETCH(double, epsilon);
+        QFETCH(int, n);
+        QFETCH(QList<int>, successes);
+        Scene<BernoulliDemo> scene;
+        scene.demo.Reset();
+        scene.demo.Tolerance = epsilon;
+        Words words(TrialWords(n, successes), No);
+        scene.demo.Setup(p, n);
+        scene.demo.RunTrajectories(int32_t(successes.size()) - 1, {});
+        QFETCH(QString, share);
+        QCOMPARE(Line(scene.demo.ReadoutLines(), "Sávon kívüli"),
+            QStringLiteral("Sávon kívüli trajektóriák (p ± ε): ") + share);
+    }
+
+    // The weak law's means are sums of reals: within a few units in the last place of the edge
+    // is on it.
+    void weakLawBandEdge_data()
+    {
+        QTest::addColumn<double>("epsilon");
+        QTest::addColumn<QList<int>>("successes");
+        QTest::addColumn<QString>("share");
+        QTest::newRow("means 0,6 and 0,4 on the edges of 0,5 ± 0,1")
+            << 0.1 << QList<int> { 6, 4, 5 } << QStringLiteral("2 / 3 = 0,6667");
+        QTest::newRow("a millionth wider")
+            << 0.100001 << QList<int> { 6, 4, 5 } << QStringLiteral("0 / 3 = 0");
+        QTest::newRow("well outside") << 0.1 << QList<int> { 8, 1 } << QStringLiteral("2 / 2 = 1");
+    }
+    void weakLawBandEdge()
+    {
+        QFETCH(double, epsilon);
+        QFETCH(QList<int>, successes);
+        WeakLawSettings s; // binomial of order 1: one trial per sample
+        s.r = 1;
+        s.p = 0.5;
+        Scene<WeakLawDemo> scene;
+        scene.demo.Reset();
+        scene.demo.Tolerance = epsilon;
+        Words words(TrialWords(10, successes), No);
+        scene.demo.Setup(s, 10);
+        scene.demo.RunTrajectories(int32_t(successes.size()) - 1, {});
+        QCOMPARE(words.taken, int64_t(10 * successes.size()));
+        QFETCH(QString, share);
+        QCOMPARE(Line(scene.demo.ReadoutLines(), "Sávon kívüli"),
+            QStringLiteral("Sávon kívüli trajektóriák (μ ± ε): ") + share);
     }
 
     // Bernoulli trajectories over the first interval of n trials: the main one and the added
@@ -151,6 +309,7 @@ private slots:
         // |6/8 − 0,5| = |2/8 − 0,5| = 0,25 = ε exactly: on the band's edge is outside.
         QTest::newRow("mixed, edge counts as outside")
             << 0.5 << 0.25 << 8 << QList<int> { 5, 6, 2, 8, 4 };
+        // 7 / 20 = 0,35: all four on the band's edge.
         QTest::newRow("all equal") << 0.3 << 0.05 << 20 << QList<int> { 7, 7, 7, 7 };
         // p(1 − p) / (m ε²) = 0,25 / (10 · 0,0001) is far above 1: the bound is capped.
         QTest::newRow("bound capped at 1") << 0.5 << 0.01 << 10 << QList<int> { 5, 5 };
@@ -171,19 +330,20 @@ private slots:
         scene.demo.RunTrajectories(int32_t(successes.size()) - 1, {});
         QCOMPARE(words.taken, int64_t(n) * successes.size());
 
+        // p and ε have four decimals at most here: the edge in whole numbers.
+        const int64_t pUnits = std::llround(p * 1e4), eUnits = std::llround(epsilon * 1e4);
         int outside = 0;
         for (int s : successes)
-            outside += std::fabs(double(s) / n - p) >= epsilon;
+            outside += std::abs(s * int64_t(10000) - pUnits * n) >= eUnits * n;
         const Readout lines = scene.demo.ReadoutLines();
-        QCOMPARE(Value(lines, "Kísérletek száma"), QString::number(n));
-        const QString share = Value(lines, "Sávon kívüli trajektóriák (p ± ε)");
-        QVERIFY2(share.startsWith(QStringLiteral("%1 / %2 = ").arg(outside).arg(successes.size())),
-            qPrintable(share));
-        QVERIFY_NEAR(
-            Number(share.section(QStringLiteral(" = "), 1)), double(outside) / successes.size());
-        QVERIFY_NEAR(Number(Value(lines, "Csebisev-korlát")),
-            std::min(1.0, p * (1 - p) / n / epsilon / epsilon));
-        QVERIFY_NEAR(Number(Value(lines, "Normális közelítés")),
+        QCOMPARE(
+            Line(lines, "Kísérletek száma"), QStringLiteral("Kísérletek száma (m): %1").arg(n));
+        QCOMPARE(Value(lines, "Sávon kívüli trajektóriák (p ± ε): "), QString::number(outside));
+        QCOMPARE(Value(lines, "Sávon kívüli", 1), QString::number(successes.size()));
+        QVERIFY_DECIMALS(Value(lines, "Sávon kívüli", 2), double(outside) / successes.size());
+        QVERIFY_DECIMALS(
+            Value(lines, "Csebisev-korlát"), std::min(1.0, p * (1 - p) / n / epsilon / epsilon));
+        QVERIFY_DECIMALS(Value(lines, "Normális közelítés"),
             TwoSidedTail(epsilon * std::sqrt(n / (p * (1 - p)))));
     }
 
@@ -196,8 +356,11 @@ private slots:
         Words words(TrialWords(100, { 50 }), No);
         scene.demo.Setup(0.5, 100);
         const Readout lines = scene.demo.ReadoutLines();
-        QCOMPARE(Value(lines, "Csebisev-korlát"), QStringLiteral("0,25"));
-        QVERIFY(std::fabs(Number(Value(lines, "Normális közelítés")) - 0.0455002638963584) < 1e-15);
+        QCOMPARE(ReadoutText(lines),
+            QStringLiteral("Kísérletek száma (m): 100\n"
+                           "Sávon kívüli trajektóriák (p ± ε): 0 / 1 = 0\n"
+                           "Csebisev-korlát: 0,25\n"
+                           "Normális közelítés: 0,0455"));
     }
 
     // Before the first picture, and at the start of every new interval, nothing is counted.
@@ -208,16 +371,19 @@ private slots:
         scene.demo.SuccessProbability = 0.5;
         scene.demo.Tolerance = 0.1;
         for (const ReadoutLine& l : scene.demo.ReadoutLines())
-            QCOMPARE(l.value, NoValue);
+            for (const QString& v : l.values)
+                QCOMPARE(v, NoValue);
         // Four trajectories, then the next interval: the main trajectory alone is counted.
         Words words({}, Yes); // every trial a success: 1 − 0,5 ≥ ε, outside
         scene.demo.Setup(0.5, 10);
         scene.demo.RunTrajectories(3, {});
-        QVERIFY(Value(scene.demo.ReadoutLines(), "Sávon").startsWith(QStringLiteral("4 / 4")));
+        QCOMPARE(Line(scene.demo.ReadoutLines(), "Sávon"),
+            QStringLiteral("Sávon kívüli trajektóriák (p ± ε): 4 / 4 = 1"));
         scene.demo.NextInterval();
         const Readout lines = scene.demo.ReadoutLines();
         QCOMPARE(Value(lines, "Kísérletek száma"), QStringLiteral("20"));
-        QVERIFY(Value(lines, "Sávon").startsWith(QStringLiteral("1 / 1")));
+        QCOMPARE(Value(lines, "Sávon"), QStringLiteral("1"));
+        QCOMPARE(Value(lines, "Sávon", 1), QStringLiteral("1"));
     }
 
     // The weak law's bound needs the variance of one sample; the Cauchy mean has none, and its
@@ -267,22 +433,26 @@ private slots:
             outside += !(std::fabs(sum / n - centre) < epsilon);
         }
         const Readout lines = scene.demo.ReadoutLines();
-        QCOMPARE(Value(lines, "Mintaelemek száma"), QString::number(n));
-        QVERIFY(Value(lines, "Sávon kívüli").startsWith(QStringLiteral("%1 / 5").arg(outside)));
+        QCOMPARE(
+            Line(lines, "Mintaelemek száma"), QStringLiteral("Mintaelemek száma (m): %1").arg(n));
+        QCOMPARE(Value(lines, "Sávon kívüli"), QString::number(outside));
+        QCOMPARE(Value(lines, "Sávon kívüli", 1), QStringLiteral("5"));
         if (std::isnan(variance)) {
-            QCOMPARE(lines[1].name, QStringLiteral("Sávon kívüli trajektóriák (0 ± ε)"));
-            QCOMPARE(Value(lines, "Csebisev-korlát"),
-                QStringLiteral("nincs, a várható érték nem létezik"));
+            QCOMPARE(lines[1].pattern,
+                QStringLiteral("Sávon kívüli trajektóriák (0 ± ε): %1 / %2 = %3"));
+            QCOMPARE(Line(lines, "Csebisev-korlát"),
+                QStringLiteral("Csebisev-korlát: nincs, a várható érték nem létezik"));
             // P(|mean| ≥ ε) = 1 − 2 arctan(ε) / π for every m.
-            QVERIFY_NEAR(Number(Value(lines, "Valószínűség")),
+            QVERIFY_DECIMALS(Value(lines, "Valószínűség (az átlag is Cauchy-eloszlású): "),
                 1 - 2 * std::atan(epsilon) / std::numbers::pi);
             return;
         }
-        QCOMPARE(lines[1].name, QStringLiteral("Sávon kívüli trajektóriák (μ ± ε)"));
-        QVERIFY_NEAR(Number(Value(lines, "Csebisev-korlát")),
-            std::min(1.0, variance / n / (epsilon * epsilon)));
-        QVERIFY_NEAR(Number(Value(lines, "Normális közelítés")),
-            TwoSidedTail(epsilon * std::sqrt(n / variance)));
+        QCOMPARE(
+            lines[1].pattern, QStringLiteral("Sávon kívüli trajektóriák (μ ± ε): %1 / %2 = %3"));
+        QVERIFY_DECIMALS(
+            Value(lines, "Csebisev-korlát"), std::min(1.0, variance / n / (epsilon * epsilon)));
+        QVERIFY_DECIMALS(
+            Value(lines, "Normális közelítés"), TwoSidedTail(epsilon * std::sqrt(n / variance)));
     }
 
     // Series with their first successes[s] trials succeeding: the final values' mean and
@@ -322,7 +492,7 @@ private slots:
         // Before the first series: the count, no mean or deviation yet.
         Readout lines = scene.demo.ReadoutLines();
         QCOMPARE(Value(lines, "Sorozatok száma"), QStringLiteral("0"));
-        QCOMPARE(lines[1].value, NoValue);
+        QCOMPARE(lines[1].values[0], NoValue);
         Words words(TrialWords(n, successes), No);
         QVERIFY(scene.demo.RunSeries(int32_t(successes.size()), {}));
 
@@ -343,19 +513,19 @@ private slots:
             = std::all_of(finals.begin(), finals.end(), [&](double v) { return v == finals[0]; });
         switch (law) {
         case SeriesRules::Law::Frequency:
-            QVERIFY_NEAR(Number(Value(lines, "A sikerek számának átlaga")), mean);
-            QVERIFY_NEAR(Number(Value(lines, "Elméleti érték (np)")), n * p);
-            QVERIFY_NEAR(Number(Value(lines, "A sikerek számának szórása")), std::sqrt(variance));
-            QVERIFY_NEAR(Number(Value(lines, "Elméleti érték (√")), sigma);
+            QVERIFY_DIGITS(Value(lines, "A sikerek számának átlaga"), mean);
+            QVERIFY_DIGITS(Value(lines, "A sikerek számának átlaga", 1), n * p);
+            QVERIFY_DIGITS(Value(lines, "A sikerek számának szórása"), std::sqrt(variance));
+            QVERIFY_DIGITS(Value(lines, "A sikerek számának szórása", 1), sigma);
             // Series that all ended alike have no spread at all, not a rounding residue.
             if (equal)
                 QCOMPARE(Value(lines, "A sikerek számának szórása"), QStringLiteral("0"));
             break;
         case SeriesRules::Law::Walk:
-            QVERIFY_NEAR(Number(Value(lines, "A végső helyzetek átlaga")), mean);
-            QVERIFY_NEAR(Number(Value(lines, "Elméleti érték (n(2p")), n * (2 * p - 1));
-            QVERIFY_NEAR(Number(Value(lines, "A végső helyzetek szórása")), std::sqrt(variance));
-            QVERIFY_NEAR(Number(Value(lines, "Elméleti érték (2√")), 2 * sigma);
+            QVERIFY_DIGITS(Value(lines, "A végső helyzetek átlaga"), mean);
+            QVERIFY_DIGITS(Value(lines, "A végső helyzetek átlaga", 1), n * (2 * p - 1));
+            QVERIFY_DIGITS(Value(lines, "A végső helyzetek szórása"), std::sqrt(variance));
+            QVERIFY_DIGITS(Value(lines, "A végső helyzetek szórása", 1), 2 * sigma);
             break;
         case SeriesRules::Law::Standardised: {
             // Each value standardised first, then averaged.
@@ -370,9 +540,10 @@ private slots:
                 const double z = (v - n * p) / sigma;
                 zSquares += (z - zMean) * (z - zMean) / count;
             }
-            QVERIFY_NEAR(Number(Value(lines, "A standardizált értékek átlaga")), zMean);
-            QVERIFY_NEAR(
-                Number(Value(lines, "A standardizált értékek szórása")), std::sqrt(zSquares));
+            QVERIFY_DIGITS(Value(lines, "A standardizált értékek átlaga"), zMean);
+            QCOMPARE(Value(lines, "A standardizált értékek átlaga", 1), QStringLiteral("0"));
+            QVERIFY_DIGITS(Value(lines, "A standardizált értékek szórása"), std::sqrt(zSquares));
+            QCOMPARE(Value(lines, "A standardizált értékek szórása", 1), QStringLiteral("1"));
             // The density histogram: share over the class width 1/σ, against φ at every value
             // from the smallest to the largest final value (empty classes included).
             double gap = 0;
@@ -382,7 +553,7 @@ private slots:
                 const double height = (tally.count(c) ? tally[c] : 0) / count * sigma;
                 gap = std::max(gap, std::fabs(height - phi));
             }
-            QVERIFY_NEAR(Number(Value(lines, "Legnagyobb eltérés")), gap);
+            QVERIFY_DIGITS(Value(lines, "Legnagyobb eltérés"), gap);
             break;
         }
         }
@@ -391,7 +562,7 @@ private slots:
         scene.demo.Setup(p, n);
         lines = scene.demo.ReadoutLines();
         QCOMPARE(Value(lines, "Sorozatok száma"), QStringLiteral("0"));
-        QCOMPARE(lines[1].value, NoValue);
+        QCOMPARE(lines[1].values[0], NoValue);
     }
 
     // Before any setup there is nothing to show.
@@ -399,7 +570,8 @@ private slots:
     {
         SeriesDemo demo(SeriesRules::Walk());
         for (const ReadoutLine& l : demo.ReadoutLines())
-            QCOMPARE(l.value, NoValue);
+            for (const QString& v : l.values)
+                QCOMPARE(v, NoValue);
     }
 
     // N0 = 10, p = 0,5 (K = 3 steps); decays[t] nuclei decay in step t + 1 (a word below 2^31
@@ -420,7 +592,8 @@ private slots:
         Scene<DecayDemo> scene(
             { false, PlotFamily::Base::FixedZero, PlotFamily::Base::FixedZero, nullptr });
         for (const ReadoutLine& l : scene.demo.ReadoutLines())
-            QCOMPARE(l.value, NoValue);
+            for (const QString& v : l.values)
+                QCOMPARE(v, NoValue);
         std::deque<uint32_t> words;
         int left = 10;
         for (int d : decays) {
@@ -435,12 +608,12 @@ private slots:
         QCOMPARE(source.taken, int64_t(words.size()));
         const Readout lines = scene.demo.ReadoutLines();
         // ln 2 / (−ln 0,5) is 1 exactly.
-        QCOMPARE(Value(lines, "Elméleti felezési idő"), QStringLiteral("1"));
+        QCOMPARE(Value(lines, "Első lépés", 1), QStringLiteral("1"));
         QCOMPARE(Value(lines, "Első lépés"), halfStep ? QString::number(halfStep) : NoValue);
         const int steps = int(decays.size());
         QCOMPARE(Value(lines, "Lépések száma"), QString::number(steps));
-        QVERIFY_NEAR(Number(Value(lines, "Megmaradt hányad")), left / 10.0);
-        QVERIFY_NEAR(Number(Value(lines, "Várható hányad")), std::pow(0.5, steps));
+        QVERIFY_DECIMALS(Value(lines, "Megmaradt hányad"), left / 10.0);
+        QVERIFY_DECIMALS(Value(lines, "Megmaradt hányad", 1), std::pow(0.5, steps));
     }
 
     void decayHalfLife()
@@ -450,8 +623,7 @@ private slots:
         RandomSetSeed(5);
         scene.demo.Setup({ 0.1667, 1000 });
         const Readout lines = scene.demo.ReadoutLines();
-        QVERIFY_NEAR(
-            Number(Value(lines, "Elméleti felezési idő")), std::log(2.0) / -std::log(1 - 0.1667));
+        QVERIFY_DIGITS(Value(lines, "Első lépés", 1), std::log(2.0) / -std::log(1 - 0.1667));
         QCOMPARE(Value(lines, "Lépések száma"), QStringLiteral("0"));
         QCOMPARE(Value(lines, "Megmaradt hányad"), QStringLiteral("1"));
     }
@@ -477,7 +649,8 @@ private slots:
         QCOMPARE(
             scene.demo.Setup({ McFunction::Square, 0, 1 }), MonteCarloDemo::SetupResult::Drawn);
         for (const ReadoutLine& l : scene.demo.ReadoutLines())
-            QCOMPARE(l.value, NoValue);
+            for (const QString& v : l.values)
+                QCOMPARE(v, NoValue);
         std::deque<uint32_t> words;
         for (int i = 0; i < points; ++i) {
             words.push_back(0x80000000u);
@@ -490,14 +663,18 @@ private slots:
         const double q = double(hits) / points;
         const double se = (M - m) * std::sqrt(q * (1 - q) / points);
         const Readout lines = scene.demo.ReadoutLines();
-        QCOMPARE(Value(lines, "Standard hiba"), ReadoutFourDecimals(se));
+        // All points hit or all missed: no spread, so no standard error to show.
+        if (se == 0)
+            QCOMPARE(Value(lines, "Standard hiba"), NoValue);
+        else
+            QVERIFY_DIGITS(Value(lines, "Standard hiba"), se);
         // The error the window shows, as it shows it.
-        QCOMPARE(lines[1].value, scene.demo.ErrorText().section(QStringLiteral(" = "), 1));
+        QCOMPARE(lines[1].values[0], scene.demo.ErrorText().section(QStringLiteral(" = "), 1));
         const double error = (m + (M - m) * q) - 1.0 / 3;
         if (se == 0)
-            QCOMPARE(lines[2].value, NoValue);
+            QCOMPARE(lines[2].values[0], NoValue);
         else
-            QVERIFY_NEAR(Number(lines[2].value), error / se);
+            QVERIFY_DIGITS(lines[2].values[0], error / se);
     }
 
     // The interval's ends q solve (q̂ − q)² = z² q (1 − q) / n, turned over into 1/q; the
@@ -512,6 +689,10 @@ private slots:
         QTest::newRow("1000 of 3183") << qint64(3183) << qint64(1000) << "igen";
         QTest::newRow("far from 1/pi") << qint64(1000) << qint64(400) << "nem";
         QTest::newRow("a million") << qint64(1000000) << qint64(318310) << "igen";
+        // The upper end 3,14159520 lies just above pi, the lower end 3,14159336 just below
+        // 3,1416: whether pi is inside is read off the ends as shown.
+        QTest::newRow("upper end just above pi") << qint64(81) << qint64(34) << "igen";
+        QTest::newRow("lower end within 10^-4 above pi") << qint64(521) << qint64(145) << "igen";
     }
     void piInterval()
     {
@@ -531,9 +712,21 @@ private slots:
         demo.DropCount = drops;
         demo.CrossCount = crossings;
         const Readout lines = demo.ReadoutLines();
-        QCOMPARE(Value(lines, "95 %-os intervallum"),
-            QStringLiteral("[%1; %2]").arg(ReadoutFourDecimals(low), ReadoutFourDecimals(high)));
+        // The ends as shown: four decimals at most, rounded outward, so the shown interval
+        // holds the computed one.
+        const QString shown = Line(lines, "95 %-os intervallum");
+        const double shownLow = Number(Value(lines, "95 %-os intervallum"));
+        const double shownHigh = Number(Value(lines, "95 %-os intervallum", 1));
+        QCOMPARE(shown,
+            QStringLiteral("95 %-os intervallum π-re: [%1; %2]")
+                .arg(Value(lines, "95 %-os intervallum"), Value(lines, "95 %-os intervallum", 1)));
+        for (double end : { shownLow, shownHigh })
+            QVERIFY2(std::fabs(end * 1e4 - std::round(end * 1e4)) < 1e-6, qPrintable(shown));
+        QVERIFY2(shownLow <= low && low - shownLow < 1e-4, qPrintable(shown));
+        QVERIFY2(high <= shownHigh && shownHigh - high < 1e-4, qPrintable(shown));
         QCOMPARE(Value(lines, "π benne van"), piInside);
+        QCOMPARE(piInside == QStringLiteral("igen"),
+            shownLow <= std::numbers::pi && std::numbers::pi <= shownHigh);
     }
 
     void piIntervalWithoutACrossing()
@@ -544,7 +737,8 @@ private slots:
         BuffonDemo demo;
         demo.DropCount = 20;
         for (const ReadoutLine& l : demo.ReadoutLines())
-            QCOMPARE(l.value, NoValue);
+            for (const QString& v : l.values)
+                QCOMPARE(v, NoValue);
     }
 
     // Dn over the columns against every element compared with every column's abscissa.
@@ -565,8 +759,7 @@ private slots:
         QFETCH(QList<double>, batches);
         Scene<StatisticsDemo> scene;
         for (const ReadoutLine& l : scene.demo.ReadoutLines())
-            if (!l.name.startsWith(QStringLiteral("Kolmogorov")))
-                QCOMPARE(l.value, NoValue);
+            QCOMPARE(l.values[0], NoValue);
         scene.demo.Setup({ law });
         Readout lines = scene.demo.ReadoutLines();
         QCOMPARE(Value(lines, "Mintaelemek száma"), QStringLiteral("0"));
@@ -588,9 +781,9 @@ private slots:
         }
         lines = scene.demo.ReadoutLines();
         QCOMPARE(Value(lines, "Mintaelemek száma"), QString::number(sample.size()));
-        QVERIFY_NEAR(Number(Value(lines, "Legnagyobb eltérés")), gap);
-        QVERIFY_NEAR(Number(Value(lines, "√n · Dn")), std::sqrt(double(sample.size())) * gap);
-        QCOMPARE(Value(lines, "Kolmogorov"), QStringLiteral("1,36"));
+        QVERIFY_DECIMALS(Value(lines, "Legnagyobb eltérés"), gap);
+        QVERIFY_DIGITS(Value(lines, "√n · Dn"), std::sqrt(double(sample.size())) * gap);
+        QCOMPARE(Value(lines, "√n · Dn", 1), QStringLiteral("1,36"));
     }
 
     // Samples whose largest gap lies at an end of the plot: Cauchy elements all left of −4 (the
@@ -623,10 +816,11 @@ private slots:
         QCOMPARE(source.taken, int64_t(words.size()));
         QVERIFY(scene.demo.SampleValue < t.front() || scene.demo.SampleValue > t.back());
         // The columns' ends lie within a column's width of ±4 (Cauchy) or of 4 (exponential).
-        const double gap = Number(Value(scene.demo.ReadoutLines(), "Legnagyobb eltérés"));
+        const QString gapText = Value(scene.demo.ReadoutLines(), "Legnagyobb eltérés");
+        const double gap = Number(gapText);
         const double end = law == StatisticsSettings::Law::Cauchy ? t.front() : t.back();
         const double f = TrueDistribution(law, end);
-        QVERIFY_NEAR(gap, law == StatisticsSettings::Law::Cauchy ? 1 - f : f);
+        QVERIFY_DECIMALS(gapText, law == StatisticsSettings::Law::Cauchy ? 1 - f : f);
         QVERIFY(std::fabs(gap - expected) < 0.01);
     }
 
@@ -648,7 +842,7 @@ private slots:
         }
         const double expected = std::max(below, 1 - above);
         QVERIFY(expected > 0.7 && expected < 0.76);
-        QVERIFY_NEAR(Number(Value(scene.demo.ReadoutLines(), "Legnagyobb eltérés")), expected);
+        QVERIFY_DECIMALS(Value(scene.demo.ReadoutLines(), "Legnagyobb eltérés"), expected);
     }
 };
 
