@@ -388,7 +388,7 @@ double WeakLawDemo::Variance() const
 
 QString WeakLawDemo::CountName() const
 {
-    return QStringLiteral("Mintaelemek");
+    return QCoreApplication::translate("LargeNumbers", "Mintaelemek");
 }
 
 QString WeakLawDemo::CentreName() const
