@@ -463,10 +463,11 @@ void LawWindow::PlaceTitle()
     // Centred, 1.2 times its design width. On a narrow screen (a 1024-pixel projector) the
     // centred title can run into an information panel of the top-left corner: then the title
     // is centred in the room right of the panels, so both stay whole and readable.
+    // A translated title longer than the design's gets a box as wide as its text.
     const int w = width();
-    const int titleWidth = int(1.2 * config_.titleDesignWidth);
-    QRect box(int((w - titleWidth) * 0.5), 16, titleWidth, 41);
     const int textWidth = title_->fontMetrics().horizontalAdvance(title_->text());
+    const int titleWidth = std::max(int(1.2 * config_.titleDesignWidth), textWidth + 2);
+    QRect box(int((w - titleWidth) * 0.5), 16, titleWidth, 41);
     const auto textSpan = [&](const QRect& r) {
         const int left = r.left() + (r.width() - textWidth) / 2;
         return QRect(left, r.top(), textWidth, r.height());

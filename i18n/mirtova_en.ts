@@ -43,7 +43,7 @@
     </message>
     <message>
         <source>Val. szint</source>
-        <translation>Prob. level</translation>
+        <translation>Line at p</translation>
     </message>
     <message>
         <source>valószínűség</source>
@@ -59,19 +59,19 @@
     </message>
     <message>
         <source>A valószínűség 1-nél kisebb pozitív szám!</source>
-        <translation>The probability is a positive number less than 1!</translation>
+        <translation>The probability must be a positive number less than 1!</translation>
     </message>
     <message>
         <source>Az epszilon pozítív szám!</source>
-        <translation>Epsilon is a positive number!</translation>
+        <translation>Epsilon must be a positive number!</translation>
     </message>
     <message>
         <source>Az intervallum hossza egész szám!</source>
-        <translation>The interval length is a whole number!</translation>
+        <translation>The interval length must be a whole number!</translation>
     </message>
     <message>
         <source>Az intervallum hossza 10 és 1000 között lehet!</source>
-        <translation>The interval length is between 10 and 1000!</translation>
+        <translation>The interval length must be between 10 and 1000!</translation>
     </message>
     <message>
         <source>Leejtések száma = </source>
@@ -79,11 +79,11 @@
     </message>
     <message>
         <source>Vonalra esések száma = </source>
-        <translation>Hits on a line = </translation>
+        <translation>Crossings = </translation>
     </message>
     <message>
         <source>A kettő aránya = </source>
-        <translation>Their ratio = </translation>
+        <translation>Drops / crossings (≈ π) = </translation>
     </message>
     <message>
         <source>Eltérés = </source>
@@ -111,11 +111,11 @@
     </message>
     <message>
         <source>Vonalra esések száma</source>
-        <translation>Hits on a line</translation>
+        <translation>Crossings</translation>
     </message>
     <message>
         <source>A kettő aránya</source>
-        <translation>Their ratio</translation>
+        <translation>Drops / crossings (≈ π)</translation>
     </message>
     <message>
         <source>Eltérés</source>
@@ -123,7 +123,7 @@
     </message>
     <message>
         <source>A k értéke pozitív egész!</source>
-        <translation>k is a positive whole number!</translation>
+        <translation>k must be a positive whole number!</translation>
     </message>
     <message>
         <source>A bomlás valószínűsége ennyi atommaghoz túl kicsi: a szimuláció túl sokáig tartana!</source>
@@ -151,11 +151,11 @@
     </message>
     <message>
         <source>A kísérletek száma 10 és 100000 közötti egész!</source>
-        <translation>The number of trials is a whole number from 10 to 100000!</translation>
+        <translation>The number of nuclei must be a whole number from 10 to 100000!</translation>
     </message>
     <message>
         <source>Gyakoriság eloszlása</source>
-        <translation>Distribution of frequencies</translation>
+        <translation>Distribution of the number of successes</translation>
     </message>
     <message>
         <source>kísérletek száma</source>
@@ -163,7 +163,7 @@
     </message>
     <message>
         <source>A kísérletek száma 5 és 1000 közötti egész!</source>
-        <translation>The number of trials is a whole number from 5 to 1000!</translation>
+        <translation>The number of trials must be a whole number from 5 to 1000!</translation>
     </message>
     <message>
         <source>k darab sorozat</source>
@@ -191,11 +191,11 @@
     </message>
     <message>
         <source>k trajektória</source>
-        <translation>k trajectories</translation>
+        <translation>k sample paths</translation>
     </message>
     <message>
         <source>A k értéke 1-nél nagyobb egész!</source>
-        <translation>k is a whole number greater than 1!</translation>
+        <translation>k must be a whole number greater than 1!</translation>
     </message>
     <message>
         <source>Moivre–Laplace-tétel</source>
@@ -207,7 +207,7 @@
     </message>
     <message>
         <source>k darab kísérlet</source>
-        <translation>k trials</translation>
+        <translation>Throw k points</translation>
     </message>
     <message>
         <source>függvény</source>
@@ -235,15 +235,15 @@
     </message>
     <message>
         <source>Az alsó végpont kisebb mint a felső!</source>
-        <translation>The lower limit is less than the upper one!</translation>
+        <translation>The lower limit must be less than the upper one!</translation>
     </message>
     <message>
         <source>A matematikai statisztika alaptörvénye</source>
-        <translation>Fundamental theorem of statistics</translation>
+        <translation>Fundamental theorem of statistics (Glivenko–Cantelli)</translation>
     </message>
     <message>
         <source>k új mintaelem</source>
-        <translation>k new elements</translation>
+        <translation>Add k values</translation>
     </message>
     <message>
         <source>Mintaelemek száma</source>
@@ -255,7 +255,7 @@
     </message>
     <message>
         <source>Várható érték</source>
-        <translation>Expectation</translation>
+        <translation>Expected value</translation>
     </message>
     <message>
         <source>Binomiális eloszlás</source>
@@ -283,43 +283,43 @@
     </message>
     <message>
         <source>y tengely: [-h,h]</source>
-        <translation>y axis: [-h; h]</translation>
+        <translation>y axis: [-h, h]</translation>
     </message>
     <message>
         <source>Az epszilon pozitív szám!</source>
-        <translation>Epsilon is a positive number!</translation>
+        <translation>Epsilon must be a positive number!</translation>
     </message>
     <message>
         <source>Az intervallum hossza 10 és 1000000 közötti egész!</source>
-        <translation>The interval length is a whole number from 10 to 1000000!</translation>
+        <translation>The interval length must be a whole number from 10 to 1000000!</translation>
     </message>
     <message>
         <source>Az a értéke kisebb mint b!</source>
-        <translation>a is less than b!</translation>
+        <translation>a must be less than b!</translation>
     </message>
     <message>
         <source>A lambda pozitív szám!</source>
-        <translation>Lambda is a positive number!</translation>
+        <translation>Lambda must be a positive number!</translation>
     </message>
     <message>
         <source>A szigma pozitív szám!</source>
-        <translation>Sigma is a positive number!</translation>
+        <translation>Sigma must be a positive number!</translation>
     </message>
     <message>
         <source>Az m tetszőleges szám!</source>
-        <translation>m is any number!</translation>
+        <translation>m must be a number!</translation>
     </message>
     <message>
         <source>A p értéke 1-nél kisebb pozitív szám!</source>
-        <translation>p is a positive number less than 1!</translation>
+        <translation>p must be a positive number less than 1!</translation>
     </message>
     <message>
         <source>Az r értéke 2 és 10 közötti egész!</source>
-        <translation>r is a whole number from 2 to 10!</translation>
+        <translation>r must be a whole number from 2 to 10!</translation>
     </message>
     <message>
         <source>A h értéke pozitív szám!</source>
-        <translation>h is a positive number!</translation>
+        <translation>h must be a positive number!</translation>
     </message>
     <message>
         <source>minta:</source>
@@ -327,7 +327,7 @@
     </message>
     <message>
         <source>A mintaelemek száma pozitív egész!</source>
-        <translation>The sample size is a positive whole number!</translation>
+        <translation>The sample size must be a positive whole number!</translation>
     </message>
     <message>
         <source>mintaelemek száma =</source>
@@ -379,7 +379,7 @@
     </message>
     <message>
         <source>Az n értéke pozitív egész!</source>
-        <translation>n is a positive whole number!</translation>
+        <translation>n must be a positive whole number!</translation>
     </message>
     <message>
         <source>Binomiális eloszlású minta elemszáma = </source>
@@ -391,11 +391,11 @@
     </message>
     <message>
         <source>A lambda értéke pozitív szám!</source>
-        <translation>Lambda is a positive number!</translation>
+        <translation>Lambda must be a positive number!</translation>
     </message>
     <message>
         <source>A lambda értéke legfeljebb 1000000000 lehet!</source>
-        <translation>Lambda is at most 1000000000!</translation>
+        <translation>Lambda must be at most 1000000000!</translation>
     </message>
     <message>
         <source>Poisson-eloszlású minta elemszáma = </source>
@@ -423,15 +423,15 @@
     </message>
     <message>
         <source>Az N értéke pozitív egész!</source>
-        <translation>N is a positive whole number!</translation>
+        <translation>N must be a positive whole number!</translation>
     </message>
     <message>
         <source>Az M értéke N-től kisebb pozitív egész!</source>
-        <translation>M is a positive whole number less than N!</translation>
+        <translation>M must be a positive whole number less than N!</translation>
     </message>
     <message>
         <source>Az n értéke N-től kisebb pozitív egész!</source>
-        <translation>n is a positive whole number less than N!</translation>
+        <translation>n must be a positive whole number less than N!</translation>
     </message>
     <message>
         <source>Hipergeometrikus eloszlású minta elemszáma = </source>
@@ -443,7 +443,7 @@
     </message>
     <message>
         <source>A p értéke nem lehet kisebb 0,0000001-nél!</source>
-        <translation>p cannot be less than 0.0000001!</translation>
+        <translation>p must not be less than 0.0000001!</translation>
     </message>
     <message>
         <source>Geometriai eloszlású minta elemszáma = </source>
@@ -455,11 +455,11 @@
     </message>
     <message>
         <source>Az a értéke egy szám!</source>
-        <translation>a is a number!</translation>
+        <translation>a must be a number!</translation>
     </message>
     <message>
         <source>A b értéke a-nál nagyobb szám!</source>
-        <translation>b is a number greater than a!</translation>
+        <translation>b must be a number greater than a!</translation>
     </message>
     <message>
         <source>Egyenletes eloszlású minta elemszáma = </source>
@@ -471,11 +471,11 @@
     </message>
     <message>
         <source>Az m értéke egy szám!</source>
-        <translation>m is a number!</translation>
+        <translation>m must be a number!</translation>
     </message>
     <message>
         <source>A szigma értéke pozitív szám!</source>
-        <translation>Sigma is a positive number!</translation>
+        <translation>Sigma must be a positive number!</translation>
     </message>
     <message>
         <source>Normális eloszlású minta elemszáma = </source>
@@ -491,7 +491,7 @@
     </message>
     <message>
         <source>Az n pozitív egész!</source>
-        <translation>n is a positive whole number!</translation>
+        <translation>n must be a positive whole number!</translation>
     </message>
     <message>
         <source>Gamma eloszlású minta elemszáma = </source>
@@ -511,15 +511,15 @@
     </message>
     <message>
         <source>Student eloszlású minta elemszáma = </source>
-        <translation>Student sample, size = </translation>
+        <translation>Student&apos;s t sample, size = </translation>
     </message>
     <message>
         <source>A Student eloszlású minta a vágólapon van!</source>
-        <translation>The Student sample is on the clipboard!</translation>
+        <translation>The Student&apos;s t sample is on the clipboard!</translation>
     </message>
     <message>
         <source>Az m pozitív egész!</source>
-        <translation>m is a positive whole number!</translation>
+        <translation>m must be a positive whole number!</translation>
     </message>
     <message>
         <source>F(n,m)-eloszlású minta elemszáma = </source>
@@ -543,7 +543,11 @@
     </message>
     <message>
         <source>A véletlen mag 0 és 4294967295 közötti egész szám, csak számjegyekkel!</source>
-        <translation>The random seed is a whole number from 0 to 4294967295, digits only!</translation>
+        <translation>The random seed must be a whole number from 0 to 4294967295, digits only!</translation>
+    </message>
+    <message>
+        <source>Student</source>
+        <translation>Student&apos;s t</translation>
     </message>
 </context>
 <context>
@@ -561,7 +565,7 @@
     <name>LargeNumbers</name>
     <message>
         <source>Trajektóriák száma: </source>
-        <translation>Trajectories: </translation>
+        <translation>Sample paths: </translation>
     </message>
     <message>
         <source>Csebisev-korlát: %1</source>
@@ -612,7 +616,7 @@
     </message>
     <message>
         <source>Mérőszámok</source>
-        <translation>Measures</translation>
+        <translation>Readout</translation>
     </message>
     <message>
         <source>Szünet</source>
@@ -632,7 +636,7 @@
     </message>
     <message>
         <source>Folytatás</source>
-        <translation>Continue</translation>
+        <translation>Resume</translation>
     </message>
     <message>
         <source>Sebesség</source>
@@ -713,7 +717,7 @@
     </message>
     <message>
         <source>Szünet (F5: folytatás, F6: egy lépés)</source>
-        <translation>Paused (F5: continue, F6: one step)</translation>
+        <translation>Paused (F5: resume, F6: one step)</translation>
     </message>
     <message>
         <source>Sebesség: %1 (F5: szünet)</source>
@@ -812,7 +816,7 @@
     </message>
     <message>
         <source>Egyenletes eloszlás [0;1] intervallumon</source>
-        <translation>Uniform distribution on [0; 1]</translation>
+        <translation>Uniform distribution on [0, 1]</translation>
     </message>
     <message>
         <source>Exponenciális eloszlás (lambda = 1)</source>
@@ -842,32 +846,24 @@
 <context>
     <name>WeakLawWindow</name>
     <message>
-        <source>Egyenletes eloszlás [</source>
-        <translation>Uniform distribution [</translation>
-    </message>
-    <message>
-        <source>Exponenciális eloszlás (lambda=</source>
-        <translation>Exponential distribution (lambda=</translation>
-    </message>
-    <message>
-        <source>Normális eloszlás (m=</source>
-        <translation>Normal distribution (m=</translation>
-    </message>
-    <message>
-        <source>; szigma=</source>
-        <translation>; sigma=</translation>
-    </message>
-    <message>
-        <source>Binomiális eloszlás (r rend=</source>
-        <translation>Binomial distribution (order r=</translation>
-    </message>
-    <message>
-        <source>; p paraméter=</source>
-        <translation>; parameter p=</translation>
-    </message>
-    <message>
         <source>Standard Cauchy eloszlás</source>
         <translation>Standard Cauchy distribution</translation>
+    </message>
+    <message>
+        <source>Egyenletes eloszlás [%1; %2] intervallumon</source>
+        <translation>Uniform distribution on [%1, %2]</translation>
+    </message>
+    <message>
+        <source>Exponenciális eloszlás (lambda=%1)</source>
+        <translation>Exponential distribution (lambda=%1)</translation>
+    </message>
+    <message>
+        <source>Normális eloszlás (m=%1; szigma=%2)</source>
+        <translation>Normal distribution (m=%1, sigma=%2)</translation>
+    </message>
+    <message>
+        <source>Binomiális eloszlás (r rend=%1; p paraméter=%2)</source>
+        <translation>Binomial distribution (number of trials r=%1, p=%2)</translation>
     </message>
 </context>
 <context>
@@ -902,7 +898,7 @@ Options:
   --seed N         Starts the random numbers from the seed N instead of the clock
                    (a whole number from 0 to 4294967295): the same seed and the same
                    clicks give the same pictures and samples.
-  --lang hu|en     The program&apos;s language: Hungarian (hu) or English (en); wins over
+  --lang hu|en     The program&apos;s language: Hungarian (hu) or English (en); overrides
                    the choice of the right-click menu&apos;s &quot;Nyelv / Language&quot;.
 
 The program&apos;s windows appear on the screen; F1 or the &quot;Description&quot; button opens the description.
@@ -918,7 +914,7 @@ The list of options: mirtova --help
     </message>
     <message>
         <source>A mag 0 és 4294967295 közötti egész szám (csak számjegyek).</source>
-        <translation>The seed is a whole number from 0 to 4294967295 (digits only).</translation>
+        <translation>The seed must be a whole number from 0 to 4294967295 (digits only).</translation>
     </message>
     <message>
         <source>a --lang kapcsoló után meg kell adni a nyelvet: hu (magyar) vagy en (angol).</source>

@@ -136,9 +136,9 @@ std::optional<WeakLawDialogSettings> WeakLawSettingsDialog::Check()
     WeakLawSettings& d = s.law;
     if (UniformChoice->isChecked()) {
         d.law = Law::Uniform;
-        DistributionText = QCoreApplication::translate("WeakLawWindow", "Egyenletes eloszlás [")
-            + UniformAField->text() + QStringLiteral("; ") + UniformBField->text()
-            + QStringLiteral("] intervallumon");
+        DistributionText = QCoreApplication::translate(
+            "WeakLawWindow", "Egyenletes eloszlás [%1; %2] intervallumon")
+                               .arg(UniformAField->text(), UniformBField->text());
         const bool read
             = Checks::ReadReal(UniformAField, d.a) && Checks::ReadReal(UniformBField, d.b);
         c.Result(read && d.a < d.b, QT_TRANSLATE_NOOP("Frame", "Az a értéke kisebb mint b!"));
@@ -146,17 +146,17 @@ std::optional<WeakLawDialogSettings> WeakLawSettingsDialog::Check()
     if (ExponentialChoice->isChecked()) {
         d.law = Law::Exponential;
         DistributionText
-            = QCoreApplication::translate("WeakLawWindow", "Exponenciális eloszlás (lambda=")
-            + ExponentialLambdaField->text() + QStringLiteral(")");
+            = QCoreApplication::translate("WeakLawWindow", "Exponenciális eloszlás (lambda=%1)")
+                  .arg(ExponentialLambdaField->text());
         c.Real(
             ExponentialLambdaField, d.lambda, [](double l) { return l > 0; },
             QT_TRANSLATE_NOOP("Frame", "A lambda pozitív szám!"));
     }
     if (NormalChoice->isChecked()) {
         d.law = Law::Normal;
-        DistributionText = QCoreApplication::translate("WeakLawWindow", "Normális eloszlás (m=")
-            + NormalMeanField->text() + QCoreApplication::translate("WeakLawWindow", "; szigma=")
-            + NormalSigmaField->text() + QStringLiteral(")");
+        DistributionText
+            = QCoreApplication::translate("WeakLawWindow", "Normális eloszlás (m=%1; szigma=%2)")
+                  .arg(NormalMeanField->text(), NormalSigmaField->text());
         c.Real(
             NormalSigmaField, d.sigma, [](double v) { return v > 0; },
             QT_TRANSLATE_NOOP("Frame", "A szigma pozitív szám!"));
@@ -166,11 +166,9 @@ std::optional<WeakLawDialogSettings> WeakLawSettingsDialog::Check()
     }
     if (BinomialChoice->isChecked()) {
         d.law = Law::Binomial;
-        DistributionText
-            = QCoreApplication::translate("WeakLawWindow", "Binomiális eloszlás (r rend=")
-            + BinomialRField->text()
-            + QCoreApplication::translate("WeakLawWindow", "; p paraméter=")
-            + BinomialPField->text() + QStringLiteral(")");
+        DistributionText = QCoreApplication::translate(
+            "WeakLawWindow", "Binomiális eloszlás (r rend=%1; p paraméter=%2)")
+                               .arg(BinomialRField->text(), BinomialPField->text());
         c.Real(
             BinomialPField, d.p, [](double p) { return p > 0 && p < 1; },
             QT_TRANSLATE_NOOP("Frame", "A p értéke 1-nél kisebb pozitív szám!"));

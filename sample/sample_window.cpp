@@ -143,7 +143,7 @@ SampleWindow::SampleWindow()
 
     AddLabel("n =", 156, 194, 475);
     StudentNField = AddEdit("StudentNField", 200, 472, "1");
-    StudentButton = AddButton("StudentButton", "Student", 472);
+    StudentButton = AddButton("StudentButton", QT_TRANSLATE_NOOP("Frame", "Student"), 472);
 
     AddLabel("n =", 156, 194, 515);
     FNField = AddEdit("FNField", 200, 512, "1");

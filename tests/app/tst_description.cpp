@@ -445,8 +445,25 @@ private slots:
         QVERIFY(entryFile.open(QIODevice::ReadOnly));
         const QString text = QString::fromUtf8(entryFile.readAll());
         for (const char* line : { "Name=Mirtova", "Icon=mirtova", "Exec=mirtova",
-                 "Categories=Education;Science;Math;", "Comment=A valószínűségszámítás" })
+                 "Categories=Education;Science;Math;", "Comment=A valószínűségszámítás",
+                 "Comment[en]=Demonstrate the laws of probability", "Keywords[en]=probability;" })
             QVERIFY2(text.contains(QString::fromUtf8(line)), line);
+
+        // The manual pages: English where man looks first, Hungarian for a Hungarian locale.
+        const QString man = prefix + QStringLiteral("/" MIRTOVA_INSTALL_MANDIR);
+        const std::pair<const char*, const char*> pages[]
+            = { { "/man1/mirtova.1.gz", ".SH OPTIONS" },
+                  { "/hu/man1/mirtova.1.gz", ".SH KAPCSOLÓK" } };
+        for (const auto& [page, heading] : pages) {
+            QProcess gunzip;
+            gunzip.start(
+                QStringLiteral("gzip"), { QStringLiteral("-dc"), man + QString::fromUtf8(page) });
+            QVERIFY(gunzip.waitForFinished(30000));
+            QVERIFY2(gunzip.exitCode() == 0, page);
+            const QString source = QString::fromUtf8(gunzip.readAllStandardOutput());
+            QVERIFY2(source.contains(QString::fromUtf8(heading)), page);
+            QVERIFY2(source.contains(QStringLiteral("\\-\\-lang")), page);
+        }
 
         // The icon theme: the scalable picture and each PNG size, which the windows show too.
         const QString hicolor = share + QStringLiteral("/icons/hicolor");

@@ -1,6 +1,9 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
-// The program in English: every window, dialog, menu and message shows no Hungarian letter or
-// word (the language dialog's own bilingual texts aside).
+// The program in English: every window, dialog, menu, message, readout, counter and report shows
+// no Hungarian text (the language dialog's own bilingual texts aside). A text counts as Hungarian
+// when it has a Hungarian letter or a common Hungarian word, when it or one of its lines is a
+// Hungarian source text of the translation file, or when it has a word that only the Hungarian
+// side of that file uses.
 #include "app/language_choice.h"
 #include "app/main_menu.h"
 #include "app/seed_dialog.h"
@@ -21,10 +24,16 @@
 #include <QAccessible>
 #include <QClipboard>
 #include <QContextMenuEvent>
+#include <QFile>
 #include <QLabel>
+#include <QLineEdit>
 #include <QMenu>
+#include <QPlainTextEdit>
+#include <QPushButton>
 #include <QRegularExpression>
+#include <QSet>
 #include <QTimer>
+#include <QXmlStreamReader>
 
 namespace {
 // Texts meant to be read in both languages.
@@ -34,7 +43,7 @@ const QStringList Bilingual = { QStringLiteral("Nyelv / Language"),
                    "The language applies from the next start of the program.") };
 
 // The Hungarian letters, and words common in the program's Hungarian texts.
-bool LooksHungarian(const QString& text)
+bool HasHungarianWord(const QString& text)
 {
     static const QRegularExpression hungarian(
         QStringLiteral(
@@ -42,8 +51,80 @@ bool LooksHungarian(const QString& text)
             "törvény|törvénye|nem|igen|mag|szint|sorozat|szigma|epszilon|intervallum|vágólapon|"
             "kísérlet|trajektória|hossza|pozitív|lépés|Kilépés|Mégse|Sebesség|Szünet)\\b"),
         QRegularExpression::CaseInsensitiveOption | QRegularExpression::UseUnicodePropertiesOption);
-    return !Bilingual.contains(text) && hungarian.match(text).hasMatch();
+    return hungarian.match(text).hasMatch();
 }
+
+// The Hungarian side of the translation file: every source text that has an English text of its
+// own (whole and line by line), and the words of three letters or more that occur in some source
+// text and in no English one.
+class HungarianSources {
+public:
+    bool Load(const QString& path)
+    {
+        QFile file(path);
+        if (!file.open(QIODevice::ReadOnly))
+            return false;
+        QXmlStreamReader xml(&file);
+        QString source;
+        QSet<QString> sourceWords, englishWords;
+        while (!xml.atEnd()) {
+            if (xml.readNext() != QXmlStreamReader::StartElement)
+                continue;
+            if (xml.name() == QLatin1String("source")) {
+                source = xml.readElementText();
+            } else if (xml.name() == QLatin1String("translation")) {
+                const QString english = xml.readElementText();
+                if (english != source) {
+                    texts_.insert(source.trimmed());
+                    for (const QString& line : source.split(QLatin1Char('\n')))
+                        if (!line.trimmed().isEmpty())
+                            texts_.insert(line.trimmed());
+                }
+                sourceWords.unite(Words(source));
+                englishWords.unite(Words(english));
+            }
+        }
+        for (const QString& b : Bilingual)
+            englishWords.unite(Words(b));
+        words_ = sourceWords - englishWords;
+        if (xml.hasError())
+            qWarning("%s: %s", qPrintable(path), qPrintable(xml.errorString()));
+        return !xml.hasError();
+    }
+    int TextCount() const { return int(texts_.size()); }
+    int WordCount() const { return int(words_.size()); }
+
+    // The part of `text` that is Hungarian (empty when none).
+    QString HungarianIn(const QString& text) const
+    {
+        if (Bilingual.contains(text))
+            return {};
+        if (texts_.contains(text.trimmed()))
+            return text;
+        for (const QString& line : text.split(QLatin1Char('\n'))) {
+            if (HasHungarianWord(line) || texts_.contains(line.trimmed()))
+                return line;
+            for (const QString& word : Words(line))
+                if (words_.contains(word))
+                    return QStringLiteral("%1 (in \"%2\")").arg(word, line);
+        }
+        return {};
+    }
+
+private:
+    static QSet<QString> Words(const QString& text)
+    {
+        static const QRegularExpression word(
+            QStringLiteral("\\p{L}{3,}"), QRegularExpression::UseUnicodePropertiesOption);
+        QSet<QString> words;
+        for (const QRegularExpressionMatch& m : word.globalMatch(text))
+            words.insert(m.captured().toLower());
+        return words;
+    }
+
+    QSet<QString> texts_;
+    QSet<QString> words_;
+};
 
 QString Spoken(QWidget* w)
 {
@@ -74,15 +155,6 @@ QStringList TextsOf(QMenu* menu)
             texts << TextsOf(a->menu());
     }
     return texts;
-}
-
-QStringList Hungarian(const QStringList& texts)
-{
-    QStringList found;
-    for (const QString& t : texts)
-        if (LooksHungarian(t))
-            found << t;
-    return found;
 }
 
 // Opens the window's right-click menu at `at` and returns its texts (submenus included).
@@ -121,9 +193,27 @@ const char* const WindowNames[] = { "MainMenu", "BernoulliWindow", "BernoulliSet
 
 class TestEnglish : public QObject {
     Q_OBJECT
+    HungarianSources sources;
+
+    bool LooksHungarian(const QString& text) const { return !sources.HungarianIn(text).isEmpty(); }
+    // The Hungarian parts of `texts`.
+    QStringList Hungarian(const QStringList& texts) const
+    {
+        QStringList found;
+        for (const QString& t : texts) {
+            const QString part = sources.HungarianIn(t);
+            if (!part.isEmpty())
+                found << part;
+        }
+        return found;
+    }
+
 private slots:
     void initTestCase()
     {
+        QVERIFY(sources.Load(QStringLiteral(MIRTOVA_TS_FILE)));
+        QVERIFY(sources.TextCount() > 150);
+        QVERIFY(sources.WordCount() > 150);
         UseLanguage(Language::English);
         EnsureProgramWindows();
     }
@@ -140,6 +230,12 @@ private slots:
         QTest::newRow("English") << "Drop needle k times" << false;
         QTest::newRow("formula") << "f(x) = sin(x)" << false;
         QTest::newRow("bilingual") << "Nyelv / Language…" << false;
+        // Hungarian without a Hungarian letter: words only the Hungarian texts use.
+        QTest::newRow("readout name") << "Mintaelemek (m)" << true;
+        QTest::newRow("glued fragment") << "Uniform distribution [0; 1] intervallumon" << true;
+        QTest::newRow("one line of several") << "Trials (m): 500\nMintaelemek (m): 500" << true;
+        QTest::newRow("English readout") << "Sample size (m): 500\nChebyshev bound: 0.25" << false;
+        QTest::newRow("English report header") << "Normal sample, size = 10" << false;
     }
     void theCheckSeesHungarian()
     {
@@ -233,7 +329,7 @@ private slots:
         } else {
             QTRY_COMPARE(script.Messages(),
                 QStringList {
-                    QStringLiteral("The probability is a positive number less than 1!") });
+                    QStringLiteral("The probability must be a positive number less than 1!") });
         }
     }
 
@@ -265,6 +361,95 @@ private slots:
             QCOMPARE(QString(english[i]).replace(QLatin1Char('.'), QLatin1Char(',')), hungarian[i]);
         }
         QCOMPARE(fractions, 10);
+    }
+
+    // Every law window after a setup with the dialog's defaults (each distribution of the
+    // dialogs that offer several) and a press of each of its other buttons, with the readout on
+    // show: its title, panels, counters, readout and the description of the distribution.
+    void lawWindowsAfterARunAreEnglish_data()
+    {
+        QTest::addColumn<int>("law");
+        QTest::addColumn<QStringList>("fields");
+        const std::vector<LawWindow*> laws = LawWindows();
+        for (int i = 0; i < int(laws.size()); ++i) {
+            const QString name = laws[i]->objectName();
+            if (laws[i] == Windows.WeakLaw) {
+                for (const char* choice : { "BinomialChoice", "UniformChoice", "ExponentialChoice",
+                         "NormalChoice", "CauchyChoice" })
+                    QTest::addRow("%s %s", qPrintable(name), choice)
+                        << i << QStringList { QString::fromLatin1(choice) };
+            } else if (laws[i] == Windows.Statistics) {
+                for (const char* choice :
+                    { "BinomialChoice", "UniformChoice", "ExponentialChoice", "CauchyChoice" })
+                    QTest::addRow("%s %s", qPrintable(name), choice)
+                        << i << QStringList { QString::fromLatin1(choice) };
+            } else {
+                QTest::newRow(qPrintable(name)) << i << QStringList();
+            }
+        }
+    }
+    void lawWindowsAfterARunAreEnglish()
+    {
+        QFETCH(int, law);
+        QFETCH(QStringList, fields);
+        LawWindow* w = LawWindows()[law];
+        LawWindow::ShowReadout(true);
+        w->show();
+        QVERIFY(QTest::qWaitForWindowExposed(w));
+        ModalScript script;
+        const QString before = w->ReadoutPanel()->text();
+        if (auto* setup = w->findChild<QPushButton*>(QStringLiteral("SetupButton"))) {
+            script.OnModal([&fields](QWidget* d) { FillFields(d, fields); });
+            QVERIFY(Click(setup));
+            QCOMPARE(script.PendingActions(), 0);
+        }
+        if (w->KField()) // enough needles for a crossing, few sample paths and series
+            TypeInto(
+                w->KField(), w == Windows.Buffon ? QStringLiteral("300") : QStringLiteral("3"));
+        for (QPushButton* b : w->findChildren<QPushButton*>()) {
+            const QString name = b->objectName();
+            if (name != QLatin1String("SetupButton") && name != QLatin1String("BackButton")
+                && name != QLatin1String("ExitButton") && b->isVisible() && b->isEnabled())
+                QVERIFY2(Click(b), qPrintable(name));
+        }
+        QCoreApplication::processEvents();
+        const QString readout = w->ReadoutPanel()->text();
+        const QStringList texts = TextsOf(w);
+        w->BackToMenu();
+        LawWindow::ShowReadout(false);
+        QCOMPARE(script.Unexpected(), QStringList());
+        QCOMPARE(script.Messages(), QStringList());
+        // The run filled the readout in.
+        QVERIFY(!readout.isEmpty());
+        QVERIFY(readout != before);
+        const QStringList left = Hungarian(texts);
+        QVERIFY2(left.isEmpty(), qPrintable(left.join(QStringLiteral(" | "))));
+    }
+
+    // The report of every distribution with the sample window's default fields, and the message
+    // that it is on the clipboard.
+    void reportsAreEnglish()
+    {
+        ModalScript script;
+        Child<QPlainTextEdit>(Windows.Sample, "PossibleValuesMemo")
+            ->setPlainText(QStringLiteral("a\nb"));
+        QStringList texts;
+        int reports = 0;
+        for (QPushButton* b : Windows.Sample->findChildren<QPushButton*>()) {
+            if (!b->objectName().endsWith(QLatin1String("Button")))
+                continue;
+            QGuiApplication::clipboard()->clear();
+            b->click();
+            const QString report = QGuiApplication::clipboard()->text();
+            reports += !report.isEmpty();
+            texts << report.split(QLatin1Char('\n'));
+        }
+        QTRY_VERIFY(script.Messages().size() >= reports);
+        QCOMPARE(script.Unexpected(), QStringList());
+        QCOMPARE(reports, 11);
+        texts << script.Messages();
+        const QStringList left = Hungarian(texts);
+        QVERIFY2(left.isEmpty(), qPrintable(left.join(QStringLiteral(" | "))));
     }
 
     // The messages of refused fields: every field of every dialog with fields emptied, every sample

@@ -34,7 +34,7 @@ run_once() {
     sleep 1
     xdotool key Return # "Plot" with the dialog's defaults
     sleep 0.5
-    e2e_click "$law" 425 750 # "k trajectories"
+    e2e_click "$law" 425 750 # "k sample paths"
     e2e_wait_still "$law"
     [ "$(red_pixels)" -gt 500 ] || e2e_fail "the $lang Bernoulli window drew no trajectories"
     e2e_click "$law" 665 750 # "Other law"

@@ -37,14 +37,38 @@ for f in /usr/bin/mirtova /usr/share/mirtova/leiras.pdf /usr/share/mirtova/descr
     [ -f "$f" ] || e2e_fail "$f not installed"
 done
 [ "$(/usr/bin/mirtova --version)" = "Mirtova 1.0" ] || e2e_fail "--version: $(/usr/bin/mirtova --version)"
-# Software centres read the AppStream entry; the manual page answers "man mirtova".
+# Software centres read the AppStream entry and the menu entry, in both languages.
 appstreamcli validate --pedantic --no-net /usr/share/metainfo/org.example.mirtova.metainfo.xml \
     >"$work/appstream.log" 2>&1 || { cat "$work/appstream.log"; e2e_fail "AppStream entry refused"; }
-LANG=C.UTF-8 MANWIDTH=80 man mirtova 2>"$work/man.err" | grep -q "mirtova \[kapcsolók\]" ||
-    { cat "$work/man.err"; e2e_fail "man mirtova does not show the page"; }
-# Every option --help lists is on the manual page.
+desktop-file-validate /usr/share/applications/mirtova.desktop >"$work/desktop.log" 2>&1 ||
+    { cat "$work/desktop.log"; e2e_fail "menu entry refused"; }
+for key in Name GenericName Comment Keywords; do
+    grep -q "^$key\[en\]=" /usr/share/applications/mirtova.desktop || e2e_fail "no $key[en] in the menu entry"
+done
+# Each screenshot the entry names, in English and in Hungarian, is one of the source tree's.
+shots=$(grep -o '<image[^>]*>[^<]*' /usr/share/metainfo/org.example.mirtova.metainfo.xml)
+[ "$(grep -c 'xml:lang="hu"' <<<"$shots")" -ge 1 ] || e2e_fail "no Hungarian screenshot"
+[ "$(grep -vc 'xml:lang=' <<<"$shots")" -ge 1 ] || e2e_fail "no English screenshot"
+for shot in $(sed 's/.*>//' <<<"$shots"); do
+    [ -f "$(dirname "$0")/../../app/desktop/screenshots/$(basename "$shot")" ] ||
+        e2e_fail "screenshot $shot is not in app/desktop/screenshots"
+done
+grep -q "Hungarian" /usr/share/metainfo/org.example.mirtova.metainfo.xml &&
+    grep -q "English" /usr/share/metainfo/org.example.mirtova.metainfo.xml ||
+    e2e_fail "the AppStream description does not tell both languages"
+# "man mirtova" shows the English page, and the Hungarian one under a Hungarian locale.
+[ -f /usr/share/man/man1/mirtova.1.gz ] && [ -f /usr/share/man/hu/man1/mirtova.1.gz ] ||
+    e2e_fail "a manual page is not installed"
+LANG=C.UTF-8 MANWIDTH=80 man mirtova 2>"$work/man.err" | grep -q "mirtova \[options\]" ||
+    { cat "$work/man.err"; e2e_fail "man mirtova does not show the English page"; }
+LANG=C.UTF-8 MANWIDTH=80 man -L hu mirtova 2>"$work/man.err" | grep -q "mirtova \[kapcsolók\]" ||
+    { cat "$work/man.err"; e2e_fail "man -L hu mirtova does not show the Hungarian page"; }
+# Every option --help lists is on both manual pages.
 for option in $(/usr/bin/mirtova --help | grep -oE '^ +(-[a-z], )?--[a-z]+' | grep -oE -- '--[a-z]+'); do
-    LANG=C.UTF-8 man mirtova 2>/dev/null | grep -q -- "$option" || e2e_fail "$option is not on the manual page"
+    for lang in en hu; do
+        LANG=C.UTF-8 man -L $lang mirtova 2>/dev/null | grep -q -- "$option" ||
+            e2e_fail "$option is not on the $lang manual page"
+    done
 done
 
 # The desktop's opener is a stub that writes down the address it is handed.
