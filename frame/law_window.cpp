@@ -567,6 +567,7 @@ void LawWindow::Setup()
     SetEnabled(SetupEnables, true);
     plot_.ClearPlot();
     if (dialog_) {
+        dialog_->OpenedFrom(this);
         platform::ShowModal(dialog_);
         // The keys (Escape, Ctrl+C, Ctrl+S) go to the law window again at once, even where no
         // window manager hands the focus back.
