@@ -444,12 +444,40 @@ void LawWindow::PrepareOpening()
                 SetText(b.widget, b.row.openText);
     SetEnabled(OpenDisables, false);
     SetEnabled(OpenEnables, true);
+    // Left on "Másik törvény" at the last closing, the focus would send Space back to the menu.
+    FocusHarmless();
     // A window that draws without a setup (the ruled lines, the needles) starts here.
     NoteStreamPlace();
     AfterOpeningReset();
     readoutBlank_ = true;
     readoutWidth_ = 0;
     RefreshReadout();
+}
+
+RunController::Run LawWindow::StartRun()
+{
+    readoutBlank_ = false;
+    // The k field keeps the focus the disabled start button would pass on along the row.
+    return RunController::Run(runs_, ButtonsWith(RunDisables), kField_);
+}
+
+void LawWindow::FocusHarmless(QWidget* preferred)
+{
+    const auto takes = [](QWidget* w) { return w && w->isEnabled() && !w->isHidden(); };
+    QWidget* target = takes(preferred) ? preferred : nullptr;
+    for (const Built& b : bottom_) {
+        if (target)
+            break;
+        if (b.row.kind == FrameRow::Button && !(b.row.roles & (BackRole | ExitRole | WayOut))
+            && takes(b.widget))
+            target = b.widget;
+    }
+    if (!target && takes(kField_))
+        target = kField_;
+    if (target)
+        target->setFocus(Qt::OtherFocusReason);
+    else if (QWidget* now = focusWidget())
+        now->clearFocus();
 }
 
 void LawWindow::NoteStreamPlace()
@@ -540,6 +568,7 @@ void LawWindow::Setup()
     SetEnabled(SetupEnables, true);
     plot_.ClearPlot();
     if (dialog_) {
+        dialog_->OpenedFrom(this);
         platform::ShowModal(dialog_);
         // The keys (Escape, Ctrl+C, Ctrl+S) go to the law window again at once, even where no
         // window manager hands the focus back.

@@ -42,6 +42,9 @@ enum FrameRole : unsigned {
     OpenEnables = 1u << 5, // enabled by the opening reset
     SetupEnables = 1u << 6, // enabled at step 2 of "Beállítás"
     RunDisables = 1u << 7, // disabled while a long run goes on
+    // A way back or out that is not the frame's own ("Másik törvény" of the series windows):
+    // like BackRole and ExitRole, never left holding the focus by the frame.
+    WayOut = 1u << 8,
 };
 
 // One control of the bottom row or of the information group in the top-left corner, bound to
@@ -189,11 +192,12 @@ protected:
     // The buttons with a role, in the row's order.
     std::vector<QPushButton*> ButtonsWith(FrameRole role) const;
     // Starts a long run with the buttons the frame marks as disabled during runs.
-    RunController::Run StartRun()
-    {
-        readoutBlank_ = false;
-        return RunController::Run(runs_, ButtonsWith(RunDisables));
-    }
+    RunController::Run StartRun();
+    // Puts the focus on `preferred` where it can take it, else on the first enabled button of
+    // the row that is no way back or out, else on the k field: where a control that disables
+    // itself would otherwise pass it on along the row, to "Másik törvény" or "Kilépés", and
+    // Space would leave the window or end the program.
+    void FocusHarmless(QWidget* preferred = nullptr);
 
     virtual void ResetForSetup() { }
     virtual void ReadSettingsAndDraw() { }

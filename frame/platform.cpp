@@ -169,8 +169,23 @@ void OpenAddress(const QString& address)
 
 static QScreen* ScreenOf(QWidget* window)
 {
+    // A shown window is on the screen that holds its middle (a projector beside the laptop).
+    if (window->isVisible())
+        if (QScreen* at = QGuiApplication::screenAt(window->frameGeometry().center()))
+            return at;
     QScreen* screen = window->screen();
     return screen ? screen : QGuiApplication::primaryScreen();
+}
+
+// The screen a window opened by `opener` (by default the main window) is to appear on.
+static QScreen* ScreenFor(QWidget* window, QWidget* opener)
+{
+    if (!opener && MainWindow() != window)
+        opener = MainWindow();
+    QScreen* screen = ScreenOf(opener ? opener : window);
+    if (window->screen() != screen)
+        window->setScreen(screen);
+    return screen;
 }
 
 static QSize OuterSize(QWidget* window)
@@ -179,9 +194,9 @@ static QSize OuterSize(QWidget* window)
                                                                 : window->size();
 }
 
-void CentreOnScreen(QWidget* window)
+void CentreOnScreen(QWidget* window, QWidget* opener)
 {
-    const QRect area = ScreenOf(window)->geometry();
+    const QRect area = ScreenFor(window, opener)->geometry();
     const QSize size = OuterSize(window);
     window->move(area.x() + (area.width() - size.width()) / 2,
         area.y() + (area.height() - size.height()) / 2);
@@ -213,7 +228,7 @@ void CentreOver(QWidget* window, QWidget* over)
 
 void FillScreen(QWidget* window)
 {
-    window->setGeometry(ScreenOf(window)->geometry());
+    window->setGeometry(ScreenFor(window, nullptr)->geometry());
 }
 
 QFont ArialFont(int pixels, bool bold)

@@ -44,15 +44,18 @@ bool SavePng(const QImage& image, const QString& path, QString& error);
 void NameFieldsByTheirLabels(QWidget* window);
 // Asks the desktop to open an address with its default handler; the result is not looked at.
 void OpenAddress(const QString& address);
-// Places a window in the middle of the screen it is on (no window manager needed).
-void CentreOnScreen(QWidget* window);
+// Places a window in the middle of the screen that holds `opener`, by default the main window
+// (the window itself before there is one): with a projector beside the laptop, the dialogs
+// appear where the program is shown. No window manager needed.
+void CentreOnScreen(QWidget* window, QWidget* opener = nullptr);
 // The program's main window, set at start-up (nullptr until then and after it is gone).
 void SetMainWindow(QWidget* window);
 QWidget* MainWindow();
 // Places a window with its centre over the centre of `over`, moved only as far as it takes to
 // stand whole on the screen `over` is on.
 void CentreOver(QWidget* window, QWidget* over);
-// Makes a window fill its whole screen (maximised is not honoured without a window manager).
+// Makes a window fill the screen that holds the main window (maximised is not honoured without
+// a window manager).
 void FillScreen(QWidget* window);
 // Arial of the given pixel height (Liberation Sans stands in for it on Debian).
 QFont ArialFont(int pixels, bool bold = false);

@@ -11,7 +11,8 @@ constexpr int64_t EventIntervalMs = 40;
 constexpr uint32_t MaxCheckEvery = 1u << 16;
 } // namespace
 
-RunController::Run::Run(RunController& controller, std::vector<QPushButton*> disable)
+RunController::Run::Run(
+    RunController& controller, std::vector<QPushButton*> disable, QWidget* focusDuring)
     : controller_(&controller)
     , disabled_(std::move(disable))
 {
@@ -23,8 +24,16 @@ RunController::Run::Run(RunController& controller, std::vector<QPushButton*> dis
     QWidget* window = disabled_.empty() ? nullptr : disabled_.front()->window();
     if (window)
         focusBefore_ = window->focusWidget();
-    for (QPushButton* b : disabled_)
+    for (QPushButton* b : disabled_) {
         b->setEnabled(false);
+        controller_->held_.emplace_back(b);
+    }
+    if (window && focusBefore_ && !focusBefore_->isEnabled()) {
+        if (focusDuring && focusDuring->isEnabled() && focusDuring->isVisible())
+            focusDuring->setFocus(Qt::OtherFocusReason);
+        else if (QWidget* moved = window->focusWidget())
+            moved->clearFocus(); // the keys go to the window, which only knows Escape and F5-F8
+    }
     if (window)
         focusMoved_ = window->focusWidget();
     sinceEvents_.start();
@@ -47,9 +56,12 @@ RunController::Run::~Run()
 {
     if (!controller_)
         return;
-    --controller_->depth_;
-    for (QPushButton* b : disabled_)
-        b->setEnabled(true);
+    if (--controller_->depth_ == 0) {
+        for (const QPointer<QPushButton>& b : controller_->held_)
+            if (b)
+                b->setEnabled(true);
+        controller_->held_.clear();
+    }
     // Left on the button after the disabled ones ("Kilépés"), the focus would make Space, a
     // natural "again", do something else entirely.
     if (focusBefore_ && focusBefore_ != focusMoved_ && focusBefore_->isEnabled()

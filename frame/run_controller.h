@@ -20,13 +20,16 @@ class QPushButton;
 class RunController {
 public:
     // One run, from construction to destruction; disables `disable` for its duration and
-    // enables them again at its end (the law adjusts the states afterwards where it must).
-    // Disabling the focused button moves the focus on along the row; at the end the focus goes
-    // back to where it was (the button that started the run), unless the user has moved it
-    // meanwhile.
+    // enables them again when the outermost run ends (the law adjusts the states afterwards
+    // where it must): a nested run leaves them disabled for the run that goes on.
+    // Where disabling the focused button would move the focus on along the row (to "Kilépés",
+    // where Space would end the program), it goes to `focusDuring` instead, or to no control when
+    // that cannot take it; at the end the focus goes back to where it was (the button that
+    // started the run), unless the user has moved it meanwhile.
     class Run {
     public:
-        Run(RunController& controller, std::vector<QPushButton*> disable);
+        Run(RunController& controller, std::vector<QPushButton*> disable,
+            QWidget* focusDuring = nullptr);
         ~Run();
         Run(Run&& other) noexcept;
         Run(const Run&) = delete;
@@ -104,4 +107,6 @@ private:
     bool hurry_ = false;
     std::function<void()> afterRuns_;
     std::function<void()> showStep_;
+    // The buttons the runs in progress disabled, enabled again when the last one ends.
+    std::vector<QPointer<QPushButton>> held_;
 };

@@ -45,7 +45,7 @@ void SettingsDialog::showEvent(QShowEvent* event)
     if (QWidget* main = platform::MainWindow(); overMainWindow_ && main)
         platform::CentreOver(this, main);
     else
-        platform::CentreOnScreen(this);
+        platform::CentreOnScreen(this, opener_);
     // A screen reader reads each field by the caption beside it.
     platform::NameFieldsByTheirLabels(this);
     // "Ábrázolás" is built before the dialog's own controls but comes last in the tab order, and

@@ -7,6 +7,7 @@
 #pragma once
 
 #include <QDialog>
+#include <QPointer>
 #include <optional>
 
 class QLineEdit;
@@ -25,6 +26,9 @@ public:
 
     // "Ábrázolás": runs CheckFields and closes the dialog when it passes.
     void AcceptIfValid();
+    // The law window about to show the dialog: a dialog centred on the screen appears on the
+    // screen that holds it.
+    void OpenedFrom(QWidget* window) { opener_ = window; }
     void reject() override;
 
 protected:
@@ -46,6 +50,7 @@ protected:
 
 private:
     bool overMainWindow_ = false;
+    QPointer<QWidget> opener_;
 };
 
 // A settings dialog whose one check function returns the law's typed settings. The law window

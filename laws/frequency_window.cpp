@@ -55,7 +55,7 @@ SeriesWindow::SeriesWindow(const SeriesLayout& layout, SeriesDemo& demo)
         QT_TRANSLATE_NOOP("Frame", "Eloszlás"), left[2], OpenDisables));
     // Not the frame's back role: a close asked for during a run waits for the run's end.
     f.bottomRow.push_back(R::MakeButton(BackButton, "BackButton",
-        QT_TRANSLATE_NOOP("Frame", "Másik törvény"), left[3], OpenEnables | SetupEnables));
+        QT_TRANSLATE_NOOP("Frame", "Másik törvény"), left[3], WayOut | OpenEnables | SetupEnables));
     f.bottomRow.push_back(R::MakeButton(ExitButton, "ExitButton",
         QT_TRANSLATE_NOOP("Frame", "Kilépés"), left[4], ExitRole | OpenEnables | SetupEnables));
     f.bottomRow.push_back(R::MakeKLabel(KLabel, "KLabel", 616));
@@ -127,6 +127,8 @@ void SeriesWindow::ShowDistribution()
     SetupButton->setEnabled(true);
     RepeatButton->setEnabled(false);
     DistributionButton->setEnabled(false);
+    // Not on to "Másik törvény": a new setup is what follows the distribution.
+    FocusHarmless(SetupButton);
     platform::ProcessPendingEvents();
     BackButton->setEnabled(true);
     ExitButton->setEnabled(true);

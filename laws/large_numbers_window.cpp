@@ -78,8 +78,12 @@ void LargeNumbersWindow::Zoom()
     if (WithoutCentre())
         return;
     demo_.TrajectoryCount = 1;
+    const bool hadFocus = focusWidget() == ZoomButton;
     CentreLineButton->setEnabled(false);
     ZoomButton->setEnabled(false);
+    // The band view goes on interval by interval: "Következő int." is the next press.
+    if (hadFocus)
+        FocusHarmless(NextIntervalButton);
     platform::ProcessPendingEvents();
     demo_.Zoom(AcceptedEpsilon());
 }
@@ -96,6 +100,9 @@ void LargeNumbersWindow::Repeat(int32_t k)
             return go && (++done >= count || run.Gate());
         });
     }
+    // A nested run has ended, the outer one goes on: its buttons stay off until it ends.
+    if (Runs().Running())
+        return;
     const bool centreButtons = !demo_.BandMode && !WithoutCentre();
     ZoomButton->setEnabled(centreButtons);
     CentreLineButton->setEnabled(centreButtons);

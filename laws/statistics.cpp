@@ -164,6 +164,17 @@ std::vector<double> StatisticsDemo::Abscissae() const
     return t;
 }
 
+int StatisticsDemo::ValueColumn(double value) const
+{
+    const WorldRect& w = frame_->World();
+    // Clamped in the world first: a Cauchy element may lie far beyond any pixel.
+    if (!(value > w.XMin))
+        return FirstColumn();
+    if (!(value < w.XMin + w.XSpan))
+        return LastColumn();
+    return std::clamp(frame_->PixelX(value), FirstColumn(), LastColumn());
+}
+
 void StatisticsDemo::PaintColumnDot(int column, int row, QRgb colour)
 {
     DrawingSurface& s = Frame().Surface();
@@ -220,6 +231,7 @@ void StatisticsDemo::Setup(const StatisticsSettings& settings)
     Frame().DrawYAxis();
     Frame().DrawYTick(1);
     SampleSize = 0;
+    ElementsDrawn = 0;
     firstColumn_ = Frame().PixelX(w.XMin);
     const int last = Frame().PixelX(w.XMin + w.XSpan);
     plotWidth_ = Frame().Surface().Width() - 65;
@@ -241,6 +253,7 @@ int64_t StatisticsDemo::Batch(int64_t k, const std::function<bool()>& between)
         SampleValue = StatisticsSample(Settings.law);
         counter.Add(SampleValue);
         ++taken;
+        ++ElementsDrawn;
         if (taken < k && between) {
             if (!between())
                 break;

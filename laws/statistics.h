@@ -58,6 +58,9 @@ public:
     double SampleValue = 0;
     // Elements since the last setup; 64-bit so that no series of batches can overflow it.
     int64_t SampleSize = 0;
+    // Elements drawn since the last setup, the batch in progress included: SampleSize catches up
+    // when the batch's red curve is drawn.
+    int64_t ElementsDrawn = 0;
 
     // Setup after the dialog: world rectangle, x ticks, axes, the blue true curve, empty sample.
     // The per-column counts follow the plot's width at this moment.
@@ -77,6 +80,9 @@ public:
     int64_t BelowCount(int column) const { return belowCount_[size_t(column - firstColumn_)]; }
     // The abscissae of all columns, first to last.
     std::vector<double> Abscissae() const;
+    // The column where `value` stands on the x axis; values left or right of the plot (the
+    // infinite ones too) at its first or last column.
+    int ValueColumn(double value) const;
 
     // Dn over the columns: the largest |BelowCount(i) / n − F(abscissa of i)|, the red curve's
     // gap from the blue one as drawn after the last batch. NaN before the first element.

@@ -41,6 +41,15 @@ StatisticsWindow::StatisticsWindow()
     f.kMessage = QT_TRANSLATE_NOOP("Frame", "A k értéke pozitív egész!");
     BuildFrame(std::move(f));
     Demo.Attach(Plot());
+    // Over the picture, not in it: hidden, it leaves the batch's own pixels untouched.
+    stepMark_ = new QWidget(this);
+    stepMark_->setObjectName(QStringLiteral("StepMark"));
+    stepMark_->setAutoFillBackground(true);
+    QPalette red = stepMark_->palette();
+    red.setColor(QPalette::Window, QColor(255, 0, 0));
+    stepMark_->setPalette(red);
+    stepMark_->resize(3, 17);
+    stepMark_->hide();
 }
 
 void StatisticsWindow::Bind(StatisticsSettingsDialog& dialog)
@@ -81,7 +90,23 @@ void StatisticsWindow::Repeat(int32_t k)
         if (run.Gate())
             Demo.Batch(k, [&run] { return run.Poll(); });
     }
+    stepMark_->hide();
     SampleSizePanel->setText(SampleSizeText(Demo.SampleSize));
+    SampleSizePanel->repaint();
+}
+
+void StatisticsWindow::ShowProgress()
+{
+    // Called only while a run waits for its pace: at full speed the batch shows nothing until
+    // its end, as ever.
+    if (Demo.ElementsDrawn <= Demo.SampleSize)
+        return; // no element of this batch yet
+    const int column = Demo.ValueColumn(Demo.SampleValue);
+    const int axisRow = Plot().PixelY(0);
+    stepMark_->move(column - 1, axisRow - 8); // across the axis, over the column's dot
+    stepMark_->show();
+    stepMark_->raise();
+    SampleSizePanel->setText(SampleSizeText(Demo.ElementsDrawn));
     SampleSizePanel->repaint();
 }
 

@@ -39,9 +39,13 @@ protected:
     // "k új mintaelem": k new elements, the red curve redrawn for the whole sample.
     void Repeat(int32_t k) override;
     Readout ReadoutLines() const override;
+    void ShowProgress() override;
 
 private:
     StatisticsSettingsDialog* dialog_ = nullptr;
+    // A run at a slower pace, or stepped, marks its newest element on the x axis and counts it
+    // in the sample-size panel; the batch's red curve and count replace both at its end.
+    QWidget* stepMark_ = nullptr;
 };
 
 class StatisticsSettingsDialog : public SettingsDialogOf<StatisticsSettings> {

@@ -48,9 +48,10 @@ const Case Cases[] = {
         [] { return MonteCarloWindow::State().PointCount; } },
     { "Buffon", [] { return static_cast<LawWindow*>(Windows.Buffon); }, { "none" },
         "Tű leejtése k-szor", "25", [] { return Windows.Buffon->Demo().DropCount; } },
-    // The statistics window draws its elements at the end of the batch: no step counter.
+    // The statistics window draws its red curve at the end of the batch; a step is an element.
     { "statistics", [] { return static_cast<LawWindow*>(Windows.Statistics); },
-        { "ExponentialChoice" }, "k új mintaelem", "15", nullptr },
+        { "ExponentialChoice" }, "k új mintaelem", "15",
+        [] { return StatisticsWindow::State().ElementsDrawn; } },
 };
 
 // What a run leaves: the picture, every text the window shows but the pace panel's, and the
@@ -324,6 +325,46 @@ private slots:
             QVERIFY(stepsAtWaits[i] - stepsAtWaits[i - 1] <= 1);
         QCOMPARE(time.now - before, 19 * 500);
         QVERIFY(pictureChanged.count(true) >= 19);
+    }
+
+    // Stepped, the statistics window shows each element as it comes: a red mark on the x axis at
+    // the element's value and the sample size counting it; at the batch's end the mark is gone
+    // and the picture is the batch's own (samePictureAtEveryPace compares it).
+    void statisticsShowsEachPacedStep()
+    {
+        const Case& c = Cases[5];
+        RandomSetSeed(Seed);
+        Open(c);
+        LawWindow* law = c.window();
+        StatisticsDemo& demo = StatisticsWindow::State();
+        auto* panel = Child<QLabel>(law, "SampleSizePanel");
+        const int64_t before = demo.SampleSize;
+        Pace().SetPaused(true);
+        QStringList wrong;
+        int shown = 0;
+        time.atWait = [&](int) {
+            if (demo.ElementsDrawn > before) {
+                ++shown;
+                QWidget* mark = law->findChild<QWidget*>(QStringLiteral("StepMark"));
+                const int column = demo.ValueColumn(demo.SampleValue);
+                if (!mark || !mark->isVisible())
+                    wrong << QStringLiteral("no mark at element %1").arg(demo.ElementsDrawn);
+                else if (!mark->geometry().contains(column, law->Plot().PixelY(0)))
+                    wrong << QStringLiteral("mark at x %1, element's column %2")
+                                 .arg(mark->x())
+                                 .arg(column);
+                if (panel->text() != SampleSizeText(demo.ElementsDrawn))
+                    wrong << panel->text();
+            }
+            Key(law, Qt::Key_F6);
+        };
+        StartRun(c);
+        QCOMPARE(wrong, QStringList());
+        QCOMPARE(shown, 14); // every element but the last, which the red curve shows at once
+        QCOMPARE(demo.SampleSize, before + 15);
+        QWidget* mark = law->findChild<QWidget*>(QStringLiteral("StepMark"));
+        QVERIFY(mark && mark->isHidden());
+        QCOMPARE(panel->text(), SampleSizeText(demo.SampleSize));
     }
 
     // Escape stops a paused run, before its next step.

@@ -404,6 +404,44 @@ private slots:
         QCOMPARE(SampleSizeText(p.demo.SampleSize), QString("Mintaelemek száma = 2147483649"));
     }
 
+    // Where a paced step marks its element on the x axis: the column whose abscissa the value
+    // reaches, and the plot's edge for values beyond it, however far (a Cauchy element).
+    void valueColumn_data()
+    {
+        QTest::addColumn<double>("value");
+        QTest::addColumn<int>("edge"); // -1 first column, 1 last, 0 inside
+        constexpr double inf = std::numeric_limits<double>::infinity();
+        QTest::newRow("-4, the left end") << -4.0 << -1;
+        QTest::newRow("-3.7") << -3.7 << 0;
+        QTest::newRow("0") << 0.0 << 0;
+        QTest::newRow("2.5") << 2.5 << 0;
+        QTest::newRow("3.999") << 3.999 << 0;
+        QTest::newRow("4, the right end") << 4.0 << 1;
+        QTest::newRow("-1e300") << -1e300 << -1;
+        QTest::newRow("1e300") << 1e300 << 1;
+        QTest::newRow("-inf") << -inf << -1;
+        QTest::newRow("+inf") << inf << 1;
+    }
+    void valueColumn()
+    {
+        QFETCH(double, value);
+        QFETCH(int, edge);
+        Plot p;
+        p.demo.Setup({ Law::Cauchy });
+        const int column = p.demo.ValueColumn(value);
+        if (edge < 0) {
+            QCOMPARE(column, p.demo.FirstColumn());
+        } else if (edge > 0) {
+            QCOMPARE(column, p.demo.LastColumn());
+        } else {
+            // Up to the rounding of the two mappings: the value lies in its column's pixel.
+            const double pixel = p.demo.Abscissa(1) - p.demo.Abscissa(0);
+            QVERIFY2(p.demo.Abscissa(column) <= value + 1e-9 * pixel
+                    && value < p.demo.Abscissa(column + 1) + 1e-9 * pixel,
+                qPrintable(QString::number(column)));
+        }
+    }
+
     // The counts follow the plot's width, also beyond the 2045 pixels of a fixed array.
     void columnsFollowTheWidth()
     {

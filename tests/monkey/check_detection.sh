@@ -11,12 +11,14 @@ work=$(mktemp -d)
 trap 'rm -rf "$work"' EXIT
 
 # stand_in NAME 'what happens to the program after 8 s'
-# The stand-in's shell becomes the program (exec), so $$ is the program's pid.
+# The stand-in's shell becomes the program (exec), so $$ is the program's pid; it notes the
+# arguments the monkey gave.
 stand_in() {
     cat >"$work/$1" <<EOF
 #!/usr/bin/env bash
+echo "\$*" >>"$work/arguments"
 ( sleep 8; $2 ) &
-exec "$program"
+exec "$program" "\$@"
 EOF
     chmod +x "$work/$1"
 }
@@ -26,7 +28,8 @@ stand_in report 'echo "==1==ERROR: AddressSanitizer: heap-use-after-free (plante
 # A program that ends with code 0 although nobody asked it to.
 cat >"$work/quits" <<EOF
 #!/usr/bin/env bash
-"$program" & pid=\$!
+echo "\$*" >>"$work/arguments"
+"$program" "\$@" & pid=\$!
 sleep 8
 kill \$pid
 wait \$pid
@@ -52,4 +55,11 @@ check crash 30 "signal 11\|sanitizer report\|exit code"
 check hang 60 "did not answer the ping"
 check report 30 "sanitizer report"
 check quits 30 "no way out was taken"
+# Every start of the program had the monkey's seed, so a failing run can be repeated exactly.
+if [ -s "$work/arguments" ] && ! grep -qv '^--seed 5$' "$work/arguments"; then
+    echo "seeded: every start had --seed 5"
+else
+    echo "NOT SEEDED: the program was started with: $(sort -u "$work/arguments" | tr '\n' '|')" >&2
+    failed=1
+fi
 exit $failed

@@ -7,7 +7,8 @@ seconds in which the program does not answer the window manager's ping.
 
 Usage: monkey.py [--seconds S] [--seed N] [--out DIR] PROGRAM
 On a failure the folder named on stderr keeps the last actions, the program's output and a
-screenshot. The same seed gives the same choices (the program's own timing may still differ)."""
+screenshot. The same seed gives the same choices, and the program is started with it as its own
+--seed, so it draws the same pictures and samples (its own timing may still differ)."""
 import argparse
 import collections
 import os
@@ -107,6 +108,9 @@ class Monkey:
         self.args = args
         self.program = os.path.abspath(args.program)
         self.r = random.Random(args.seed)
+        # The program draws from the same seed at every start, so a failing run can be repeated
+        # with the same pictures and samples as well as the same choices.
+        self.program_seed = args.seed % 2**32
         self.log = collections.deque(maxlen=200)
         self.actions = 0
         self.restarts = 0
@@ -206,7 +210,8 @@ class Monkey:
         self.log_path = os.path.join(self.work, "program-%d.log" % self.starts)
         self.proc_log = open(self.log_path, "wb")
         self.log_scanned = 0
-        self.proc = subprocess.Popen([self.program], stdin=subprocess.DEVNULL, stdout=self.proc_log,
+        self.proc = subprocess.Popen([self.program, "--seed", str(self.program_seed)],
+                                     stdin=subprocess.DEVNULL, stdout=self.proc_log,
                                      stderr=subprocess.STDOUT, env=self.program_env(),
                                      cwd=self.home, start_new_session=True)
         self.note("start", "program started (pid %d)" % self.proc.pid)
@@ -787,10 +792,10 @@ class Monkey:
         folder = os.path.join(root, time.strftime("monkey-%Y%m%d-%H%M%S") + "-seed%d" % self.args.seed)
         os.makedirs(folder, exist_ok=True)
         with open(os.path.join(folder, "reason.txt"), "w") as f:
-            f.write("%s\nseed %d, %d actions, %d restarts, after %.1f s\nreplay: %s --seed %d "
-                    "--seconds %d %s\n" % (reason, self.args.seed, self.actions, self.restarts,
-                                          self.now(), sys.argv[0], self.args.seed,
-                                          self.args.seconds, self.program))
+            f.write("%s\nseed %d (program --seed %d), %d actions, %d restarts, after %.1f s\n"
+                    "replay: %s --seed %d --seconds %d %s\n"
+                    % (reason, self.args.seed, self.program_seed, self.actions, self.restarts,
+                       self.now(), sys.argv[0], self.args.seed, self.args.seconds, self.program))
         with open(os.path.join(folder, "actions.log"), "w") as f:
             f.write("\n".join(self.log) + "\n")
         try:
@@ -841,9 +846,9 @@ class Monkey:
             with open(self.opened) as f:
                 opened = sum(1 for _ in f)
         slow, during = (self.pinger.slowest, self.pinger.slowest_note) if self.pinger else (0, "")
-        return ("seed %d, %.0f s, %d actions, %d restarts, clean exits: %s, %d description "
-                "opens, slowest ping answer %.2f s (after: %s)"
-                % (self.args.seed, self.now(), self.actions, self.restarts,
+        return ("seed %d (program --seed %d), %.0f s, %d actions, %d restarts, clean exits: %s, "
+                "%d description opens, slowest ping answer %.2f s (after: %s)"
+                % (self.args.seed, self.program_seed, self.now(), self.actions, self.restarts,
                    ", ".join("%d after %s" % (n, what) for what, n in self.exits.items()) or "none",
                    opened, slow, " ".join(during.split()[1:]) or "-"))
 
@@ -890,8 +895,8 @@ def main():
             print("monkey: %s is missing (scripts/install-deps.sh test)" % tool, file=sys.stderr)
             return 2
     monkey = Monkey(args)
-    print("monkey: seed %d, %.0f s, program %s" % (args.seed, args.seconds, monkey.program),
-          file=sys.stderr)
+    print("monkey: seed %d, %.0f s, program %s --seed %d"
+          % (args.seed, args.seconds, monkey.program, monkey.program_seed), file=sys.stderr)
     code = 0
     try:
         monkey.run()
