@@ -54,14 +54,13 @@ e2e_wait_gone() {
 }
 
 # Presses "Beállítás" ("Settings") at the left of law window $1's bottom row and prints the id
-# of the settings dialog, which carries the window's title, once it is shown and has the
-# keyboard (up to 10 s).
+# of the settings dialog, the window that appears then, once it has the keyboard (up to 10 s).
 e2e_open_settings() {
-    local title id
-    title=$(xdotool getwindowname "$1")
+    local before id
+    before=$(xdotool search --onlyvisible --name . 2>/dev/null)
     e2e_click "$1" 65 750
     for _ in $(seq 100); do
-        id=$(xdotool search --onlyvisible --name "^$title" 2>/dev/null | grep -vx "$1" | head -n 1)
+        id=$(xdotool search --onlyvisible --name . 2>/dev/null | grep -vxF "$before" | head -n 1)
         if [ -n "$id" ]; then
             xdotool windowfocus --sync "$id"
             echo "$id"
@@ -69,7 +68,7 @@ e2e_open_settings() {
         fi
         sleep 0.1
     done
-    e2e_fail "no settings dialog over '$title'"
+    e2e_fail "no settings dialog over '$(xdotool getwindowname "$1")'"
 }
 
 # Return in settings dialog $1 ("Ábrázolás" with its fields); waits up to 10 s for it to close.
