@@ -142,7 +142,12 @@ int32_t GeometricVariate(double p)
 
 int32_t GeometricVariate(double p, const std::function<bool()>& keepGoing)
 {
-    int32_t k = 1;
+    return GeometricVariateFromTrial(p, 1, keepGoing);
+}
+
+int32_t GeometricVariateFromTrial(double p, int32_t trial, const std::function<bool()>& keepGoing)
+{
+    int32_t k = trial;
     while (RandomUniform() > p) {
         if (k == INT32_MAX) {
             // The count has no 32-bit value left. Trials are memoryless, so starting again

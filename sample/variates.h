@@ -30,6 +30,9 @@ int32_t GeometricVariate(double p);
 // stop, so a single long element can be cancelled.
 int32_t GeometricVariate(double p, const std::function<bool()>& keepGoing);
 constexpr int32_t GeometricPollDraws = 1 << 20;
+// The same element with `trial` - 1 trials already failed (1 <= trial <= 2^31 - 1): the two
+// above start at trial 1. Lets a test reach the end of the 32-bit range without 2^31 draws.
+int32_t GeometricVariateFromTrial(double p, int32_t trial, const std::function<bool()>& keepGoing);
 // Smallest p the window accepts: a value beyond 2^31 - 1 then has probability
 // (1 - p)^(2^31 - 1) < e^-214, and one element takes 10^7 draws on average.
 constexpr double GeometricPMin = 1e-7;

@@ -21,9 +21,11 @@ cmake -S . -B build-test -DCMAKE_BUILD_TYPE=Release -DCMAKE_SKIP_INSTALL_ALL_DEP
 cmake --build build-test -j"$jobs" --target mirtova mirtova_description mirtova_package_docs \
     benchmarks fuzz_numtext
 
+# The sanitizer builds link with lld: a third of bfd's time for their many test programs.
 stage "sanitizer build (address, undefined)"
 CC=clang CXX=clang++ cmake -S . -B build-asan -DCMAKE_BUILD_TYPE=Debug \
     -DCMAKE_CXX_FLAGS_DEBUG="-O1 -gline-tables-only" -DMIRTOVA_BENCH=OFF \
+    -DCMAKE_EXE_LINKER_FLAGS=-fuse-ld=lld \
     -DMIRTOVA_SANITIZE=address,undefined,float-cast-overflow >/dev/null
 cmake --build build-asan -j"$jobs"
 
@@ -36,7 +38,7 @@ stage "end-to-end, fuzz and layer tests (release build)"
 stage "thread sanitizer"
 CC=clang CXX=clang++ cmake -S . -B build-tsan -DCMAKE_BUILD_TYPE=Debug \
     -DCMAKE_CXX_FLAGS_DEBUG="-O1 -gline-tables-only" -DMIRTOVA_BENCH=OFF \
-    -DMIRTOVA_SANITIZE=thread >/dev/null
+    -DCMAKE_EXE_LINKER_FLAGS=-fuse-ld=lld -DMIRTOVA_SANITIZE=thread >/dev/null
 threaded=(tst_variates_report)
 cmake --build build-tsan -j"$jobs" --target "${threaded[@]}"
 (cd build-tsan && ctest --output-on-failure -R "^($(IFS='|'; echo "${threaded[*]}"))\$")

@@ -30,10 +30,8 @@ run_once() {
     menu=$(e2e_wait_window "Mirtova")
     e2e_click "$menu" 73 308 # "Demonstrate": the Bernoulli law, checked at start
     law=$(e2e_wait_window "$title")
-    e2e_click "$law" 65 750 # "Settings"
-    sleep 1
-    xdotool key Return # "Plot" with the dialog's defaults
-    sleep 0.5
+    dialog=$(e2e_open_settings "$law") # "Settings"
+    e2e_plot "$dialog" # "Plot" with the dialog's defaults
     e2e_click "$law" 425 750 # "k sample paths"
     e2e_wait_still "$law"
     [ "$(red_pixels)" -gt 500 ] || e2e_fail "the $lang Bernoulli window drew no trajectories"

@@ -22,10 +22,8 @@ open_galton() {
     e2e_click "$menu" 30 114 # "Bolyongás (Galton-deszka)"
     e2e_click "$menu" 73 308 # "Demonstrálás"
     law=$(e2e_wait_window "Bolyongás")
-    e2e_click "$law" 65 750 # "Beállítás"
-    sleep 1
-    xdotool key Return # "Ábrázolás"
-    sleep 0.5
+    dialog=$(e2e_open_settings "$law") # "Beállítás"
+    e2e_plot "$dialog" # "Ábrázolás"
     e2e_click "$law" 690 750 # the k field
     xdotool key ctrl+a type 20
 }
@@ -41,16 +39,16 @@ wait "$E2E_APP" 2>/dev/null
 # At 2 steps a second, paused, one step, resumed.
 open_galton slow
 keys F7 F7 F7 F7 F7 F7
+before=$(e2e_shot)
 e2e_click "$law" 185 750
-sleep 1.2
+e2e_wait_change "$before" || e2e_fail "the slow run did not start"
 ! e2e_holds_for 1.1 || e2e_fail "the slow run does not go on"
 xdotool key F5
 sleep 0.3
 e2e_holds_for 1.2 || e2e_fail "the pause does not hold the run"
 held=$(e2e_shot)
 xdotool key F6
-sleep 0.6
-[ "$(e2e_shot)" != "$held" ] || e2e_fail "one step drew nothing"
+e2e_wait_change "$held" 2 || e2e_fail "one step drew nothing"
 e2e_holds_for 1.2 || e2e_fail "the run goes on after one step"
 keys F5 F8 F8 F8 F8 F8 F8 # resumed, then back to full speed
 e2e_wait_still
@@ -58,8 +56,9 @@ e2e_save_picture "$work/slow.png"
 
 # Escape stops a slow run (it is not paused: the picture would change every half second).
 keys F7 F7 F7 F7 F7 F7
+before=$(e2e_shot)
 e2e_click "$law" 185 750
-sleep 1.2
+e2e_wait_change "$before" || e2e_fail "the second slow run did not start"
 xdotool key Escape
 sleep 0.3
 e2e_holds_for 1.2 || e2e_fail "Escape did not stop the slow run"

@@ -23,10 +23,8 @@ run_once() {
     if [ "$3" = picture ]; then
         e2e_click "$menu" 73 308 # "Demonstrálás": the Bernoulli law, checked at start
         law=$(e2e_wait_window "Bernoulli-féle nagy számok törvénye")
-        e2e_click "$law" 65 750 # "Beállítás"
-        sleep 1
-        xdotool key Return # "Ábrázolás" with the dialog's defaults
-        sleep 0.5
+        dialog=$(e2e_open_settings "$law") # "Beállítás"
+        e2e_plot "$dialog" # "Ábrázolás" with the dialog's defaults
         e2e_click "$law" 425 750 # "k trajektória", k = 10
         e2e_wait_still "$law"
         e2e_save_picture "$work/$tag.png"

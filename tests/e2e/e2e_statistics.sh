@@ -15,24 +15,30 @@ count_colour() {
     convert "$shot" -fill black +opaque "$1" -fill white -opaque "$1" -format "%[fx:int(mean*w*h+0.5)]" info:
 }
 
+# Waits up to 10 s for more than $3 pixels of colour $1 in the rectangle $2.
+wait_colour() {
+    for _ in $(seq 20); do
+        [ "$(count_colour "$1" "$2")" -gt "$3" ] && return 0
+        sleep 0.25
+    done
+    return 1
+}
+
 e2e_start_program "$program"
 menu=$(e2e_wait_window "Mirtova")
 e2e_click "$menu" 30 274 # "A matematikai statisztika alaptörvénye"
 e2e_click "$menu" 73 308 # "Demonstrálás"
 law=$(e2e_wait_window "A matematikai statisztika alaptörvénye")
-e2e_click "$law" 65 750 # "Beállítás"
-sleep 1
+dialog=$(e2e_open_settings "$law") # "Beállítás"
 xdotool mousemove --sync 565 401 click 1 # the Cauchy radio button of the centred dialog
-xdotool key Return # "Ábrázolás"
-sleep 1
-[ "$(count_colour 'rgb(0,0,255)' 1300x660+20+60)" -gt 1000 ] || e2e_fail "no blue curve"
+e2e_plot "$dialog" # "Ábrázolás"
+wait_colour 'rgb(0,0,255)' 1300x660+20+60 1000 || e2e_fail "no blue curve"
 e2e_click "$law" 565 750
 xdotool key ctrl+a type 2147483647
 e2e_click "$law" 185 750 # "k új mintaelem"
-sleep 1
+sleep 1 # the batch runs for a while
 xdotool key Escape
-sleep 1
-[ "$(count_colour 'rgb(255,0,0)' 1300x660+20+60)" -gt 1000 ] || e2e_fail "no red curve after Escape"
+wait_colour 'rgb(255,0,0)' 1300x660+20+60 1000 || e2e_fail "no red curve after Escape"
 [ "$(count_colour 'rgb(0,0,0)' 230x25+616+738)" -gt 100 ] || e2e_fail "no sample size shown"
 
 e2e_click "$law" 565 750

@@ -53,6 +53,35 @@ e2e_wait_gone() {
     e2e_fail "window '$1' is still open"
 }
 
+# Presses "Beállítás" ("Settings") at the left of law window $1's bottom row and prints the id
+# of the settings dialog, the window that appears then, once it has the keyboard (up to 10 s).
+e2e_open_settings() {
+    local before id
+    before=$(xdotool search --onlyvisible --name . 2>/dev/null)
+    e2e_click "$1" 65 750
+    for _ in $(seq 100); do
+        id=$(xdotool search --onlyvisible --name . 2>/dev/null | grep -vxF "$before" | head -n 1)
+        if [ -n "$id" ]; then
+            xdotool windowfocus --sync "$id"
+            echo "$id"
+            return 0
+        fi
+        sleep 0.1
+    done
+    e2e_fail "no settings dialog over '$(xdotool getwindowname "$1")'"
+}
+
+# Return in settings dialog $1 ("Ábrázolás" with its fields); waits up to 10 s for it to close.
+e2e_plot() {
+    [ -n "$1" ] || e2e_fail "no settings dialog"
+    xdotool key Return
+    for _ in $(seq 100); do
+        xdotool search --onlyvisible --name . 2>/dev/null | grep -qx "$1" || return 0
+        sleep 0.1
+    done
+    e2e_fail "the settings dialog did not close"
+}
+
 # Clicks at (x, y) inside a window, as a person would with the mouse.
 e2e_click() {
     xdotool mousemove --sync --window "$1" "$2" "$3" click 1
@@ -107,6 +136,15 @@ e2e_clipboard_report() {
         sleep 0.1
     done
     e2e_fail "no report with '$2' on the clipboard"
+}
+
+# Waits up to $2 seconds (10 by default) for the screen to differ from checksum $1 (e2e_shot).
+e2e_wait_change() {
+    for _ in $(seq $((${2:-10} * 4))); do
+        [ "$(e2e_shot)" != "$1" ] && return 0
+        sleep 0.25
+    done
+    return 1
 }
 
 # Whether the screen stays the same for $1 seconds.

@@ -223,14 +223,27 @@ private slots:
         QVERIFY(std::fabs(double(sum) / count - lambda) < 5 * std::sqrt(lambda / count));
     }
 
-    void geometricNeverPassesThe32BitRange()
+    void geometricNeverPassesThe32BitRange_data()
     {
+        // An element entered at a late trial, then `failures` failed trials and a success.
+        QTest::addColumn<int32_t>("trial");
+        QTest::addColumn<int>("failures");
+        QTest::addColumn<int32_t>("expected");
+        QTest::newRow("the last count is reached") << INT32_MAX - 1 << 1 << INT32_MAX;
         // 2^31 - 1 failed trials leave no 32-bit count for the next: the element starts
         // again, and the success after them is its first trial.
-        int64_t used = 0;
-        RandomSetWordSource([&] { return ++used <= INT32_MAX ? 0xFFFFFFFFu : 0u; });
-        QCOMPARE(GeometricVariate(0.5), 1);
-        QCOMPARE(used, int64_t(INT32_MAX) + 1);
+        QTest::newRow("a failure on the last count starts again") << INT32_MAX << 1 << 1;
+        QTest::newRow("and counts on from 1") << INT32_MAX - 2 << 4 << 2;
+    }
+    void geometricNeverPassesThe32BitRange()
+    {
+        QFETCH(int32_t, trial);
+        QFETCH(int, failures);
+        QFETCH(int32_t, expected);
+        int used = 0;
+        RandomSetWordSource([&] { return ++used <= failures ? 0xFFFFFFFFu : 0u; });
+        QCOMPARE(GeometricVariateFromTrial(0.5, trial, {}), expected);
+        QCOMPARE(used, failures + 1);
     }
 
     void normalKeepsExtendedPrecision()
