@@ -21,6 +21,77 @@
     </message>
 </context>
 <context>
+    <name>CommandLine</name>
+    <message>
+        <source>Mirtova: a valószínűségszámítás klasszikus törvényeinek szemléltetése élő szimulációval, és véletlen minták előállítása.</source>
+        <translation>Mirtova: the classical laws of probability shown by live simulation, and random samples made.</translation>
+    </message>
+    <message>
+        <source>A mag 0 és 4294967295 közötti egész szám (csak számjegyek).</source>
+        <translation>The seed must be a whole number from 0 to 4294967295 (digits only).</translation>
+    </message>
+    <message>
+        <source>Kiírja ezt a súgót, és kilép.</source>
+        <translation>Prints this help and exits.</translation>
+    </message>
+    <message>
+        <source>Kiírja a program változatát, és kilép.</source>
+        <translation>Prints the program&apos;s version and exits.</translation>
+    </message>
+    <message>
+        <source>A véletlen számok sorozatát az óra helyett az N magból indítja (0 és 4294967295 közötti egész szám): ugyanaz a mag és ugyanazok a kattintások ugyanazokat a képeket és mintákat adják.</source>
+        <translation>Starts the random numbers from the seed N instead of the clock (a whole number from 0 to 4294967295): the same seed and the same clicks give the same pictures and samples.</translation>
+    </message>
+    <message>
+        <source>A program nyelve: magyar (hu) vagy angol (en); erősebb a jobb gombos menü „Nyelv / Language” választásánál.</source>
+        <translation>The program&apos;s language: Hungarian (hu) or English (en); overrides the choice of the right-click menu&apos;s &quot;Nyelv / Language&quot;.</translation>
+    </message>
+    <message>
+        <source>A program ablakai a képernyőn jelennek meg; a leírást az F1 billentyű vagy a „Leírás” gomb nyitja meg.</source>
+        <translation>The program&apos;s windows appear on the screen; F1 or the &quot;Description&quot; button opens the description.</translation>
+    </message>
+    <message>
+        <source>ismeretlen kapcsoló vagy fölösleges argumentum: %1</source>
+        <translation>unknown option or superfluous argument: %1</translation>
+    </message>
+    <message>
+        <source>a --lang kapcsoló után meg kell adni a nyelvet: hu (magyar) vagy en (angol).</source>
+        <translation>the --lang option needs a language: hu (Hungarian) or en (English).</translation>
+    </message>
+    <message>
+        <source>a --seed kapcsoló után meg kell adni a magot.
+%1</source>
+        <translation>the --seed option needs a seed.
+%1</translation>
+    </message>
+    <message>
+        <source>a --lang kapcsoló csak egyszer adható meg.</source>
+        <translation>the --lang option can be given only once.</translation>
+    </message>
+    <message>
+        <source>ismeretlen nyelv: „%1”. A választható nyelvek: hu (magyar) és en (angol).</source>
+        <translation>unknown language: &quot;%1&quot;. The languages: hu (Hungarian) and en (English).</translation>
+    </message>
+    <message>
+        <source>a --seed kapcsoló csak egyszer adható meg.</source>
+        <translation>the --seed option can be given only once.</translation>
+    </message>
+    <message>
+        <source>érvénytelen véletlen mag: „%1”.
+%2</source>
+        <translation>invalid random seed: &quot;%1&quot;.
+%2</translation>
+    </message>
+    <message>
+        <source>mirtova: %1
+A kapcsolók listája: mirtova --help
+</source>
+        <translation>mirtova: %1
+The list of options: mirtova --help
+</translation>
+    </message>
+</context>
+<context>
     <name>Decay</name>
     <message>
         <source>Lépések száma (t): %1</source>
@@ -864,89 +935,6 @@
     <message>
         <source>Binomiális eloszlás (r rend=%1; p paraméter=%2)</source>
         <translation>Binomial distribution (number of trials r=%1, p=%2)</translation>
-    </message>
-</context>
-<context>
-    <name>main</name>
-    <message>
-        <source>Mirtova: a valószínűségszámítás klasszikus törvényeinek szemléltetése élő szimulációval, és véletlen minták előállítása.</source>
-        <translation>Mirtova: the classical laws of probability shown by live simulation, and random samples made.</translation>
-    </message>
-    <message>
-        <source>Használat: mirtova [kapcsolók]
-
-%1
-
-Kapcsolók:
-  -h, --help       Kiírja ezt a súgót, és kilép.
-  -v, --version    Kiírja a program változatát, és kilép.
-  --seed N         A véletlen számok sorozatát az óra helyett az N magból indítja
-                   (0 és 4294967295 közötti egész szám): ugyanaz a mag és ugyanazok
-                   a kattintások ugyanazokat a képeket és mintákat adják.
-  --lang hu|en     A program nyelve: magyar (hu) vagy angol (en); erősebb a
-                   jobb gombos menü „Nyelv / Language” választásánál.
-
-A program ablakai a képernyőn jelennek meg; a leírást az F1 billentyű vagy a „Leírás” gomb nyitja meg.
-</source>
-        <translation>Usage: mirtova [options]
-
-%1
-
-Options:
-  -h, --help       Prints this help and exits.
-  -v, --version    Prints the program&apos;s version and exits.
-  --seed N         Starts the random numbers from the seed N instead of the clock
-                   (a whole number from 0 to 4294967295): the same seed and the same
-                   clicks give the same pictures and samples.
-  --lang hu|en     The program&apos;s language: Hungarian (hu) or English (en); overrides
-                   the choice of the right-click menu&apos;s &quot;Nyelv / Language&quot;.
-
-The program&apos;s windows appear on the screen; F1 or the &quot;Description&quot; button opens the description.
-</translation>
-    </message>
-    <message>
-        <source>mirtova: %1
-A kapcsolók listája: mirtova --help
-</source>
-        <translation>mirtova: %1
-The list of options: mirtova --help
-</translation>
-    </message>
-    <message>
-        <source>A mag 0 és 4294967295 közötti egész szám (csak számjegyek).</source>
-        <translation>The seed must be a whole number from 0 to 4294967295 (digits only).</translation>
-    </message>
-    <message>
-        <source>a --lang kapcsoló után meg kell adni a nyelvet: hu (magyar) vagy en (angol).</source>
-        <translation>the --lang option needs a language: hu (Hungarian) or en (English).</translation>
-    </message>
-    <message>
-        <source>a --seed kapcsoló után meg kell adni a magot.
-%1</source>
-        <translation>the --seed option needs a seed.
-%1</translation>
-    </message>
-    <message>
-        <source>ismeretlen kapcsoló vagy fölösleges argumentum: %1</source>
-        <translation>unknown option or superfluous argument: %1</translation>
-    </message>
-    <message>
-        <source>a --lang kapcsoló csak egyszer adható meg.</source>
-        <translation>the --lang option can be given only once.</translation>
-    </message>
-    <message>
-        <source>ismeretlen nyelv: „%1”. A választható nyelvek: hu (magyar) és en (angol).</source>
-        <translation>unknown language: &quot;%1&quot;. The languages: hu (Hungarian) and en (English).</translation>
-    </message>
-    <message>
-        <source>a --seed kapcsoló csak egyszer adható meg.</source>
-        <translation>the --seed option can be given only once.</translation>
-    </message>
-    <message>
-        <source>érvénytelen véletlen mag: „%1”.
-%2</source>
-        <translation>invalid random seed: &quot;%1&quot;.
-%2</translation>
     </message>
 </context>
 <context>

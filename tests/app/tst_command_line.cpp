@@ -1,134 +1,309 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
-// `mirtova --help` and `mirtova --version` answer in Hungarian on a terminal, with no display
-// and no window; a wrong option or a bad seed is refused with a Hungarian hint instead of
-// starting, and a good seed starts the program.
+// The command line read in one go: a run with its seed and language, the help and the version
+// in the chosen language, and every refusal with its message, hint and exit code 2. Then the
+// built program itself: it answers on a terminal with no display.
+#include "app/command_line.h"
+
+#include <QDir>
+#include <QFile>
 #include <QProcess>
+#include <QTemporaryDir>
 #include <QTest>
+
+using Action = CommandLine::Action;
+Q_DECLARE_METATYPE(Language)
+
+namespace {
+// The program's name first, as QCoreApplication::arguments() gives it.
+CommandLine::Result Read(const QStringList& arguments, Language fallback)
+{
+    CommandLine reader;
+    return reader.Read(QStringList { QStringLiteral("mirtova") } + arguments, fallback);
+}
+} // namespace
 
 class TestCommandLine : public QObject {
     Q_OBJECT
 
-    struct Result {
-        int code;
-        QString out, err;
-    };
-
-    // Runs the built program as from a terminal without a display.
-    static Result Run(const QStringList& arguments)
+private slots:
+    void initTestCase()
     {
-        QProcess program;
-        QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
-        env.remove(QStringLiteral("DISPLAY"));
-        env.remove(QStringLiteral("WAYLAND_DISPLAY"));
-        env.remove(QStringLiteral("QT_QPA_PLATFORM"));
-        program.setProcessEnvironment(env);
-        program.start(QStringLiteral(MIRTOVA_PROGRAM), arguments);
-        if (!program.waitForFinished(20000)) {
-            program.kill();
-            program.waitForFinished();
-            return { -1, {}, QStringLiteral("did not end") };
-        }
-        return { program.exitStatus() == QProcess::NormalExit ? program.exitCode() : -1,
-            QString::fromUtf8(program.readAllStandardOutput()),
-            QString::fromUtf8(program.readAllStandardError()) };
+        // What main sets before reading the line.
+        QCoreApplication::setApplicationName(QStringLiteral("Mirtova"));
+        QCoreApplication::setApplicationVersion(QStringLiteral(MIRTOVA_VERSION));
     }
 
-private slots:
-    void answers_data()
+    void run_data()
     {
         QTest::addColumn<QStringList>("arguments");
-        QTest::addColumn<int>("code");
-        QTest::addColumn<QStringList>("out"); // each must be in standard output
-        QTest::addColumn<QString>("err"); // must be in standard error; empty: nothing there
+        QTest::addColumn<Language>("fallback");
+        QTest::addColumn<Language>("language");
+        QTest::addColumn<qint64>("seed"); // -1: none given
 
-        const QStringList help { "Használat: mirtova [kapcsolók]", "Kapcsolók:", "-h, --help",
-            "Kiírja ezt a súgót, és kilép.", "-v, --version",
-            "Kiírja a program változatát, és kilép.", "valószínűségszámítás", "--seed N",
-            "magból indítja", "0 és 4294967295 közötti egész szám" };
-        QTest::newRow("--help") << QStringList { "--help" } << 0 << help << QString();
-        QTest::newRow("-h") << QStringList { "-h" } << 0 << help << QString();
-        const QStringList version { QStringLiteral("Mirtova " MIRTOVA_VERSION "\n") };
-        QTest::newRow("--version") << QStringList { "--version" } << 0 << version << QString();
-        QTest::newRow("-v") << QStringList { "-v" } << 0 << version << QString();
-        QTest::newRow("help wins over a wrong option")
-            << QStringList { "--nincs", "--help" } << 0 << help << QString();
-        // Without a display the program would stop at the window system; a wrong option is
-        // refused before that.
-        QTest::newRow("unknown option")
-            << QStringList { "--nincs" } << 2 << QStringList {}
-            << "mirtova: ismeretlen kapcsoló vagy fölösleges argumentum: --nincs";
-        QTest::newRow("stray argument")
-            << QStringList { "valami.txt" } << 2 << QStringList {}
-            << "mirtova: ismeretlen kapcsoló vagy fölösleges argumentum: valami.txt";
-        // A seed that does not read stops the program before any window.
+        const Language hu = Language::Hungarian, en = Language::English;
+        QTest::newRow("nothing") << QStringList {} << hu << hu << qint64(-1);
+        QTest::newRow("stored English, nothing") << QStringList {} << en << en << qint64(-1);
+        QTest::newRow("--seed 12345")
+            << QStringList { "--seed", "12345" } << hu << hu << qint64(12345);
+        QTest::newRow("zero") << QStringList { "--seed", "0" } << hu << hu << qint64(0);
+        QTest::newRow("largest, with =")
+            << QStringList { "--seed=4294967295" } << hu << hu << qint64(4294967295);
+        QTest::newRow("one dash") << QStringList { "-seed", "7" } << hu << hu << qint64(7);
+        QTest::newRow("--lang en") << QStringList { "--lang", "en" } << hu << en << qint64(-1);
+        QTest::newRow("-lang=en and a seed")
+            << QStringList { "-lang=en", "--seed", "3" } << hu << en << qint64(3);
+        QTest::newRow("--lang hu over a stored English")
+            << QStringList { "--lang", "hu" } << en << hu << qint64(-1);
+        // Qt's own options are left to QApplication: neither refused, nor read as ours
+        // ("-reverse" is not "-r -e -v ...", which would print the version).
+        QTest::newRow("-platform offscreen")
+            << QStringList { "-platform", "offscreen", "--seed", "5" } << hu << hu << qint64(5);
+        QTest::newRow("-reverse") << QStringList { "-reverse" } << hu << hu << qint64(-1);
+        QTest::newRow("-style=fusion, --style fusion")
+            << QStringList { "-style=fusion", "--style", "fusion" } << hu << hu << qint64(-1);
+        QTest::newRow("-display, -geometry, -name")
+            << QStringList { "-display", ":0", "-geometry", "800x600", "-name", "x", "-seed", "9" }
+            << hu << hu << qint64(9);
+        QTest::newRow("-qmljsdebugger=port:1234")
+            << QStringList { "-qmljsdebugger=port:1234" } << hu << hu << qint64(-1);
+    }
+    void run()
+    {
+        QFETCH(QStringList, arguments);
+        QFETCH(Language, fallback);
+        QFETCH(Language, language);
+        QFETCH(qint64, seed);
+        const CommandLine::Result r = Read(arguments, fallback);
+        QVERIFY2(r.action == Action::Run, qPrintable(r.text));
+        QCOMPARE(r.language, language);
+        QCOMPARE(r.seed.has_value(), seed >= 0);
+        if (seed >= 0)
+            QCOMPARE(qint64(*r.seed), seed);
+        QVERIFY(r.text.isEmpty());
+        QCOMPARE(r.exitCode, 0);
+        // The language is in force for what follows: the numbers too.
+        QCOMPARE(CurrentLanguage(), language);
+    }
+
+    void errors_data()
+    {
+        QTest::addColumn<QStringList>("arguments");
+        QTest::addColumn<Language>("fallback");
+        QTest::addColumn<QString>("message"); // between "mirtova: " and the hint
+
+        const Language hu = Language::Hungarian, en = Language::English;
         const QString range = "\nA mag 0 és 4294967295 közötti egész szám (csak számjegyek).";
         const struct {
             const char* name;
             QStringList arguments;
-            QString err;
-        } seeds[] = {
-            { "letters", { "--seed", "abc" }, "mirtova: érvénytelen véletlen mag: „abc”." + range },
-            { "negative", { "--seed", "-1" }, "mirtova: érvénytelen véletlen mag: „-1”." + range },
-            { "decimal comma", { "--seed", "1,5" },
-                "mirtova: érvénytelen véletlen mag: „1,5”." + range },
-            { "beyond 32 bits", { "--seed", "4294967296" },
-                "mirtova: érvénytelen véletlen mag: „4294967296”." + range },
-            { "empty", { "--seed=" }, "mirtova: érvénytelen véletlen mag: „”." + range },
-            { "one dash", { "-seed", "x" }, "mirtova: érvénytelen véletlen mag: „x”." + range },
-            { "no value", { "--seed" }, "mirtova: a --seed kapcsoló után meg kell adni a magot." },
-            { "twice", { "--seed", "1", "--seed", "2" },
-                "mirtova: a --seed kapcsoló csak egyszer adható meg." },
+            Language fallback;
+            QString message;
+        } rows[] = {
+            { "unknown option", { "--nincs" }, hu,
+                "ismeretlen kapcsoló vagy fölösleges argumentum: --nincs" },
+            { "unknown options and a stray argument", { "-x", "-nincs", "valami.txt" }, hu,
+                "ismeretlen kapcsoló vagy fölösleges argumentum: -x, --nincs, valami.txt" },
+            { "after --", { "--", "--seed" }, hu,
+                "ismeretlen kapcsoló vagy fölösleges argumentum: --seed" },
+            { "seed: letters", { "--seed", "abc" }, hu,
+                "érvénytelen véletlen mag: „abc”." + range },
+            { "seed: negative", { "--seed", "-1" }, hu, "érvénytelen véletlen mag: „-1”." + range },
+            { "seed: decimal comma", { "--seed", "1,5" }, hu,
+                "érvénytelen véletlen mag: „1,5”." + range },
+            { "seed: beyond 32 bits", { "--seed", "4294967296" }, hu,
+                "érvénytelen véletlen mag: „4294967296”." + range },
+            { "seed: empty", { "--seed=" }, hu, "érvénytelen véletlen mag: „”." + range },
+            { "seed: one dash", { "-seed", "x" }, hu, "érvénytelen véletlen mag: „x”." + range },
+            { "seed: no value", { "--seed" }, hu,
+                "a --seed kapcsoló után meg kell adni a magot." + range },
+            { "seed: no value, one dash", { "--lang", "hu", "-seed" }, hu,
+                "a --seed kapcsoló után meg kell adni a magot." + range },
+            { "seed: twice", { "--seed", "1", "--seed", "2" }, hu,
+                "a --seed kapcsoló csak egyszer adható meg." },
+            { "lang: no value", { "--seed", "1", "--lang" }, hu,
+                "a --lang kapcsoló után meg kell adni a nyelvet: hu (magyar) vagy en (angol)." },
+            { "lang: unknown", { "--lang", "de" }, hu,
+                "ismeretlen nyelv: „de”. A választható nyelvek: hu (magyar) és en (angol)." },
+            { "lang: twice", { "--lang", "en", "--lang", "en" }, hu,
+                "a --lang kapcsoló csak egyszer adható meg." },
+            // The parser's own findings in Qt's words, from Qt's Hungarian catalogue.
+            { "value after a switch", { "-reverse=1" }, hu, "Váratlan érték ez után: „-reverse”." },
+            { "Qt's option without its value", { "-platform" }, hu,
+                "Hiányzó érték ez után: „-platform”." },
+            // English from --lang, or from the stored choice when --lang names none.
+            { "English: unknown option", { "--lang", "en", "--nincs" }, hu,
+                "unknown option or superfluous argument: --nincs" },
+            { "English: bad seed", { "--seed", "x", "--lang=en" }, hu,
+                "invalid random seed: \"x\".\n"
+                "The seed must be a whole number from 0 to 4294967295 (digits only)." },
+            { "English stored: bad language", { "--lang", "de" }, en,
+                "unknown language: \"de\". The languages: hu (Hungarian) and en (English)." },
+            { "English stored: lang without value", { "--lang" }, en,
+                "the --lang option needs a language: hu (Hungarian) or en (English)." },
+            { "English: Qt's option without its value", { "--lang", "en", "-style" }, hu,
+                "Missing value after '-style'." },
+            { "Hungarian over a stored English", { "--lang", "hu", "--nincs" }, en,
+                "ismeretlen kapcsoló vagy fölösleges argumentum: --nincs" },
         };
-        for (const auto& row : seeds)
-            QTest::newRow(row.name) << row.arguments << 2 << QStringList {} << row.err;
+        for (const auto& row : rows)
+            QTest::newRow(row.name) << row.arguments << row.fallback << row.message;
     }
-
-    void answers()
+    void errors()
     {
         QFETCH(QStringList, arguments);
-        QFETCH(int, code);
-        QFETCH(QStringList, out);
-        QFETCH(QString, err);
-        // A wrong option is read once the application exists; Qt's own -platform option is
-        // taken by it and must not count as wrong.
-        const QStringList platform { QStringLiteral("-platform"), QStringLiteral("offscreen") };
-        const Result r = Run(code != 0 ? platform + arguments : arguments);
-        QCOMPARE(r.code, code);
-        for (const QString& line : out)
-            QVERIFY2(r.out.contains(line), qPrintable(r.out));
-        if (err.isEmpty()) {
-            QVERIFY2(r.err.isEmpty(), qPrintable(r.err));
-        } else {
-            QVERIFY2(r.err.contains(err), qPrintable(r.err));
-            QVERIFY(r.err.contains(QStringLiteral("A kapcsolók listája: mirtova --help")));
-            QVERIFY(r.out.isEmpty());
-        }
+        QFETCH(Language, fallback);
+        QFETCH(QString, message);
+        const CommandLine::Result r = Read(arguments, fallback);
+        QVERIFY(r.action == Action::Error);
+        QCOMPARE(r.exitCode, 2);
+        QVERIFY(!r.seed);
+        const QString hint = r.language == Language::English
+            ? QStringLiteral("The list of options: mirtova --help\n")
+            : QStringLiteral("A kapcsolók listája: mirtova --help\n");
+        QCOMPARE(r.text, "mirtova: " + message + '\n' + hint);
     }
 
-    // A good seed starts the program: it is still running a good while later, with nothing
-    // said on the terminal.
-    void goodSeedStarts_data()
+    // The help comes whole in one language: Qt's words too, and none of Qt's own options.
+    void help_data()
     {
         QTest::addColumn<QStringList>("arguments");
-        QTest::newRow("12345") << QStringList { "--seed", "12345" };
-        QTest::newRow("zero") << QStringList { "--seed", "0" };
-        QTest::newRow("largest, with =") << QStringList { "--seed=4294967295" };
-        QTest::newRow("one dash") << QStringList { "-seed", "7" };
+        QTest::addColumn<Language>("fallback");
+        QTest::addColumn<QStringList>("present");
+        QTest::addColumn<QStringList>("absent");
+
+        const Language hu = Language::Hungarian, en = Language::English;
+        // Qt names the program as it was started: here, the test.
+        const QString name = QCoreApplication::arguments().constFirst();
+        const QStringList hungarian { "Használat: " + name + " [kapcsolók]",
+            "Mirtova: a valószínűségszámítás klasszikus törvényeinek szemléltetése élő "
+            "szimulációval, és véletlen minták előállítása.",
+            "Kapcsolók:", "-h, --help Kiírja ezt a súgót, és kilép.",
+            "-v, --version Kiírja a program változatát, és kilép.",
+            "--seed <N> A véletlen számok sorozatát az óra helyett az N magból indítja (0 és "
+            "4294967295 közötti egész szám): ugyanaz a mag és ugyanazok a kattintások "
+            "ugyanazokat a képeket és mintákat adják.",
+            "--lang <hu|en> A program nyelve: magyar (hu) vagy angol (en); erősebb a jobb "
+            "gombos menü „Nyelv / Language” választásánál.",
+            "a leírást az F1 billentyű vagy a „Leírás” gomb nyitja meg." };
+        const QStringList english { "Usage: " + name + " [options]",
+            "Mirtova: the classical laws of probability shown by live simulation",
+            "Options:", "-h, --help Prints this help and exits.",
+            "-v, --version Prints the program's version and exits.",
+            "--seed <N> Starts the random numbers from the seed N instead of the clock",
+            "--lang <hu|en> The program's language: Hungarian (hu) or English (en)",
+            "F1 or the \"Description\" button opens the description." };
+        const QStringList qtOptions { "platform", "reverse", "style", "display" };
+        const QStringList englishWords
+            = QStringList { "Usage", "Options", "Displays", "help on", "Prints" } + qtOptions;
+        const QStringList hungarianWords
+            = QStringList { "Használat", "Kapcsolók", "Kiírja", "kapcsolók", "magyar", "Leírás" }
+            + qtOptions;
+
+        QTest::newRow("--help") << QStringList { "--help" } << hu << hungarian << englishWords;
+        QTest::newRow("-h") << QStringList { "-h" } << hu << hungarian << englishWords;
+        QTest::newRow("help wins over a wrong option") << QStringList { "--nincs", "--seed", "x",
+            "--help" } << hu << hungarian << englishWords;
+        QTest::newRow("--lang en --help")
+            << QStringList { "--lang", "en", "--help" } << hu << english << hungarianWords;
+        QTest::newRow("stored English")
+            << QStringList { "-help" } << en << english << hungarianWords;
+        QTest::newRow("--lang hu over a stored English")
+            << QStringList { "--help", "--lang=hu" } << en << hungarian << englishWords;
+        QTest::newRow("bad language: the stored one")
+            << QStringList { "--lang", "xx", "--help" } << en << english << hungarianWords;
     }
-    void goodSeedStarts()
+    void help()
     {
         QFETCH(QStringList, arguments);
-        QProcess program;
+        QFETCH(Language, fallback);
+        QFETCH(QStringList, present);
+        QFETCH(QStringList, absent);
+        const CommandLine::Result r = Read(arguments, fallback);
+        QVERIFY(r.action == Action::Help);
+        QCOMPARE(r.exitCode, 0);
+        QVERIFY(r.text.startsWith(present[0] + '\n'));
+        // Qt wraps the descriptions at its own width; the words and their order are ours.
+        const QString text = r.text.simplified();
+        for (const QString& line : present)
+            QVERIFY2(text.contains(line), qPrintable(line + "\n---\n" + r.text));
+        for (const QString& word : absent)
+            QVERIFY2(!r.text.contains(word), qPrintable(word + "\n---\n" + r.text));
+    }
+
+    void version_data()
+    {
+        QTest::addColumn<QStringList>("arguments");
+        QTest::newRow("--version") << QStringList { "--version" };
+        QTest::newRow("-v") << QStringList { "-v" };
+        QTest::newRow("-version, a bad seed beside") << QStringList { "-version", "--seed", "x" };
+    }
+    void version()
+    {
+        QFETCH(QStringList, arguments);
+        const CommandLine::Result r = Read(arguments, Language::Hungarian);
+        QVERIFY(r.action == Action::Version);
+        QCOMPARE(r.exitCode, 0);
+        QCOMPARE(r.text, QStringLiteral("Mirtova " MIRTOVA_VERSION "\n"));
+    }
+
+    // The built program reads its line before it needs a display: help and refusals answer on
+    // a terminal without one. The stored language choice counts when --lang names none.
+    void program_data()
+    {
+        QTest::addColumn<QStringList>("arguments");
+        QTest::addColumn<QString>("stored"); // the stored language choice; empty: none
+        QTest::addColumn<int>("code");
+        QTest::addColumn<QString>("out");
+        QTest::addColumn<QString>("err");
+
+        const QString program = QStringLiteral(MIRTOVA_PROGRAM);
+        QTest::newRow("--help") << QStringList { "--help" } << QString() << 0
+                                << "Használat: " + program + " [kapcsolók]\n"
+                                << QString();
+        QTest::newRow("--version") << QStringList { "--version" } << QString() << 0
+                                   << QStringLiteral("Mirtova " MIRTOVA_VERSION "\n") << QString();
+        QTest::newRow("stored English")
+            << QStringList { "--help" } << "en" << 0 << "Usage: " + program + " [options]\n"
+            << QString();
+        QTest::newRow("unknown option")
+            << QStringList { "--nincs" } << QString() << 2 << QString()
+            << "mirtova: ismeretlen kapcsoló vagy fölösleges argumentum: --nincs\n"
+               "A kapcsolók listája: mirtova --help\n";
+    }
+    void program()
+    {
+        QFETCH(QStringList, arguments);
+        QFETCH(QString, stored);
+        QFETCH(int, code);
+        QFETCH(QString, out);
+        QFETCH(QString, err);
+
+        // A settings folder of its own, so the user's stored choice does not count.
+        QTemporaryDir config;
+        QVERIFY(config.isValid());
+        if (!stored.isEmpty()) {
+            QVERIFY(QDir(config.path()).mkpath(QStringLiteral("Mirtova")));
+            QFile file(config.filePath(QStringLiteral("Mirtova/Mirtova.conf")));
+            QVERIFY(file.open(QIODevice::WriteOnly));
+            file.write("[General]\nlanguage=" + stored.toLatin1() + '\n');
+        }
+        QProcess process;
         QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
-        env.insert(QStringLiteral("QT_QPA_PLATFORM"), QStringLiteral("offscreen"));
-        program.setProcessEnvironment(env);
-        program.start(QStringLiteral(MIRTOVA_PROGRAM), arguments);
-        QVERIFY(program.waitForStarted(20000));
-        const bool ended = program.waitForFinished(2000);
-        program.kill();
-        program.waitForFinished();
-        QVERIFY2(!ended, program.readAllStandardError().constData());
-        QVERIFY(!program.readAllStandardError().contains("mirtova:"));
+        for (const char* name : { "DISPLAY", "WAYLAND_DISPLAY", "QT_QPA_PLATFORM" })
+            env.remove(QString::fromLatin1(name));
+        env.insert(QStringLiteral("XDG_CONFIG_HOME"), config.path());
+        process.setProcessEnvironment(env);
+        process.start(QStringLiteral(MIRTOVA_PROGRAM), arguments);
+        QVERIFY(process.waitForFinished(20000));
+        QCOMPARE(process.exitStatus(), QProcess::NormalExit);
+        const QString standardOut = QString::fromUtf8(process.readAllStandardOutput());
+        const QString standardErr = QString::fromUtf8(process.readAllStandardError());
+        QCOMPARE(process.exitCode(), code);
+        if (out.isEmpty())
+            QCOMPARE(standardOut, QString());
+        else
+            QVERIFY2(standardOut.startsWith(out), qPrintable(standardOut));
+        QCOMPARE(standardErr, err);
     }
 };
 
