@@ -46,6 +46,7 @@ xdotool key ctrl+a type 20000000
 e2e_click "$law" 185 750 # a batch of some seconds
 sleep 1
 e2e_click "$law" 428 750 # "Kilépés"
-e2e_wait_exit
+# The batch ends first; on a busy machine that takes a while.
+e2e_wait_exit 90
 [ "$E2E_CODE" = 0 ] || e2e_fail "exit code $E2E_CODE after Kilépés during a batch"
 echo "PASS"

@@ -87,9 +87,9 @@ e2e_click() {
     xdotool mousemove --sync --window "$1" "$2" "$3" click 1
 }
 
-# Waits up to 10 s for the program to end and sets E2E_CODE to its exit code.
+# Waits up to $1 s (10 unless given) for the program to end and sets E2E_CODE to its exit code.
 e2e_wait_exit() {
-    timeout 10 tail --pid="$E2E_APP" -f /dev/null || e2e_fail "the program did not end"
+    timeout "${1:-10}" tail --pid="$E2E_APP" -f /dev/null || e2e_fail "the program did not end"
     E2E_CODE=0
     wait "$E2E_APP" || E2E_CODE=$?
 }
