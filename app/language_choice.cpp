@@ -4,6 +4,7 @@
 #include "frame/platform.h"
 
 #include <QDialogButtonBox>
+#include <QIcon>
 #include <QPushButton>
 #include <QRadioButton>
 #include <QSettings>
@@ -60,8 +61,10 @@ LanguageDialog::LanguageDialog(QWidget* parent)
     CancelButton->setText(tr("Mégse"));
     CancelButton->setObjectName(QStringLiteral("CancelButton"));
     connect(CancelButton, &QPushButton::clicked, this, &QDialog::reject);
-    for (QPushButton* b : { OkButton, CancelButton })
+    for (QPushButton* b : { OkButton, CancelButton }) {
+        b->setIcon(QIcon()); // plain captions, as on every other button of the program
         b->setAccessibleName(b->text());
+    }
 
     auto* column = new QVBoxLayout(this);
     column->addWidget(HungarianChoice);
@@ -70,7 +73,9 @@ LanguageDialog::LanguageDialog(QWidget* parent)
     column->addWidget(buttons);
     // As large as its contents, and no larger: nothing to gain from resizing it.
     column->setSizeConstraint(QLayout::SetFixedSize);
-    column->addStrut(270); // never narrower than it always was
+    // Never narrower than it always was, 300 pixels.
+    const QMargins margins = column->contentsMargins();
+    column->addStrut(300 - margins.left() - margins.right());
 }
 
 Language LanguageDialog::Chosen() const

@@ -8,6 +8,7 @@
 
 #include <QDialogButtonBox>
 #include <QFormLayout>
+#include <QIcon>
 #include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
@@ -51,8 +52,10 @@ SeedDialog::SeedDialog(uint32_t current, QWidget* parent)
     CancelButton->setText(QCoreApplication::translate("SeedDialog", "Mégse"));
     CancelButton->setObjectName(QStringLiteral("CancelButton"));
     connect(CancelButton, &QPushButton::clicked, this, &QDialog::reject);
-    for (QPushButton* b : { OkButton, CancelButton })
+    for (QPushButton* b : { OkButton, CancelButton }) {
+        b->setIcon(QIcon()); // plain captions, as on every other button of the program
         b->setAccessibleName(b->text());
+    }
 
     auto* column = new QVBoxLayout(this);
     column->addWidget(CurrentSeedLabel);
@@ -60,7 +63,9 @@ SeedDialog::SeedDialog(uint32_t current, QWidget* parent)
     column->addWidget(buttons);
     // As large as its contents, and no larger: nothing to gain from resizing it.
     column->setSizeConstraint(QLayout::SetFixedSize);
-    column->addStrut(270); // never narrower than it always was
+    // Never narrower than it always was, 300 pixels.
+    const QMargins margins = column->contentsMargins();
+    column->addStrut(300 - margins.left() - margins.right());
 }
 
 std::optional<uint32_t> SeedDialog::Check()
