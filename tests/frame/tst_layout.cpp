@@ -292,8 +292,8 @@ private slots:
         QVERIFY2(found.size() == faults, qPrintable(found.join(QStringLiteral("; "))));
     }
 
-    // The message boxes the program shows for a wrong seed, for wrong settings, and after a
-    // language was chosen, each with its text and its OK whole.
+    // The message boxes the program shows for a wrong seed, for wrong settings, for a wrong
+    // sample field, and after a language was chosen, each with its text and its OK whole.
     void messageBoxesFit()
     {
         QStandardPaths::setTestModeEnabled(true); // the language chosen here is not stored
@@ -330,6 +330,23 @@ private slots:
             for (int i = 0; i < fields.size(); ++i)
                 fields[i]->setText(kept[i]);
         }
+        // The sample window's buttons, every field wrong.
+        SampleWindow& sample = *Windows.Sample;
+        QStringList kept;
+        const QList<QLineEdit*> sampleFields = sample.findChildren<QLineEdit*>();
+        for (QLineEdit* field : sampleFields) {
+            kept << field->text();
+            field->setText(QStringLiteral("x"));
+        }
+        const int beforeSample = texts.size();
+        for (QPushButton* b : { sample.BinomialButton, sample.PoissonButton,
+                 sample.DiscreteUniformButton, sample.HypergeometricButton, sample.GeometricButton,
+                 sample.UniformButton, sample.GammaButton, sample.NormalButton,
+                 sample.ChiSquareButton, sample.StudentButton, sample.FButton })
+            b->click();
+        for (int i = 0; i < sampleFields.size(); ++i)
+            sampleFields[i]->setText(kept[i]);
+        QVERIFY(texts.size() > beforeSample);
         LanguageDialog language(Windows.Menu);
         language.StoreChoice();
         look.stop();
