@@ -3,9 +3,12 @@
 
 #include "frame/platform.h"
 
+#include <QDialogButtonBox>
+#include <QIcon>
 #include <QPushButton>
 #include <QRadioButton>
 #include <QSettings>
+#include <QVBoxLayout>
 
 namespace {
 // The usual per-user place: $XDG_CONFIG_HOME/Mirtova/Mirtova.conf on Linux.
@@ -40,26 +43,39 @@ LanguageDialog::LanguageDialog(QWidget* parent)
     setObjectName(QStringLiteral("LanguageDialog"));
     // The same in both languages, so whoever opened it by mistake finds the way back.
     setWindowTitle(QStringLiteral("Nyelv / Language"));
-    setFixedSize(300, 110);
     platform::ApplyDialogLook(this);
     HungarianChoice = new QRadioButton(QStringLiteral("Magyar"), this);
     HungarianChoice->setObjectName(QStringLiteral("HungarianChoice"));
-    HungarianChoice->setGeometry(30, 14, 240, 20);
     EnglishChoice = new QRadioButton(QStringLiteral("English"), this);
     EnglishChoice->setObjectName(QStringLiteral("EnglishChoice"));
-    EnglishChoice->setGeometry(30, 42, 240, 20);
     (CurrentLanguage() == Language::English ? EnglishChoice : HungarianChoice)->setChecked(true);
-    OkButton = new QPushButton(tr("OK"), this);
+    // The standard roles give Enter, Escape and the platform's button order; the captions are
+    // the program's own, not Qt's.
+    auto* buttons = new QDialogButtonBox(QDialogButtonBox::Ok | QDialogButtonBox::Cancel, this);
+    OkButton = buttons->button(QDialogButtonBox::Ok);
+    OkButton->setText(tr("OK"));
     OkButton->setObjectName(QStringLiteral("OkButton"));
-    OkButton->setGeometry(30, 76, 115, 25);
     OkButton->setDefault(true);
     connect(OkButton, &QPushButton::clicked, this, &LanguageDialog::StoreChoice);
-    CancelButton = new QPushButton(tr("Mégse"), this);
+    CancelButton = buttons->button(QDialogButtonBox::Cancel);
+    CancelButton->setText(tr("Mégse"));
     CancelButton->setObjectName(QStringLiteral("CancelButton"));
-    CancelButton->setGeometry(155, 76, 115, 25);
     connect(CancelButton, &QPushButton::clicked, this, &QDialog::reject);
-    for (QPushButton* b : { OkButton, CancelButton })
+    for (QPushButton* b : { OkButton, CancelButton }) {
+        b->setIcon(QIcon()); // plain captions, as on every other button of the program
         b->setAccessibleName(b->text());
+    }
+
+    auto* column = new QVBoxLayout(this);
+    column->addWidget(HungarianChoice);
+    column->addWidget(EnglishChoice);
+    column->addSpacing(6);
+    column->addWidget(buttons);
+    // As large as its contents, and no larger: nothing to gain from resizing it.
+    column->setSizeConstraint(QLayout::SetFixedSize);
+    // Never narrower than it always was, 300 pixels.
+    const QMargins margins = column->contentsMargins();
+    column->addStrut(300 - margins.left() - margins.right());
 }
 
 Language LanguageDialog::Chosen() const

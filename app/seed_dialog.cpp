@@ -6,9 +6,13 @@
 #include "frame/field_checks.h"
 #include "frame/platform.h"
 
+#include <QDialogButtonBox>
+#include <QFormLayout>
+#include <QIcon>
 #include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
+#include <QVBoxLayout>
 
 SeedDialog::SeedDialog(uint32_t current, QWidget* parent)
     : QDialog(parent,
@@ -16,36 +20,52 @@ SeedDialog::SeedDialog(uint32_t current, QWidget* parent)
 {
     setObjectName(QStringLiteral("SeedDialog"));
     setWindowTitle(QCoreApplication::translate("SeedDialog", "Véletlen mag"));
-    setFixedSize(300, 118);
     platform::ApplyDialogLook(this);
 
     const QString currentText = IntToQString(current);
     CurrentSeedLabel = new QLabel(
         QCoreApplication::translate("SeedDialog", "Jelenlegi mag: %1").arg(currentText), this);
     CurrentSeedLabel->setObjectName(QStringLiteral("CurrentSeedLabel"));
-    CurrentSeedLabel->move(16, 14);
-    CurrentSeedLabel->adjustSize();
 
     auto* newLabel = new QLabel(QCoreApplication::translate("SeedDialog", "Új mag:"), this);
     newLabel->setObjectName(QStringLiteral("NewSeedLabel"));
-    newLabel->move(16, 48);
-    newLabel->adjustSize();
     SeedField = new QLineEdit(currentText, this);
     SeedField->setObjectName(QStringLiteral("SeedField"));
-    SeedField->setGeometry(80, 44, 110, 25);
+    // Room for the largest seed, 4294967295, with a little to spare.
+    SeedField->setMinimumWidth(
+        SeedField->fontMetrics().horizontalAdvance(QStringLiteral("4294967295")) + 24);
     newLabel->setBuddy(SeedField);
 
-    OkButton = new QPushButton(QStringLiteral("OK"), this);
+    auto* fields = new QFormLayout;
+    fields->setFieldGrowthPolicy(QFormLayout::FieldsStayAtSizeHint);
+    fields->addRow(newLabel, SeedField);
+
+    // The standard roles give Enter, Escape and the platform's button order; the captions are
+    // the program's own, not Qt's.
+    auto* buttons = new QDialogButtonBox(QDialogButtonBox::Ok | QDialogButtonBox::Cancel, this);
+    OkButton = buttons->button(QDialogButtonBox::Ok);
+    OkButton->setText(QStringLiteral("OK"));
     OkButton->setObjectName(QStringLiteral("OkButton"));
-    OkButton->setGeometry(30, 82, 115, 25);
     OkButton->setDefault(true);
     connect(OkButton, &QPushButton::clicked, this, &SeedDialog::AcceptIfValid);
-    CancelButton = new QPushButton(QCoreApplication::translate("SeedDialog", "Mégse"), this);
+    CancelButton = buttons->button(QDialogButtonBox::Cancel);
+    CancelButton->setText(QCoreApplication::translate("SeedDialog", "Mégse"));
     CancelButton->setObjectName(QStringLiteral("CancelButton"));
-    CancelButton->setGeometry(155, 82, 115, 25);
     connect(CancelButton, &QPushButton::clicked, this, &QDialog::reject);
-    for (QPushButton* b : { OkButton, CancelButton })
+    for (QPushButton* b : { OkButton, CancelButton }) {
+        b->setIcon(QIcon()); // plain captions, as on every other button of the program
         b->setAccessibleName(b->text());
+    }
+
+    auto* column = new QVBoxLayout(this);
+    column->addWidget(CurrentSeedLabel);
+    column->addLayout(fields);
+    column->addWidget(buttons);
+    // As large as its contents, and no larger: nothing to gain from resizing it.
+    column->setSizeConstraint(QLayout::SetFixedSize);
+    // Never narrower than it always was, 300 pixels.
+    const QMargins margins = column->contentsMargins();
+    column->addStrut(300 - margins.left() - margins.right());
 }
 
 std::optional<uint32_t> SeedDialog::Check()

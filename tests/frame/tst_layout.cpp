@@ -2,16 +2,26 @@
 // Every window laid out on the screens people have: run with a 1024 x 768 projector, the common
 // 1366 x 768 laptop screen, and with a
 // 1920 x 1080 laptop screen. The law's title stays whole and clear of the information panels,
-// the controls of the bottom row are on the screen and apart, and every dialog fits.
+// the controls of the bottom row are on the screen and apart, and every dialog fits: on the
+// screen, and every caption, choice and field text whole inside its own control, the controls
+// apart and inside their dialog.
+#include "app/language_choice.h"
+#include "app/seed_dialog.h"
 #include "app/windows.h"
 #include "frame/platform.h"
 #include "support/gui_test.h"
 #include "support/modal_script.h"
 
+#include <QCheckBox>
 #include <QLabel>
 #include <QLineEdit>
+#include <QMessageBox>
 #include <QPushButton>
+#include <QRadioButton>
 #include <QScreen>
+#include <QStandardPaths>
+#include <QStyleOption>
+#include <memory>
 
 namespace {
 // Where the centred text of a label stands.
@@ -28,6 +38,99 @@ QRect LeftTextSpan(QLabel* label)
     const QRect r = label->geometry();
     return QRect(
         r.left(), r.top(), label->fontMetrics().horizontalAdvance(label->text()), r.height());
+}
+// Where a control draws its text, and the text's size in its font; an empty room for a control
+// that shows no text. `shown` is what can be seen of the control: a label only by its text
+// (its box may run past the dialog's edge unseen), any other control whole.
+struct TextPlace {
+    QRect room;
+    QSize text;
+    QRect shown;
+};
+TextPlace TextPlaceOf(QWidget* w)
+{
+    const QFontMetrics fm = w->fontMetrics();
+    QStyle* style = w->style();
+    if (auto* label = qobject_cast<QLabel*>(w)) {
+        if (label->text().isEmpty())
+            return { {}, {}, label->rect() };
+        QRect room = label->contentsRect();
+        const int inset = label->margin() + (label->indent() > 0 ? label->indent() : 0);
+        room.adjust(inset, label->margin(), -inset, -label->margin());
+        QString text = label->text();
+        if (Qt::mightBeRichText(text)) // a message box's rich text is not the program's
+            return { {}, {}, label->rect() };
+        const int flags = Qt::TextShowMnemonic | (label->wordWrap() ? Qt::TextWordWrap : 0);
+        const QRect within(0, 0, label->wordWrap() ? room.width() : 1 << 20, 1 << 20);
+        const QSize size = fm.boundingRect(within, flags, text).size();
+        return { room, size,
+            QStyle::alignedRect(label->layoutDirection(), label->alignment(), size, room) };
+    }
+    if (auto* button = qobject_cast<QAbstractButton*>(w)) {
+        if (button->text().isEmpty())
+            return { {}, {}, button->rect() };
+        QStyleOptionButton option;
+        option.initFrom(button);
+        option.text = button->text();
+        QStyle::SubElement contents = QStyle::SE_PushButtonContents;
+        if (qobject_cast<QRadioButton*>(w))
+            contents = QStyle::SE_RadioButtonContents;
+        else if (qobject_cast<QCheckBox*>(w))
+            contents = QStyle::SE_CheckBoxContents;
+        const QRect room = style->subElementRect(contents, &option, button);
+        return { room, fm.size(Qt::TextShowMnemonic, button->text()), button->rect() };
+    }
+    if (auto* field = qobject_cast<QLineEdit*>(w)) {
+        if (field->displayText().isEmpty())
+            return { {}, {}, field->rect() };
+        QStyleOptionFrame option;
+        option.initFrom(field);
+        option.lineWidth = field->hasFrame()
+            ? style->pixelMetric(QStyle::PM_DefaultFrameWidth, &option, field)
+            : 0;
+        const QMargins margins = field->textMargins();
+        const QRect room = style->subElementRect(QStyle::SE_LineEditContents, &option, field)
+                               .marginsRemoved(margins);
+        // The text stands 2 pixels in from the contents' left and right, as QLineEdit draws it.
+        return { room.adjusted(2, 0, -2, 0), fm.size(0, field->displayText()), field->rect() };
+    }
+    return { {}, {}, w->rect() };
+}
+
+// Everything wrong with how a dialog's controls show their texts: a caption, choice or field text
+// cut by its own control, two controls over each other, a control outside the dialog. A dialog
+// laid out well gives none.
+QStringList FitFaults(QWidget* dialog)
+{
+    QStringList faults;
+    QList<std::pair<QString, QRect>> controls; // name, where it is seen in the dialog
+    for (QWidget* w : dialog->findChildren<QWidget*>()) {
+        if (!w->isVisibleTo(dialog)
+            || !(qobject_cast<QLabel*>(w) || qobject_cast<QAbstractButton*>(w)
+                || qobject_cast<QLineEdit*>(w)))
+            continue;
+        const QString name = dialog->objectName() + "/"
+            + (w->objectName().isEmpty() ? QString::fromLatin1(w->metaObject()->className())
+                                         : w->objectName());
+        const TextPlace place = TextPlaceOf(w);
+        if (place.room.isValid()
+            && (place.text.width() > place.room.width()
+                || place.text.height() > place.room.height()))
+            faults << QStringLiteral("%1: text %2x%3 in %4x%5")
+                          .arg(name)
+                          .arg(place.text.width())
+                          .arg(place.text.height())
+                          .arg(place.room.width())
+                          .arg(place.room.height());
+        const QRect at = place.shown.translated(w->mapTo(dialog, QPoint(0, 0)));
+        if (!dialog->rect().contains(at))
+            faults << name + ": outside the dialog";
+        for (const auto& [otherName, other] : std::as_const(controls))
+            if (at.intersects(other))
+                faults << name + ": over " + otherName;
+        controls.append({ name, at });
+    }
+    return faults;
 }
 } // namespace
 
@@ -114,13 +217,16 @@ private slots:
         CheckLawWindow(window);
         if (setup) {
             QRect dialog;
+            QStringList faults;
             script->OnModal([&](QWidget* d) {
                 dialog = d->frameGeometry();
+                faults = FitFaults(d);
                 FillAndPress(d, {});
             });
             window->Setup();
             QCOMPARE(script->PendingActions(), 0);
             QVERIFY2(screen.contains(dialog), "the settings dialog does not fit");
+            QVERIFY2(faults.isEmpty(), qPrintable(faults.join(QStringLiteral("; "))));
             CheckLawWindow(window);
         }
         QVERIFY(script->Messages().isEmpty());
@@ -141,7 +247,113 @@ private slots:
         window->show();
         platform::CentreOnScreen(window);
         QVERIFY(screen.contains(window->frameGeometry()));
+        const QStringList faults = FitFaults(window);
         window->hide();
+        QVERIFY2(faults.isEmpty(), qPrintable(faults.join(QStringLiteral("; "))));
+    }
+
+    // The main menu's own dialogs, laid out by Qt, and a dialog placed badly by hand, which
+    // shows that the check sees a cut caption, a cut field text and controls over each other.
+    void menuDialogsFit_data()
+    {
+        QTest::addColumn<QString>("dialog");
+        QTest::addColumn<int>("faults");
+        QTest::newRow("seed") << "seed" << 0;
+        QTest::newRow("seed, the largest") << "largest seed" << 0;
+        QTest::newRow("language") << "language" << 0;
+        QTest::newRow("placed by hand") << "by hand" << 3;
+    }
+    void menuDialogsFit()
+    {
+        QFETCH(QString, dialog);
+        QFETCH(int, faults);
+        std::unique_ptr<QDialog> d;
+        if (dialog == "seed")
+            d = std::make_unique<SeedDialog>(12345, Windows.Menu);
+        else if (dialog == "largest seed")
+            d = std::make_unique<SeedDialog>(4294967295u, Windows.Menu);
+        else if (dialog == "language")
+            d = std::make_unique<LanguageDialog>(Windows.Menu);
+        else {
+            d = std::make_unique<QDialog>();
+            d->setObjectName(QStringLiteral("ByHand"));
+            d->setFixedSize(200, 60);
+            auto* cut = new QPushButton(QStringLiteral("Mégse"), d.get());
+            cut->setGeometry(150, 30, 30, 25); // the caption wider than the button
+            auto* field = new QLineEdit(QStringLiteral("4294967295"), d.get());
+            field->setGeometry(10, 30, 40, 25); // the seed wider than the field
+            auto* label = new QLabel(QStringLiteral("Új mag:"), d.get());
+            label->setGeometry(40, 34, 60, 16); // over the field
+        }
+        d->show();
+        QVERIFY(QTest::qWaitForWindowExposed(d.get()));
+        QVERIFY(screen.contains(d->frameGeometry()));
+        const QStringList found = FitFaults(d.get());
+        QVERIFY2(found.size() == faults, qPrintable(found.join(QStringLiteral("; "))));
+    }
+
+    // The message boxes the program shows for a wrong seed, for wrong settings, for a wrong
+    // sample field, and after a language was chosen, each with its text and its OK whole.
+    void messageBoxesFit()
+    {
+        QStandardPaths::setTestModeEnabled(true); // the language chosen here is not stored
+        delete script; // the boxes are looked at here before they are closed
+        script = nullptr;
+        QStringList texts, faults;
+        QTimer look;
+        look.setInterval(5);
+        connect(&look, &QTimer::timeout, [&] {
+            auto* box = qobject_cast<QMessageBox*>(QApplication::activeModalWidget());
+            if (!box || !box->isVisible())
+                return;
+            texts << box->text();
+            if (!screen.contains(box->frameGeometry()))
+                faults << box->text() + ": not on the screen";
+            faults << FitFaults(box);
+            box->button(QMessageBox::Ok)->click();
+        });
+        look.start();
+        SeedDialog seed(12345, Windows.Menu);
+        TypeInto(seed.SeedField, QStringLiteral("x"));
+        seed.AcceptIfValid();
+        const std::initializer_list<SettingsDialog*> dialogs
+            = { Windows.BernoulliDialog, Windows.SeriesDialog, Windows.DecayDialog,
+                  Windows.MonteCarloDialog, Windows.WeakLawDialog, Windows.StatisticsDialog };
+        for (SettingsDialog* d : dialogs) {
+            QStringList kept;
+            const QList<QLineEdit*> fields = d->findChildren<QLineEdit*>();
+            for (QLineEdit* field : fields) {
+                kept << field->text();
+                field->setText(QStringLiteral("x"));
+            }
+            d->AcceptIfValid();
+            for (int i = 0; i < fields.size(); ++i)
+                fields[i]->setText(kept[i]);
+        }
+        // The sample window's buttons, every field wrong.
+        SampleWindow& sample = *Windows.Sample;
+        QStringList kept;
+        const QList<QLineEdit*> sampleFields = sample.findChildren<QLineEdit*>();
+        for (QLineEdit* field : sampleFields) {
+            kept << field->text();
+            field->setText(QStringLiteral("x"));
+        }
+        const int beforeSample = texts.size();
+        for (QPushButton* b : { sample.BinomialButton, sample.PoissonButton,
+                 sample.DiscreteUniformButton, sample.HypergeometricButton, sample.GeometricButton,
+                 sample.UniformButton, sample.GammaButton, sample.NormalButton,
+                 sample.ChiSquareButton, sample.StudentButton, sample.FButton })
+            b->click();
+        for (int i = 0; i < sampleFields.size(); ++i)
+            sampleFields[i]->setText(kept[i]);
+        QVERIFY(texts.size() > beforeSample);
+        LanguageDialog language(Windows.Menu);
+        language.StoreChoice();
+        look.stop();
+        script = new ModalScript;
+        // One box for the seed, at least one for each settings dialog, one for the language.
+        QVERIFY2(texts.size() >= 2 + int(dialogs.size()), qPrintable(texts.join('\n')));
+        QVERIFY2(faults.isEmpty(), qPrintable(faults.join(QStringLiteral("; "))));
     }
 };
 
