@@ -43,7 +43,7 @@ void Measure(const char* name, LawWindow& window, const std::function<void()>& p
     int64_t results[2] = { -1, -1 };
     for (int r = 0; r < 11; ++r)
         for (const bool shown : { false, true }) {
-            LawWindow::ShowReadout(shown);
+            ReadoutPanel::ShowEverywhere(shown);
             window.hide();
             window.show();
             QCoreApplication::processEvents();
@@ -53,7 +53,7 @@ void Measure(const char* name, LawWindow& window, const std::function<void()>& p
             ClearUpperVectorState();
             seconds[shown] = std::min(seconds[shown], ThreadSeconds(run));
             QCoreApplication::processEvents();
-            if (shown && !window.ReadoutPanel()->isVisible()) {
+            if (shown && !window.Readouts().Panel()->isVisible()) {
                 std::printf("%s: the panel is not shown\n", name);
                 std::exit(1);
             }

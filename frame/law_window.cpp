@@ -1,26 +1,16 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "law_window.h"
 
-#include "common/random.h"
 #include "frame/platform.h"
 #include "frame/settings_dialog.h"
 
-#include <QAction>
-#include <QActionGroup>
-#include <QApplication>
 #include <QCloseEvent>
 #include <QContextMenuEvent>
-#include <QCoreApplication>
-#include <QDateTime>
-#include <QDir>
-#include <QFileInfo>
 #include <QKeyEvent>
 #include <QLabel>
 #include <QLineEdit>
-#include <QMenu>
 #include <QPainter>
 #include <QPushButton>
-#include <QStandardPaths>
 #include <algorithm>
 
 namespace {
@@ -46,24 +36,10 @@ protected:
         return QLineEdit::event(event);
     }
 };
-
-// Where the next picture is saved: the folder of the last save, else the pictures folder.
-QString& SaveFolder()
-{
-    static QString folder;
-    if (folder.isEmpty()) {
-        const QString pictures = QStandardPaths::writableLocation(QStandardPaths::PicturesLocation);
-        folder = QFileInfo(pictures).isDir() ? pictures : QDir::homePath();
-    }
-    return folder;
-}
 } // namespace
 
 namespace {
 using platform::ArialFont;
-
-// The readout's choice, one for the whole program.
-bool readoutShown = false;
 
 // A panel of the frame: white, no bevel, one line of text.
 QLabel* MakePanel(QWidget* parent, Qt::Alignment align)
@@ -141,6 +117,9 @@ FrameRow FrameRow::BackText(const char* text) &&
 LawWindow::LawWindow()
     : QDialog(nullptr, Qt::Dialog | Qt::FramelessWindowHint)
     , plot_(surface_, PlotFamily {})
+    , pictures_(*this)
+    , readouts_(*this, [this] { return ReadoutLines(); })
+    , paces_(*this, runs_.Pace(), [this] { return RowEnd(); })
 {
     QPalette pal = palette();
     pal.setColor(QPalette::Window, Qt::white);
@@ -160,164 +139,34 @@ LawWindow::LawWindow()
     surface_.SetUpdateHook([this] {
         if (!runs_.Running()) {
             update();
-            QueueReadout();
+            readouts_.Queue();
         }
     });
     runs_.SetAfterRuns([this] {
-        RefreshReadout();
+        readouts_.Refresh();
         update();
         if (leaving_)
-            BackToMenu();
+            LeaveForMenu();
     });
     SetLiveView(true);
 
-    // The picture commands: the same two actions for the keys and the right-click menu.
-    copyAction_ = new QAction(QCoreApplication::translate("LawWindow", "Kép másolása"), this);
-    copyAction_->setShortcut(QKeySequence::Copy);
-    connect(copyAction_, &QAction::triggered, this, &LawWindow::CopyPicture);
-    saveAction_ = new QAction(QCoreApplication::translate("LawWindow", "Kép mentése…"), this);
-    saveAction_->setShortcut(QKeySequence::Save);
-    connect(saveAction_, &QAction::triggered, this, &LawWindow::SavePicture);
-    addAction(copyAction_);
-    addAction(saveAction_);
-
-    readout_ = MakePanel(this, Qt::AlignLeft);
-    readout_->setAlignment(Qt::AlignLeft | Qt::AlignTop);
-    readout_->setObjectName(QStringLiteral("ReadoutPanel"));
-    readout_->setAccessibleName(QCoreApplication::translate("LawWindow", "Mérőszámok"));
-    readout_->setContentsMargins(6, 4, 6, 4);
-    readout_->hide();
-    readoutAction_ = new QAction(QCoreApplication::translate("LawWindow", "Mérőszámok"), this);
-    readoutAction_->setCheckable(true);
-    readoutAction_->setChecked(readoutShown);
-    readoutAction_->setShortcut(Qt::Key_F2);
-    connect(readoutAction_, &QAction::triggered, this, [](bool on) { ShowReadout(on); });
-    addAction(readoutAction_);
-    BuildPaceActions();
-}
-
-void LawWindow::BuildPaceActions()
-{
-    RunPace& pace = runs_.Pace();
-    // Function keys: the k field types none of them, and Space and Enter stay the buttons'.
-    const auto make = [this](const char* text, Qt::Key key, auto slot) {
-        auto* action = new QAction(QCoreApplication::translate("LawWindow", text), this);
-        action->setShortcut(QKeySequence(key));
-        connect(action, &QAction::triggered, this, slot);
-        addAction(action);
-        return action;
-    };
-    pauseAction_ = make(
-        QT_TRANSLATE_NOOP("LawWindow", "Szünet"), Qt::Key_F5, [&pace] { pace.TogglePause(); });
-    stepAction_ = make(
-        QT_TRANSLATE_NOOP("LawWindow", "Egy lépés"), Qt::Key_F6, [&pace] { pace.StepOnce(); });
-    slowerAction_
-        = make(QT_TRANSLATE_NOOP("LawWindow", "Lassabban"), Qt::Key_F7, [&pace] { pace.Slower(); });
-    fasterAction_ = make(
-        QT_TRANSLATE_NOOP("LawWindow", "Gyorsabban"), Qt::Key_F8, [&pace] { pace.Faster(); });
-    auto* group = new QActionGroup(this);
-    for (int stepsPerSecond : RunPace::Paces) {
-        auto* action = new QAction(RunPace::PaceName(stepsPerSecond), group);
-        action->setCheckable(true);
-        connect(action, &QAction::triggered, this,
-            [&pace, stepsPerSecond] { pace.SetStepsPerSecond(stepsPerSecond); });
-        paceActions_.push_back(action);
-    }
-
-    pacePanel_ = MakePanel(this, Qt::AlignLeft);
-    pacePanel_->setObjectName(QStringLiteral("PacePanel"));
-    pacePanel_->hide();
     // While a run waits for its turn, the step just drawn and the law's counters are shown.
     runs_.SetShowStep([this] {
         ShowProgress();
         RepaintRunBand();
     });
-    connect(&pace, &RunPace::Changed, this, &LawWindow::ShowPace);
-    ShowPace();
 }
 
-void LawWindow::ShowPace()
-{
-    const RunPace& pace = runs_.Pace();
-    pauseAction_->setText(pace.Paused() ? QCoreApplication::translate("LawWindow", "Folytatás")
-                                        : QCoreApplication::translate("LawWindow", "Szünet"));
-    for (size_t i = 0; i < paceActions_.size(); ++i)
-        paceActions_[i]->setChecked(RunPace::Paces[i] == pace.StepsPerSecond());
-    const QString status = pace.StatusText();
-    pacePanel_->setText(status);
-    PlacePacePanel();
-    pacePanel_->setVisible(!status.isEmpty());
-}
-
-void LawWindow::PlacePacePanel()
+int LawWindow::RowEnd() const
 {
     // In the free part of the bottom row, right of its last control.
     int left = 0;
     for (const Built& b : bottom_)
         left = std::max(left, b.row.left + b.widget->width());
-    left += 16;
-    const int wanted = pacePanel_->fontMetrics().horizontalAdvance(pacePanel_->text()) + 8;
-    pacePanel_->setGeometry(
-        left, height() - 30, std::max(0, std::min(wanted, width() - left - 8)), 25);
+    return left;
 }
 
 LawWindow::~LawWindow() = default;
-
-bool LawWindow::ReadoutShown()
-{
-    return readoutShown;
-}
-
-void LawWindow::ShowReadout(bool shown)
-{
-    readoutShown = shown;
-    // The law windows are the application's top-level windows.
-    for (QWidget* top : QApplication::topLevelWidgets())
-        if (auto* w = qobject_cast<LawWindow*>(top)) {
-            w->readoutAction_->setChecked(shown);
-            w->RefreshReadout();
-        }
-}
-
-void LawWindow::RefreshReadout()
-{
-    readoutQueued_ = false;
-    const Readout lines = readoutShown ? ReadoutLines() : Readout {};
-    if (lines.empty()) {
-        readout_->hide();
-        return;
-    }
-    readout_->setText(ReadoutText(lines, readoutBlank_));
-    PlaceReadout();
-    if (readout_->isHidden()) {
-        readout_->show();
-        readout_->raise();
-    }
-}
-
-void LawWindow::QueueReadout()
-{
-    if (!readoutShown || readoutQueued_)
-        return;
-    readoutQueued_ = true;
-    QMetaObject::invokeMethod(this, &LawWindow::RefreshReadout, Qt::QueuedConnection);
-}
-
-void LawWindow::PlaceReadout()
-{
-    // In the top-right corner, clear of the title's text: beside it where there is room, else
-    // under it.
-    const QSize hint = readout_->sizeHint();
-    readoutWidth_ = std::max(readoutWidth_, hint.width());
-    QRect box(width() - readoutWidth_ - 8, 5, readoutWidth_, hint.height());
-    const QRect title = title_->geometry();
-    const int textWidth = title_->fontMetrics().horizontalAdvance(title_->text());
-    const QRect text(
-        title.left() + (title.width() - textWidth) / 2, title.top(), textWidth, title.height());
-    if (box.intersects(text.adjusted(-8, 0, 8, 0)))
-        box.moveTop(title.bottom() + 5);
-    readout_->setGeometry(box);
-}
 
 void LawWindow::BuildFrame(LawFrameConfig config)
 {
@@ -336,6 +185,8 @@ void LawWindow::BuildFrame(LawFrameConfig config)
     // Below the information panels, so where they meet at a narrow screen the panel stays
     // readable; the layout moves the title clear of them.
     title_->lower();
+    pictures_.SetTitle(config_.title);
+    readouts_.SetTitle(title_);
 
     for (const FrameRow& row : config_.bottomRow) {
         QWidget* w = Build(row);
@@ -351,7 +202,7 @@ void LawWindow::BuildFrame(LawFrameConfig config)
     const std::pair<FrameRole, void (LawWindow::*)()> handlers[] = {
         { SetupRole, &LawWindow::Setup },
         { RepeatRole, &LawWindow::RepeatAction },
-        { BackRole, &LawWindow::BackToMenu },
+        { BackRole, &LawWindow::LeaveForMenu },
         { ExitRole, &LawWindow::ExitProgram },
     };
     for (const auto& [role, handler] : handlers)
@@ -429,7 +280,7 @@ void LawWindow::PrepareOpening()
     const int h = height();
     for (const Built& b : bottom_)
         b.widget->move(b.row.left, h - 30);
-    PlacePacePanel();
+    paces_.Place();
     if (config_.stackTopLeft) {
         int top = 5;
         for (const Built& b : topLeft_) {
@@ -447,16 +298,15 @@ void LawWindow::PrepareOpening()
     // Left on "Másik törvény" at the last closing, the focus would send Space back to the menu.
     FocusHarmless();
     // A window that draws without a setup (the ruled lines, the needles) starts here.
-    NoteStreamPlace();
+    pictures_.NoteStreamPlace();
     AfterOpeningReset();
-    readoutBlank_ = true;
-    readoutWidth_ = 0;
-    RefreshReadout();
+    readouts_.Blank();
+    readouts_.Refresh();
 }
 
 RunController::Run LawWindow::StartRun()
 {
-    readoutBlank_ = false;
+    readouts_.Drawn();
     // The k field keeps the focus the disabled start button would pass on along the row.
     return RunController::Run(runs_, ButtonsWith(RunDisables), kField_);
 }
@@ -478,12 +328,6 @@ void LawWindow::FocusHarmless(QWidget* preferred)
         target->setFocus(Qt::OtherFocusReason);
     else if (QWidget* now = focusWidget())
         now->clearFocus();
-}
-
-void LawWindow::NoteStreamPlace()
-{
-    setupSeed_ = RandomSeed();
-    setupWordsDrawn_ = RandomWordsDrawn();
 }
 
 void LawWindow::PlaceTitle()
@@ -512,17 +356,12 @@ void LawWindow::PlaceTitle()
     title_->setGeometry(box);
 }
 
-void LawWindow::BackToMenu()
-{
-    ResetForBack();
-    leaving_ = false;
-    done(QDialog::Accepted);
-}
-
-void LawWindow::BackAfterRuns()
+void LawWindow::LeaveForMenu()
 {
     if (!runs_.Running()) {
-        BackToMenu();
+        ResetForBack();
+        leaving_ = false;
+        done(QDialog::Accepted);
         return;
     }
     // Paused or slowed down, the run would keep the window open: its last steps go at once.
@@ -560,11 +399,10 @@ void LawWindow::ExitProgram()
 
 void LawWindow::Setup()
 {
-    NoteStreamPlace();
+    pictures_.NoteStreamPlace();
     ResetForSetup();
     // Dashes while the dialog is open: nothing of the new settings is drawn yet.
-    readoutBlank_ = true;
-    readoutWidth_ = 0;
+    readouts_.Blank();
     SetEnabled(SetupEnables, true);
     plot_.ClearPlot();
     if (dialog_) {
@@ -577,8 +415,8 @@ void LawWindow::Setup()
     // The area the dialog covered is painted now, before the law draws over it.
     platform::RepaintNow(this);
     ReadSettingsAndDraw();
-    readoutBlank_ = false;
-    RefreshReadout();
+    readouts_.Drawn();
+    readouts_.Refresh();
 }
 
 bool LawWindow::CheckK(int32_t& k)
@@ -612,81 +450,7 @@ void LawWindow::contextMenuEvent(QContextMenuEvent* event)
     // On the picture only: the bottom row's controls are not part of it.
     if (event->pos().y() >= height() - 30)
         return;
-    QMenu menu(this);
-    menu.setObjectName(QStringLiteral("PictureMenu"));
-    menu.addAction(copyAction_);
-    menu.addAction(saveAction_);
-    menu.addSeparator();
-    QMenu* paces = menu.addMenu(QCoreApplication::translate("LawWindow", "Sebesség"));
-    paces->setObjectName(QStringLiteral("PaceMenu"));
-    paces->addActions(QList<QAction*>(paceActions_.begin(), paceActions_.end()));
-    paces->addSeparator();
-    paces->addAction(slowerAction_);
-    paces->addAction(fasterAction_);
-    menu.addAction(pauseAction_);
-    menu.addAction(stepAction_);
-    menu.addSeparator();
-    menu.addAction(readoutAction_);
-    menu.exec(event->globalPos());
-}
-
-QImage LawWindow::Picture()
-{
-    // Rendered as the window paints itself, in the window's pixels whatever the screen's
-    // density: the image, the title and the panels, down to the bottom row.
-    const int rows = std::max(1, height() - 30);
-    QImage picture(width(), rows, QImage::Format_RGB32);
-    picture.setDevicePixelRatio(1);
-    picture.fill(Qt::white);
-    render(&picture, QPoint(), QRegion(0, 0, width(), rows));
-    return picture;
-}
-
-void LawWindow::CopyPicture()
-{
-    platform::SetClipboardImage(Picture());
-}
-
-QString LawWindow::PictureFileName(const QString& title, const QDateTime& when)
-{
-    QString name = title + when.toString(QStringLiteral(" yyyy-MM-dd HH-mm-ss")) + ".png";
-    // Characters that some file systems (a teacher's USB stick) refuse.
-    for (QChar c : QStringLiteral("/\\:*?\"<>|"))
-        name.replace(c, QLatin1Char('-'));
-    return name;
-}
-
-QImage LawWindow::PictureWithItsOrigin()
-{
-    QImage picture = Picture();
-    picture.setText(
-        QString::fromLatin1(PictureKeys::Software), QStringLiteral("Mirtova " MIRTOVA_VERSION));
-    picture.setText(QString::fromLatin1(PictureKeys::Title), platform::FrameText(config_.title));
-    picture.setText(QString::fromLatin1(PictureKeys::Seed), QString::number(setupSeed_));
-    picture.setText(
-        QString::fromLatin1(PictureKeys::WordsDrawn), QString::number(setupWordsDrawn_));
-    return picture;
-}
-
-void LawWindow::SavePicture()
-{
-    // The picture is taken when asked, so it is the one the teacher sees now, even if the
-    // dialog stays open a while.
-    const QImage picture = PictureWithItsOrigin();
-    const QString proposed = QDir(SaveFolder())
-                                 .filePath(PictureFileName(platform::FrameText(config_.title),
-                                     QDateTime::currentDateTime()));
-    const QString path = platform::AskSavePath(this, proposed);
-    if (path.isEmpty())
-        return;
-    QString error;
-    if (!platform::SavePng(picture, path, error)) {
-        platform::ShowMessage(
-            QCoreApplication::translate("LawWindow", "A kép mentése nem sikerült:\n%1\n%2")
-                .arg(QDir::toNativeSeparators(path), error));
-        return;
-    }
-    SaveFolder() = QFileInfo(path).absolutePath();
+    pictures_.ShowMenu(event->globalPos(), paces_, readouts_.Action());
 }
 
 void LawWindow::reject() { }
@@ -721,9 +485,9 @@ void LawWindow::RepaintRunBand()
     const int top = title_->geometry().bottom() + 1;
     QRegion region(0, top, width(), height() - 30 - top);
     // The readout at the same pace, in the same paint: it stands partly above the band.
-    if (readoutShown) {
-        RefreshReadout();
-        region += readout_->geometry();
+    if (ReadoutPanel::Shown()) {
+        readouts_.Refresh();
+        region += readouts_.Panel()->geometry();
     }
     repaint(region);
 }
@@ -764,5 +528,5 @@ void LawWindow::closeEvent(QCloseEvent* event)
     // Closed by the desktop: the way back to the menu. During a run it waits for the run's end,
     // as "Kilépés" does (Escape ends the run sooner).
     event->ignore();
-    BackAfterRuns();
+    LeaveForMenu();
 }

@@ -1,7 +1,9 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 // The frame shared by the nine law windows: a borderless white window filling the screen with
 // the law's title, a bottom row of controls, the picture between them, the way back to the menu,
-// the way out, the setup skeleton behind "Beállítás" and the "k =" field.
+// the way out, the setup skeleton behind "Beállítás" and the "k =" field. The picture commands,
+// the pace controls and the readout panel are members of their own (Pictures(), Paces(),
+// Readouts()).
 //
 // A law window is a LawWindow whose constructor describes its frame in a LawFrameConfig and
 // hands it to BuildFrame. Every row names the member it fills and what the control is for, so
@@ -17,6 +19,9 @@
 #include "common/canvas.h"
 #include "common/plot_frame.h"
 #include "common/readout.h"
+#include "frame/pace_controls.h"
+#include "frame/picture_commands.h"
+#include "frame/readout_panel.h"
 #include "frame/run_controller.h"
 
 #include <QDialog>
@@ -24,8 +29,6 @@
 #include <functional>
 #include <vector>
 
-class QAction;
-class QDateTime;
 class QLabel;
 class QLineEdit;
 class QPushButton;
@@ -113,12 +116,10 @@ public:
     // The activation handler: frame layout and opening reset. Runs once per opening, on its
     // first show (not again when the settings dialog closes or the window is activated again).
     void PrepareOpening();
-    // "Másik törvény": the window's resets, then the window closes and the menu returns.
-    void BackToMenu();
-    // The way back asked for while a run may be going on ("Másik törvény" where runs leave it
-    // enabled, the desktop's close): the resets at once, the close when the last run has ended
-    // (at once without a run).
-    void BackAfterRuns();
+    // "Másik törvény" and the desktop's close: the window's resets at once, then the window
+    // closes and the menu returns; during a run the close waits for the last run to end (its
+    // remaining steps go at full speed).
+    void LeaveForMenu();
     // Whether the window is to close when the runs in progress have ended.
     bool Leaving() const { return leaving_; }
     // "Kilépés": asks the program to end (ExitRequested).
@@ -132,40 +133,12 @@ public:
     // The repeat action's button: the k check, then Repeat(k).
     void RepeatAction();
 
-    // The picture a teacher keeps: the window's off-screen image with the title and the
-    // information panels above the bottom row, without that row; in the window's own pixels
-    // (on a high-density screen too), so it is exactly what is drawn.
-    QImage Picture();
-    // Ctrl+C and "Kép másolása": the picture onto the clipboard.
-    void CopyPicture();
-    // Ctrl+S and "Kép mentése…": the picture as a PNG file, asked for with a proposed name.
-    void SavePicture();
-    // The picture as saved: with the text chunks that say how to draw it again (PictureKeys).
-    QImage PictureWithItsOrigin();
-    // The proposed file name: the law's title and the date and time.
-    static QString PictureFileName(const QString& title, const QDateTime& when);
-    QAction* CopyAction() const { return copyAction_; }
-    QAction* SaveAction() const { return saveAction_; }
-    // The pace commands of the right-click menu and their keys: "Szünet" / "Folytatás" (F5),
-    // "Egy lépés" (F6), slower (F7) and faster (F8), and the "Sebesség" submenu's paces.
-    QAction* PauseAction() const { return pauseAction_; }
-    QAction* StepAction() const { return stepAction_; }
-    QAction* SlowerAction() const { return slowerAction_; }
-    QAction* FasterAction() const { return fasterAction_; }
-    const std::vector<QAction*>& PaceActions() const { return paceActions_; }
-    // The small panel of the bottom row that tells a pace other than full speed, or a pause.
-    QLabel* PacePanel() const { return pacePanel_; }
-
-    // The readout ("Mérőszámok", F2 and the right-click menu): a panel in the top-right corner
-    // with the law's converging quantities. Shown or hidden in every law window at once for the
-    // rest of the program's run; hidden at start, and then nothing of it is drawn or computed.
-    static bool ReadoutShown();
-    static void ShowReadout(bool shown);
-    QAction* ReadoutAction() const { return readoutAction_; }
-    QLabel* ReadoutPanel() const { return readout_; }
-    // Writes the law's readout into the panel and places it: the values are dashes from the
-    // opening until the first setup or run. Hides the panel while the readout is off.
-    void RefreshReadout();
+    // Ctrl+C, Ctrl+S and the picture's right-click menu.
+    PictureCommands& Pictures() { return pictures_; }
+    // The pace's keys, menu entries and panel.
+    PaceControls& Paces() { return paces_; }
+    // The readout ("Mérőszámok").
+    ReadoutPanel& Readouts() { return readouts_; }
 
     DrawingSurface& Surface() { return surface_; }
     PlotFrame& Plot() { return plot_; }
@@ -227,17 +200,11 @@ private:
     static void SetText(QWidget* control, const char* text);
     void SetEnabled(FrameRole role, bool enabled);
     void PlaceTitle();
-    void PlaceReadout();
-    // A refresh once the handler now running has returned, for drawing outside the long runs.
-    void QueueReadout();
     void ResetForBack();
-    void BuildPaceActions();
-    void ShowPace();
-    void PlacePacePanel();
+    // Where the bottom row's last control ends.
+    int RowEnd() const;
     // The band a run draws in (and the readout) painted now.
     void RepaintRunBand();
-    // Notes the seed and the words drawn so far, for the saved picture.
-    void NoteStreamPlace();
 
     LawFrameConfig config_;
     std::vector<Built> bottom_, topLeft_;
@@ -248,32 +215,9 @@ private:
     QLabel* title_ = nullptr;
     QLabel* kLabel_ = nullptr;
     QLineEdit* kField_ = nullptr;
-    QAction* copyAction_ = nullptr;
-    QAction* saveAction_ = nullptr;
-    QAction* pauseAction_ = nullptr;
-    QAction* stepAction_ = nullptr;
-    QAction* slowerAction_ = nullptr;
-    QAction* fasterAction_ = nullptr;
-    std::vector<QAction*> paceActions_;
-    QLabel* pacePanel_ = nullptr;
-    QAction* readoutAction_ = nullptr;
-    QLabel* readout_ = nullptr;
-    int readoutWidth_ = 0; // the widest text since the opening or the setup: the panel only grows
-    bool readoutBlank_ = true; // nothing drawn since the opening
-    bool readoutQueued_ = false;
+    PictureCommands pictures_;
+    ReadoutPanel readouts_;
+    PaceControls paces_;
     bool opened_ = false; // the opening has run for the current opening
-    bool leaving_ = false; // BackAfterRuns during a run: close when the runs have ended
-    // Where in the random stream the picture's last setup (or the opening) started.
-    uint32_t setupSeed_ = 0;
-    uint64_t setupWordsDrawn_ = 0;
+    bool leaving_ = false; // LeaveForMenu during a run: close when the runs have ended
 };
-
-// The text keys of a saved picture: the program and its version, the window's title, the seed
-// of the random stream, and how many of its words were drawn before the picture's last setup.
-// One word each: Qt reads a key with a blank back as part of "Description".
-namespace PictureKeys {
-inline constexpr const char* Software = "Software";
-inline constexpr const char* Title = "Title";
-inline constexpr const char* Seed = "Seed";
-inline constexpr const char* WordsDrawn = "RandomWordsDrawn";
-} // namespace PictureKeys

@@ -51,8 +51,8 @@ BuffonWindow::BuffonWindow()
     f.kMessage = QT_TRANSLATE_NOOP("Frame", "A k értéke pozitív egész!");
     BuildFrame(std::move(f));
     demo_.Attach(Plot());
-    // The window a series draws on is gone: the series ends after its current needle instead
-    // of dropping the rest unseen, with no way to stop it.
+    // "Másik törvény" during a series: the series ends after its current needle, and the window
+    // closes then, instead of after dropping the rest.
     connect(BackButton, &QPushButton::clicked, this, [this] { Runs().RequestStop(); });
 }
 
@@ -80,7 +80,7 @@ void BuffonWindow::Repeat(int32_t k)
         }
         return run.Poll();
     });
-    if (isVisible()) // "Másik törvény" pressed during the series has blanked the panels
+    if (!Leaving()) // "Másik törvény" pressed during the series has blanked the panels
         ShowCounts();
 }
 

@@ -72,7 +72,7 @@ SeriesWindow::SeriesWindow(const SeriesLayout& layout, SeriesDemo& demo)
     BuildFrame(std::move(f));
     demo_.Attach(Plot());
     connect(DistributionButton, &QPushButton::clicked, this, &SeriesWindow::ShowDistribution);
-    connect(BackButton, &QPushButton::clicked, this, &SeriesWindow::ReturnToMenu);
+    connect(BackButton, &QPushButton::clicked, this, &SeriesWindow::LeaveForMenu);
 }
 
 void SeriesWindow::Bind(SeriesSettingsDialog& dialog)
@@ -133,11 +133,6 @@ void SeriesWindow::ShowDistribution()
     BackButton->setEnabled(true);
     ExitButton->setEnabled(true);
     demo_.ShowDistribution();
-}
-
-void SeriesWindow::ReturnToMenu()
-{
-    BackAfterRuns();
 }
 
 FrequencyWindow::FrequencyWindow()

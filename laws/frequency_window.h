@@ -61,9 +61,6 @@ public:
 
     // "Eloszlás"
     void ShowDistribution();
-    // "Másik törvény": the series label and the k field are reset at once; during a run the
-    // window closes when the run has ended.
-    void ReturnToMenu();
     // Whether a "k darab sorozat" run is in progress (nested runs included).
     bool Running() { return Runs().Running(); }
 

@@ -305,7 +305,7 @@ private slots:
         });
         Windows.Bernoulli->Setup();
         QCOMPARE(script.PendingActions(), 0);
-        Windows.Bernoulli->BackToMenu();
+        Windows.Bernoulli->LeaveForMenu();
         // Each press asks once, with the same address; the menu stays as it was.
         QCOMPARE(catcher.urls, QList<QUrl>(6, expected));
         QVERIFY(script.Messages().isEmpty());

@@ -283,7 +283,7 @@ private slots:
         QVERIFY2(left.isEmpty(), qPrintable(left.join(QStringLiteral(" | "))));
         // The pace panel's status while paused.
         w->Runs().Pace().TogglePause();
-        const QString status = w->PacePanel()->text();
+        const QString status = w->Paces().Panel()->text();
         w->Runs().Pace().TogglePause();
         QVERIFY(!status.isEmpty());
         QVERIFY2(!LooksHungarian(status), qPrintable(status));
@@ -393,11 +393,11 @@ private slots:
         QFETCH(int, law);
         QFETCH(QStringList, fields);
         LawWindow* w = LawWindows()[law];
-        LawWindow::ShowReadout(true);
+        ReadoutPanel::ShowEverywhere(true);
         w->show();
         QVERIFY(QTest::qWaitForWindowExposed(w));
         ModalScript script;
-        const QString before = w->ReadoutPanel()->text();
+        const QString before = w->Readouts().Panel()->text();
         if (auto* setup = w->findChild<QPushButton*>(QStringLiteral("SetupButton"))) {
             script.OnModal([&fields](QWidget* d) { FillFields(d, fields); });
             QVERIFY(Click(setup));
@@ -413,10 +413,10 @@ private slots:
                 QVERIFY2(Click(b), qPrintable(name));
         }
         QCoreApplication::processEvents();
-        const QString readout = w->ReadoutPanel()->text();
+        const QString readout = w->Readouts().Panel()->text();
         const QStringList texts = TextsOf(w);
-        w->BackToMenu();
-        LawWindow::ShowReadout(false);
+        w->LeaveForMenu();
+        ReadoutPanel::ShowEverywhere(false);
         QCOMPARE(script.Unexpected(), QStringList());
         QCOMPARE(script.Messages(), QStringList());
         // The run filled the readout in.

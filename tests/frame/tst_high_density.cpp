@@ -43,7 +43,8 @@ private slots:
         QCOMPARE(window->size(), logical);
         const QImage picture = picture::Of(window->Surface());
         QCOMPARE(picture.size(), logical);
-        QCOMPARE(window->Picture().size(), QSize(logical.width(), logical.height() - 30));
+        QCOMPARE(
+            window->Pictures().Picture().size(), QSize(logical.width(), logical.height() - 30));
         QVERIFY(picture.width() * picture.height() - picture::CountColour(picture, picture::White)
             > 100);
 
@@ -76,7 +77,7 @@ private slots:
                            .arg(differ)
                            .arg(first.x())
                            .arg(first.y())));
-        window->BackToMenu();
+        window->LeaveForMenu();
     }
 };
 

@@ -188,12 +188,12 @@ private slots:
             QCOMPARE(Windows.WeakLaw->KField->text(), QStringLiteral("10"));
             QTest::keyClick(Windows.WeakLaw, Qt::Key_Escape); // does not leave the window
             QVERIFY(Windows.WeakLaw->isVisible());
-            Windows.WeakLaw->BackToMenu();
+            Windows.WeakLaw->LeaveForMenu();
         });
         QVERIFY(ran);
         ran = OpenFromMenu(Windows.Statistics, "StatisticsChoice", [] {
             QCOMPARE(Windows.Statistics->DistributionPanel->geometry(), QRect(8, 16, 344, 41));
-            Windows.Statistics->BackToMenu();
+            Windows.Statistics->LeaveForMenu();
         });
         QVERIFY(ran);
     }
@@ -413,7 +413,7 @@ private slots:
             [&] {
                 QCOMPARE(probe.openings, 2);
                 QVERIFY(AllWhite(probe.grab().toImage().copy(0, 100, 1366, 600)));
-                probe.BackToMenu();
+                probe.LeaveForMenu();
             });
         QVERIFY(ran);
         ProbeDialog = nullptr;

@@ -1,6 +1,6 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
-// What a long run leaves behind in every law window: a close from the desktop asked for during
-// the run (Alt+F4, the window manager's close) takes effect when the run has ended, and a run
+// What a long run leaves behind in every law window: a close from the desktop or "Másik
+// törvény" asked for during the run takes effect when the run has ended, and a run
 // that disables buttons gives the keyboard focus back to the button that started it. Where the
 // focus rests meanwhile, and where the opening, "Eloszlás" and "Nagyítás" leave it: never on
 // "Másik törvény" or "Kilépés", where Space would leave the window or end the program. A nested
@@ -124,7 +124,7 @@ private slots:
         for (LawWindow* law : LawWindows())
             if (law->isVisible()) {
                 QVERIFY(!law->Runs().Running());
-                law->BackToMenu();
+                law->LeaveForMenu();
             }
     }
     void cleanupTestCase() { delete script; }
@@ -144,6 +144,38 @@ private slots:
             QTest::keyClick(law, Qt::Key_Escape);
         });
         LawWindow* law = LawNamed(r.window);
+        QVERIFY(!closedAtOnce);
+        QVERIFY(runGoesOn);
+        QVERIFY(!law->isVisible());
+    }
+
+    // "Másik törvény", where a run leaves it enabled, is the same way back: the window stays
+    // while the run goes on and closes at its end.
+    void backButtonWaitsForTheRunsEnd_data()
+    {
+        QTest::addColumn<int>("run");
+        for (int i = 0; i < int(std::size(Runs)); ++i)
+            for (const char* window :
+                { "FrequencyWindow", "GaltonWindow", "MoivreLaplaceWindow", "BuffonWindow" })
+                if (QByteArray(Runs[i].window) == window)
+                    QTest::newRow(window) << i;
+    }
+    void backButtonWaitsForTheRunsEnd()
+    {
+        QFETCH(int, run);
+        const LongRun& r = Runs[run];
+        bool clicked = false, closedAtOnce = true, runGoesOn = false;
+        StartRun(r, [&](LawWindow* law) {
+            QPushButton* back = ButtonCaptioned(law, QStringLiteral("Másik törvény"));
+            clicked = back && back->isEnabled();
+            if (clicked)
+                QTest::mouseClick(back, Qt::LeftButton);
+            closedAtOnce = !law->isVisible();
+            runGoesOn = law->Runs().Running();
+            QTest::keyClick(law, Qt::Key_Escape);
+        });
+        LawWindow* law = LawNamed(r.window);
+        QVERIFY(clicked);
         QVERIFY(!closedAtOnce);
         QVERIFY(runGoesOn);
         QVERIFY(!law->isVisible());

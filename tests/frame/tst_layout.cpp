@@ -230,7 +230,7 @@ private slots:
             CheckLawWindow(window);
         }
         QVERIFY(script->Messages().isEmpty());
-        window->BackToMenu();
+        window->LeaveForMenu();
         QVERIFY(!window->isVisible());
     }
 

@@ -132,9 +132,9 @@ private:
     {
         LawWindow* law = c.window();
         Outcome o;
-        o.picture = law->Picture();
+        o.picture = law->Pictures().Picture();
         for (QLabel* label : law->findChildren<QLabel*>())
-            if (label != law->PacePanel())
+            if (label != law->Paces().Panel())
                 o.texts << label->objectName() + "=" + label->text();
         o.nextWord = RandomWord();
         return o;
@@ -224,7 +224,7 @@ private slots:
         // may differ from later ones by a pixel (not the pace's doing).
         for (const Case& c : Cases) {
             RunWith(c, Script::FullSpeed);
-            c.window()->BackToMenu();
+            c.window()->LeaveForMenu();
         }
         Pace().SetClock([this] { return time.now; });
         Pace().SetWait([this](int64_t ms) {
@@ -249,7 +249,7 @@ private slots:
         for (LawWindow* law : LawWindows())
             if (law->isVisible()) {
                 QVERIFY(!law->Runs().Running());
-                law->BackToMenu();
+                law->LeaveForMenu();
             }
     }
     void cleanupTestCase()
@@ -281,7 +281,7 @@ private slots:
         QFETCH(int, script);
         const Case& c = Cases[which];
         const Outcome reference = RunWith(c, Script::FullSpeed);
-        c.window()->BackToMenu();
+        c.window()->LeaveForMenu();
         const Outcome paced = RunWith(c, Script(script));
         if (Script(script) != Script::FullSpeed)
             QVERIFY2(waitsSeen_ > 0, "the run never waited for its pace");
@@ -305,7 +305,7 @@ private slots:
         Pace().SetStepsPerSecond(2);
         QList<int64_t> stepsAtWaits;
         QList<bool> pictureChanged;
-        QImage last = law->Picture();
+        QImage last = law->Pictures().Picture();
         time.atWait = [&](int) {
             stepsAtWaits << c.steps();
             const QImage now = law->grab()
@@ -410,7 +410,7 @@ private slots:
             StartRun(c);
             return Read(c);
         }();
-        Windows.Buffon->BackToMenu();
+        Windows.Buffon->LeaveForMenu();
 
         RandomSetSeed(Seed);
         Open(c);
@@ -484,7 +484,7 @@ private slots:
         const Case& c = Cases[1];
         Open(c);
         LawWindow* law = c.window();
-        QLabel* panel = law->PacePanel();
+        QLabel* panel = law->Paces().Panel();
         QVERIFY(panel->isHidden());
         Key(law, Qt::Key_F7);
         QCOMPARE(Pace().StepsPerSecond(), 500);
@@ -498,7 +498,7 @@ private slots:
         Key(law, Qt::Key_F5);
         QVERIFY(Pace().Paused());
         QCOMPARE(panel->text(), QStringLiteral("Szünet (F5: folytatás, F6: egy lépés)"));
-        QCOMPARE(law->PauseAction()->text(), QStringLiteral("Folytatás"));
+        QCOMPARE(law->Paces().PauseAction()->text(), QStringLiteral("Folytatás"));
         QCOMPARE(law->KField()->text(), QString::fromLatin1(c.k));
         // Whole, in the window, clear of every control of the bottom row.
         QVERIFY(law->rect().contains(panel->geometry()));
@@ -514,11 +514,11 @@ private slots:
         // The menu's pace entries follow the pace.
         Pace().SetStepsPerSecond(25);
         int checked = -1;
-        for (size_t i = 0; i < law->PaceActions().size(); ++i)
-            if (law->PaceActions()[i]->isChecked())
+        for (size_t i = 0; i < law->Paces().PaceActions().size(); ++i)
+            if (law->Paces().PaceActions()[i]->isChecked())
                 checked = RunPace::Paces[i];
         QCOMPARE(checked, 25);
-        law->PaceActions().front()->trigger();
+        law->Paces().PaceActions().front()->trigger();
         QCOMPARE(Pace().StepsPerSecond(), 0);
     }
 };

@@ -107,7 +107,7 @@ private slots:
     void pictureIsWhatIsDrawn()
     {
         OpenBernoulli();
-        const QImage picture = Windows.Bernoulli->Picture();
+        const QImage picture = Windows.Bernoulli->Pictures().Picture();
         const int w = Windows.Bernoulli->width(), h = Windows.Bernoulli->height();
         QCOMPARE(picture.size(), QSize(w, h - 30));
         // Below the title the picture is the surface's image, pixel for pixel.
@@ -129,7 +129,7 @@ private slots:
         PressKey(Windows.Bernoulli, Qt::Key_C);
         const QImage png = ClipboardPng();
         QVERIFY(!png.isNull());
-        QVERIFY(SameImage(png, Windows.Bernoulli->Picture()));
+        QVERIFY(SameImage(png, Windows.Bernoulli->Pictures().Picture()));
         // The platform's own image type comes with it.
         QVERIFY(QGuiApplication::clipboard()->mimeData()->hasImage());
 
@@ -162,7 +162,7 @@ private slots:
         QFETCH(QString, title);
         QFETCH(QString, name);
         QCOMPARE(
-            LawWindow::PictureFileName(title, QDateTime(QDate(2025, 3, 7), QTime(9, 5, 1))), name);
+            PictureCommands::FileName(title, QDateTime(QDate(2025, 3, 7), QTime(9, 5, 1))), name);
     }
 
     void saveWritesThePng()
@@ -178,7 +178,7 @@ private slots:
             proposed = QFileInfo(dialog->selectedFiles().value(0)).fileName();
             TypeAndAccept(dialog, path);
         });
-        const QImage expected = Windows.Bernoulli->Picture();
+        const QImage expected = Windows.Bernoulli->Pictures().Picture();
         PressKey(Windows.Bernoulli, Qt::Key_S);
         QCOMPARE(script->PendingActions(), 0);
         QVERIFY2(proposed.startsWith(QStringLiteral("Bernoulli-féle nagy számok törvénye 20"))
@@ -253,7 +253,7 @@ private slots:
         // same clicks once before, so the saved drawing and the one made again below follow
         // the same drawing.
         draw();
-        law->BackToMenu();
+        law->LeaveForMenu();
 
         RandomSetSeed(seed);
         for (int i = 0; i < drawnBefore; ++i)
@@ -273,10 +273,10 @@ private slots:
         QVERIFY(script->Messages().isEmpty());
         // The copied picture stays as it was: no text with it.
         QGuiApplication::clipboard()->clear();
-        law->CopyPicture();
+        law->Pictures().Copy();
         QVERIFY(!ClipboardPng().isNull());
         QVERIFY(ClipboardPng().textKeys().isEmpty());
-        law->BackToMenu();
+        law->LeaveForMenu();
 
         QImageReader reader(path, "PNG");
         QCOMPARE(
@@ -296,14 +296,14 @@ private slots:
         for (qulonglong i = 0; i < skip; ++i)
             RandomWord();
         draw();
-        QVERIFY(SameImage(law->Picture(), saved));
-        law->BackToMenu();
+        QVERIFY(SameImage(law->Pictures().Picture(), saved));
+        law->LeaveForMenu();
         // A drawing from elsewhere in the stream is another picture: the comparison above
         // tells the place in the stream apart.
         RandomSetSeed(seed + 1);
         draw();
-        QVERIFY(!SameImage(law->Picture(), saved));
-        law->BackToMenu();
+        QVERIFY(!SameImage(law->Pictures().Picture(), saved));
+        law->LeaveForMenu();
     }
 
     void failedSaveSaysSo_data()
@@ -369,7 +369,7 @@ private slots:
         QCOMPARE(seen,
             QStringList({ "Kép másolása", "Kép mentése…", "", "Sebesség", "Szünet", "Egy lépés", "",
                 "Mérőszámok" }));
-        QVERIFY(SameImage(ClipboardPng(), Windows.Bernoulli->Picture()));
+        QVERIFY(SameImage(ClipboardPng(), Windows.Bernoulli->Pictures().Picture()));
 
         // Not on the bottom row: that is not the picture.
         seen.clear();

@@ -63,7 +63,7 @@ private slots:
         });
         QVERIFY(Click(ButtonCaptioned(law, QStringLiteral("Beállítás"))));
         QCOMPARE(script->PendingActions(), 0);
-        law->BackToMenu();
+        law->LeaveForMenu();
         QCOMPARE(name, dialog);
         // Centred up to the halving of odd sizes.
         QVERIFY2((shown.center() - projector.center()).manhattanLength() <= 2,

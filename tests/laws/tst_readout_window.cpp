@@ -191,7 +191,7 @@ class TestReadoutWindow : public QObject {
 
     void Close(LawWindow* w)
     {
-        w->BackToMenu();
+        w->LeaveForMenu();
         QVERIFY(!w->isVisible());
     }
 
@@ -204,7 +204,7 @@ private slots:
     void cleanup()
     {
         QVERIFY(script->Unexpected().isEmpty());
-        LawWindow::ShowReadout(false);
+        ReadoutPanel::ShowEverywhere(false);
     }
     void cleanupTestCase() { delete script; }
 
@@ -233,24 +233,25 @@ private slots:
         // compared passes follow the same clicks.
         for (const int pass : { 0, 1, 2 }) {
             const bool shown = pass == 2;
-            LawWindow::ShowReadout(shown);
+            ReadoutPanel::ShowEverywhere(shown);
             w->show();
             QVERIFY(QTest::qWaitForWindowExposed(w));
-            QCOMPARE(w->ReadoutPanel()->isVisible(), shown);
+            QCOMPARE(w->Readouts().Panel()->isVisible(), shown);
             if (shown)
-                QVERIFY2(Blank(w->ReadoutPanel()->text()), qPrintable(w->ReadoutPanel()->text()));
+                QVERIFY2(Blank(w->Readouts().Panel()->text()),
+                    qPrintable(w->Readouts().Panel()->text()));
             RandomSetSeed(Seed);
             Drive(law);
             if (QTest::currentTestFailed())
                 return;
-            pictures[shown] = w->Picture();
+            pictures[shown] = w->Pictures().Picture();
             next[shown] = RandomWord();
-            QCOMPARE(w->ReadoutPanel()->isVisible(), shown);
+            QCOMPARE(w->Readouts().Panel()->isVisible(), shown);
             if (shown) {
-                panel = w->ReadoutPanel()->geometry();
+                panel = w->Readouts().Panel()->geometry();
                 // The core's lines, with values now that the picture is drawn.
-                QCOMPARE(w->ReadoutPanel()->text(), CoreText(law));
-                QVERIFY(!Blank(w->ReadoutPanel()->text()));
+                QCOMPARE(w->Readouts().Panel()->text(), CoreText(law));
+                QVERIFY(!Blank(w->Readouts().Panel()->text()));
                 // In the top-right corner, inside the window, clear of the title's text.
                 QCOMPARE(panel.right(), w->width() - 9);
                 QVERIFY(panel.top() >= 0 && panel.bottom() < w->height() - 30);
@@ -272,13 +273,13 @@ private slots:
         w->show();
         w->activateWindow();
         QVERIFY(QTest::qWaitForWindowActive(w));
-        QVERIFY(!LawWindow::ReadoutShown());
-        QVERIFY(!w->ReadoutPanel()->isVisible());
+        QVERIFY(!ReadoutPanel::Shown());
+        QVERIFY(!w->Readouts().Panel()->isVisible());
         PressF2(w);
-        QVERIFY(LawWindow::ReadoutShown());
-        QVERIFY(w->ReadoutPanel()->isVisible());
-        QVERIFY(w->ReadoutAction()->isChecked());
-        QVERIFY(Windows.Bernoulli->ReadoutAction()->isChecked());
+        QVERIFY(ReadoutPanel::Shown());
+        QVERIFY(w->Readouts().Panel()->isVisible());
+        QVERIFY(w->Readouts().Action()->isChecked());
+        QVERIFY(Windows.Bernoulli->Readouts().Action()->isChecked());
 
         // The right-click menu: the picture commands, a separator, then the checked action,
         // which switches the panel off.
@@ -304,8 +305,8 @@ private slots:
             QStringList({ "Kép másolása", "Kép mentése…", "|", "Sebesség", "Szünet", "Egy lépés",
                 "|", "Mérőszámok" }));
         QVERIFY(checked);
-        QVERIFY(!LawWindow::ReadoutShown());
-        QVERIFY(!w->ReadoutPanel()->isVisible());
+        QVERIFY(!ReadoutPanel::Shown());
+        QVERIFY(!w->Readouts().Panel()->isVisible());
 
         // On again with F2 (the popup has taken the activation), then another window opens with
         // its panel shown.
@@ -313,11 +314,11 @@ private slots:
         QVERIFY(QTest::qWaitForWindowActive(w));
         PressF2(w);
         Close(w);
-        QVERIFY(LawWindow::ReadoutShown());
+        QVERIFY(ReadoutPanel::Shown());
         Windows.Decay->show();
         QVERIFY(QTest::qWaitForWindowExposed(Windows.Decay));
-        QVERIFY(Windows.Decay->ReadoutPanel()->isVisible());
-        QVERIFY(Blank(Windows.Decay->ReadoutPanel()->text()));
+        QVERIFY(Windows.Decay->Readouts().Panel()->isVisible());
+        QVERIFY(Blank(Windows.Decay->Readouts().Panel()->text()));
         Close(Windows.Decay);
     }
 };

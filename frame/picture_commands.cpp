@@ -1,0 +1,123 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+#include "picture_commands.h"
+
+#include "common/random.h"
+#include "frame/pace_controls.h"
+#include "frame/platform.h"
+
+#include <QAction>
+#include <QCoreApplication>
+#include <QDateTime>
+#include <QDir>
+#include <QFileInfo>
+#include <QMenu>
+#include <QStandardPaths>
+#include <QWidget>
+#include <algorithm>
+
+namespace {
+// Where the next picture is saved: the folder of the last save, else the pictures folder.
+QString& SaveFolder()
+{
+    static QString folder;
+    if (folder.isEmpty()) {
+        const QString pictures = QStandardPaths::writableLocation(QStandardPaths::PicturesLocation);
+        folder = QFileInfo(pictures).isDir() ? pictures : QDir::homePath();
+    }
+    return folder;
+}
+} // namespace
+
+PictureCommands::PictureCommands(QWidget& window)
+    : window_(window)
+{
+    // The same two actions for the keys and the right-click menu.
+    copy_ = new QAction(QCoreApplication::translate("LawWindow", "Kép másolása"), &window);
+    copy_->setShortcut(QKeySequence::Copy);
+    QObject::connect(copy_, &QAction::triggered, &window, [this] { Copy(); });
+    save_ = new QAction(QCoreApplication::translate("LawWindow", "Kép mentése…"), &window);
+    save_->setShortcut(QKeySequence::Save);
+    QObject::connect(save_, &QAction::triggered, &window, [this] { Save(); });
+    window.addAction(copy_);
+    window.addAction(save_);
+}
+
+void PictureCommands::ShowMenu(
+    const QPoint& where, const PaceControls& pace, QAction* readout) const
+{
+    QMenu menu(&window_);
+    menu.setObjectName(QStringLiteral("PictureMenu"));
+    menu.addAction(copy_);
+    menu.addAction(save_);
+    menu.addSeparator();
+    pace.AddTo(menu);
+    menu.addSeparator();
+    menu.addAction(readout);
+    menu.exec(where);
+}
+
+QImage PictureCommands::Picture() const
+{
+    // Rendered as the window paints itself, in the window's pixels whatever the screen's
+    // density: the image, the title and the panels, down to the bottom row.
+    const int width = window_.width();
+    const int rows = std::max(1, window_.height() - 30);
+    QImage picture(width, rows, QImage::Format_RGB32);
+    picture.setDevicePixelRatio(1);
+    picture.fill(Qt::white);
+    window_.render(&picture, QPoint(), QRegion(0, 0, width, rows));
+    return picture;
+}
+
+void PictureCommands::Copy() const
+{
+    platform::SetClipboardImage(Picture());
+}
+
+QString PictureCommands::FileName(const QString& title, const QDateTime& when)
+{
+    QString name = title + when.toString(QStringLiteral(" yyyy-MM-dd HH-mm-ss")) + ".png";
+    // Characters that some file systems (a teacher's USB stick) refuse.
+    for (QChar c : QStringLiteral("/\\:*?\"<>|"))
+        name.replace(c, QLatin1Char('-'));
+    return name;
+}
+
+void PictureCommands::NoteStreamPlace()
+{
+    setupSeed_ = RandomSeed();
+    setupWordsDrawn_ = RandomWordsDrawn();
+}
+
+QImage PictureCommands::WithItsOrigin() const
+{
+    QImage picture = Picture();
+    picture.setText(
+        QString::fromLatin1(PictureKeys::Software), QStringLiteral("Mirtova " MIRTOVA_VERSION));
+    picture.setText(QString::fromLatin1(PictureKeys::Title), platform::FrameText(title_));
+    picture.setText(QString::fromLatin1(PictureKeys::Seed), QString::number(setupSeed_));
+    picture.setText(
+        QString::fromLatin1(PictureKeys::WordsDrawn), QString::number(setupWordsDrawn_));
+    return picture;
+}
+
+void PictureCommands::Save() const
+{
+    // The picture is taken when asked, so it is the one the teacher sees now, even if the
+    // dialog stays open a while.
+    const QImage picture = WithItsOrigin();
+    const QString proposed
+        = QDir(SaveFolder())
+              .filePath(FileName(platform::FrameText(title_), QDateTime::currentDateTime()));
+    const QString path = platform::AskSavePath(&window_, proposed);
+    if (path.isEmpty())
+        return;
+    QString error;
+    if (!platform::SavePng(picture, path, error)) {
+        platform::ShowMessage(
+            QCoreApplication::translate("LawWindow", "A kép mentése nem sikerült:\n%1\n%2")
+                .arg(QDir::toNativeSeparators(path), error));
+        return;
+    }
+    SaveFolder() = QFileInfo(path).absolutePath();
+}

@@ -1,0 +1,64 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+// The picture commands of a law window: Ctrl+C and Ctrl+S, the picture's right-click menu, and
+// the saved PNG's text that says how to draw the picture again.
+#pragma once
+
+#include <QImage>
+#include <QString>
+#include <cstdint>
+
+class PaceControls;
+class QAction;
+class QDateTime;
+class QPoint;
+class QWidget;
+
+class PictureCommands {
+public:
+    // The actions belong to `window`, whose keys they answer.
+    explicit PictureCommands(QWidget& window);
+
+    // The law's title (untranslated), for the proposed file name and the saved text.
+    void SetTitle(const char* title) { title_ = title; }
+
+    // The picture a teacher keeps: the window's off-screen image with the title and the
+    // information panels above the bottom row, without that row; in the window's own pixels
+    // (on a high-density screen too), so it is exactly what is drawn.
+    QImage Picture() const;
+    // Ctrl+C and "Kép másolása": the picture onto the clipboard.
+    void Copy() const;
+    // Ctrl+S and "Kép mentése…": the picture as a PNG file, asked for with a proposed name.
+    void Save() const;
+    // The picture as saved: with the text chunks that say how to draw it again (PictureKeys).
+    QImage WithItsOrigin() const;
+    // The proposed file name: the law's title and the date and time.
+    static QString FileName(const QString& title, const QDateTime& when);
+    // Notes the seed and the words drawn so far: where the picture's last setup (or the
+    // opening) started in the random stream.
+    void NoteStreamPlace();
+
+    QAction* CopyAction() const { return copy_; }
+    QAction* SaveAction() const { return save_; }
+
+    // The picture's right-click menu at `where`: the picture commands, the pace commands and
+    // the readout's switch.
+    void ShowMenu(const QPoint& where, const PaceControls& pace, QAction* readout) const;
+
+private:
+    QWidget& window_;
+    const char* title_ = "";
+    QAction* copy_ = nullptr;
+    QAction* save_ = nullptr;
+    uint32_t setupSeed_ = 0;
+    uint64_t setupWordsDrawn_ = 0;
+};
+
+// The text keys of a saved picture: the program and its version, the window's title, the seed
+// of the random stream, and how many of its words were drawn before the picture's last setup.
+// One word each: Qt reads a key with a blank back as part of "Description".
+namespace PictureKeys {
+inline constexpr const char* Software = "Software";
+inline constexpr const char* Title = "Title";
+inline constexpr const char* Seed = "Seed";
+inline constexpr const char* WordsDrawn = "RandomWordsDrawn";
+} // namespace PictureKeys

@@ -1,0 +1,100 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+#include "readout_panel.h"
+
+#include "frame/law_window.h"
+
+#include <QAction>
+#include <QApplication>
+#include <QCoreApplication>
+#include <QLabel>
+#include <algorithm>
+
+namespace {
+// The readout's choice, one for the whole program.
+bool readoutShown = false;
+} // namespace
+
+ReadoutPanel::ReadoutPanel(QWidget& window, std::function<Readout()> lines)
+    : window_(window)
+    , lines_(std::move(lines))
+{
+    // A panel of the frame: white, no bevel.
+    panel_ = new QLabel(&window);
+    panel_->setAutoFillBackground(true);
+    panel_->setAlignment(Qt::AlignLeft | Qt::AlignTop);
+    panel_->setObjectName(QStringLiteral("ReadoutPanel"));
+    panel_->setAccessibleName(QCoreApplication::translate("LawWindow", "Mérőszámok"));
+    panel_->setContentsMargins(6, 4, 6, 4);
+    panel_->hide();
+    action_ = new QAction(QCoreApplication::translate("LawWindow", "Mérőszámok"), &window);
+    action_->setCheckable(true);
+    action_->setChecked(readoutShown);
+    action_->setShortcut(Qt::Key_F2);
+    QObject::connect(action_, &QAction::triggered, &window, [](bool on) { ShowEverywhere(on); });
+    window.addAction(action_);
+}
+
+bool ReadoutPanel::Shown()
+{
+    return readoutShown;
+}
+
+void ReadoutPanel::ShowEverywhere(bool shown)
+{
+    readoutShown = shown;
+    // The law windows are the application's top-level windows.
+    for (QWidget* top : QApplication::topLevelWidgets())
+        if (auto* w = qobject_cast<LawWindow*>(top)) {
+            w->Readouts().action_->setChecked(shown);
+            w->Readouts().Refresh();
+        }
+}
+
+void ReadoutPanel::Blank()
+{
+    blank_ = true;
+    width_ = 0;
+}
+
+void ReadoutPanel::Refresh()
+{
+    queued_ = false;
+    const Readout lines = readoutShown ? lines_() : Readout {};
+    if (lines.empty()) {
+        panel_->hide();
+        return;
+    }
+    panel_->setText(ReadoutText(lines, blank_));
+    Place();
+    if (panel_->isHidden()) {
+        panel_->show();
+        panel_->raise();
+    }
+}
+
+void ReadoutPanel::Queue()
+{
+    if (!readoutShown || queued_)
+        return;
+    queued_ = true;
+    QMetaObject::invokeMethod(
+        &window_, [this] { Refresh(); }, Qt::QueuedConnection);
+}
+
+void ReadoutPanel::Place()
+{
+    // In the top-right corner, clear of the title's text: beside it where there is room, else
+    // under it.
+    const QSize hint = panel_->sizeHint();
+    width_ = std::max(width_, hint.width());
+    QRect box(window_.width() - width_ - 8, 5, width_, hint.height());
+    if (title_) {
+        const QRect title = title_->geometry();
+        const int textWidth = title_->fontMetrics().horizontalAdvance(title_->text());
+        const QRect text(
+            title.left() + (title.width() - textWidth) / 2, title.top(), textWidth, title.height());
+        if (box.intersects(text.adjusted(-8, 0, 8, 0)))
+            box.moveTop(title.bottom() + 5);
+    }
+    panel_->setGeometry(box);
+}
