@@ -2,6 +2,8 @@
 // The main menu: pick a law and demonstrate it, generate a sample, or open the description.
 #pragma once
 
+#include "frame/shown_texts.h"
+
 #include <QIcon>
 #include <QWidget>
 #include <cstdint>
@@ -45,7 +47,8 @@ public:
     void ShowDescription();
     // "Véletlen mag…": the seed dialog; its "OK" restarts the random stream from the new seed.
     void ChangeSeed();
-    // "Nyelv / Language…": the language dialog; the choice applies from the next start.
+    // "Nyelv / Language…": the language dialog; its "OK" stores the choice and every window
+    // takes the new language at once.
     void ChooseLanguage();
     // The entries of the menu's right-click menu, which keeps the menu's own look untouched.
     void FillContextMenu(QMenu& menu);
@@ -53,4 +56,8 @@ public:
 protected:
     void closeEvent(QCloseEvent* event) override;
     void contextMenuEvent(QContextMenuEvent* event) override;
+    void changeEvent(QEvent* event) override;
+
+private:
+    ShownTexts texts_;
 };
