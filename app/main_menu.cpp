@@ -3,6 +3,7 @@
 
 #include <QCoreApplication>
 
+#include "app/command_line.h"
 #include "app/help.h"
 #include "app/language_choice.h"
 #include "app/seed_dialog.h"
@@ -174,8 +175,11 @@ void MainMenu::FillContextMenu(QMenu& menu)
 
 void MainMenu::ChooseLanguage()
 {
+    const Language before = CurrentLanguage();
     LanguageDialog dialog(this);
     platform::ShowModal(&dialog);
+    if (qtTexts_ && CurrentLanguage() != before)
+        InstallQtTexts(*qtTexts_, CurrentLanguage());
 }
 
 void MainMenu::changeEvent(QEvent* event)

@@ -12,6 +12,7 @@
 class QMenu;
 class QPushButton;
 class QRadioButton;
+class QTranslator;
 
 // The program's icon: the menu entry's picture, shown by every window.
 QIcon ProgramIcon();
@@ -50,6 +51,8 @@ public:
     // "Nyelv / Language…": the language dialog; its "OK" stores the choice and every window
     // takes the new language at once.
     void ChooseLanguage();
+    // Qt's own texts (the file dialog's), which a new language choice changes too.
+    void UseQtTexts(QTranslator& texts) { qtTexts_ = &texts; }
     // The entries of the menu's right-click menu, which keeps the menu's own look untouched.
     void FillContextMenu(QMenu& menu);
 
@@ -60,4 +63,5 @@ protected:
 
 private:
     ShownTexts texts_;
+    QTranslator* qtTexts_ = nullptr;
 };

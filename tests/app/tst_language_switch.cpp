@@ -2,6 +2,7 @@
 // The language chosen in the main menu's dialog applies at once: every open window shows the
 // other language's texts and decimal mark, the texts the user typed stay as typed, and back in
 // Hungarian every text is the original again, byte for byte.
+#include "app/command_line.h"
 #include "app/language_choice.h"
 #include "app/main_menu.h"
 #include "app/windows.h"
@@ -20,6 +21,7 @@
 #include <QLineEdit>
 #include <QRadioButton>
 #include <QStandardPaths>
+#include <QTranslator>
 
 namespace {
 // Every text a window shows or names: its title, its controls' captions, accessible names and
@@ -59,6 +61,7 @@ class TestLanguageSwitch : public QObject {
 private:
     ModalScript* script = nullptr;
     QList<QWidget*> open;
+    QTranslator qtTexts; // Qt's own texts, as the program installs them
 
 private slots:
     void initTestCase()
@@ -187,6 +190,30 @@ private slots:
             before += window.join(QLatin1Char('\n'));
         for (const auto& t : texts)
             QVERIFY2(before.contains(t.original), qPrintable(t.original));
+    }
+
+    // Qt's own texts (the file dialog's) change with the menu's choice too.
+    void qtOwnTextsFollow()
+    {
+        QVERIFY(InstallQtTexts(qtTexts, Language::Hungarian));
+        Windows.Menu->UseQtTexts(qtTexts);
+        const auto cancel = [] { return QCoreApplication::translate("QPlatformTheme", "Cancel"); };
+        const QString hungarian = cancel();
+        QVERIFY(hungarian != QStringLiteral("Cancel"));
+        for (Language language : { Language::English, Language::Hungarian }) {
+            script->OnModal([language](QWidget* d) {
+                auto* dialog = static_cast<LanguageDialog*>(d);
+                (language == Language::English ? dialog->EnglishChoice : dialog->HungarianChoice)
+                    ->setChecked(true);
+                dialog->OkButton->click();
+            });
+            Windows.Menu->ChooseLanguage();
+            QCOMPARE(script->PendingActions(), 0);
+            QCOMPARE(CurrentLanguage(), language);
+            QCOMPARE(
+                cancel(), language == Language::English ? QStringLiteral("Cancel") : hungarian);
+        }
+        QCoreApplication::removeTranslator(&qtTexts);
     }
 };
 
