@@ -192,6 +192,52 @@ private slots:
             QVERIFY2(before.contains(t.original), qPrintable(t.original));
     }
 
+    // The panels the other laws fill at run time, told again from their state.
+    void lawPanelsFollow_data()
+    {
+        QTest::addColumn<QWidget*>("window");
+        QTest::addColumn<bool>("setUp"); // "Beállítás" with the dialog's defaults first
+        QTest::addColumn<QByteArray>("run");
+        QTest::addColumn<QByteArray>("panel");
+        QTest::newRow("series") << static_cast<QWidget*>(Windows.Frequency) << true
+                                << QByteArray("RepeatButton") << QByteArray("CountPanel");
+        QTest::newRow("Monte Carlo") << static_cast<QWidget*>(Windows.MonteCarlo) << true
+                                     << QByteArray("RepeatButton") << QByteArray("PointCountLabel");
+        QTest::newRow("Buffon") << static_cast<QWidget*>(Windows.Buffon) << false
+                                << QByteArray("DropButton") << QByteArray("DropCountPanel");
+        QTest::newRow("statistics") << static_cast<QWidget*>(Windows.Statistics) << true
+                                    << QByteArray("RepeatButton") << QByteArray("SampleSizePanel");
+    }
+    void lawPanelsFollow()
+    {
+        QFETCH(QWidget*, window);
+        QFETCH(bool, setUp);
+        QFETCH(QByteArray, run);
+        QFETCH(QByteArray, panel);
+        window->show();
+        QVERIFY(QTest::qWaitForWindowExposed(window));
+        if (setUp) {
+            script->OnModal([](QWidget* d) { FillAndPress(d, {}); });
+            QVERIFY(ClickNamed(window, "SetupButton"));
+        }
+        QVERIFY(ClickNamed(window, run.constData()));
+        QCOMPARE(script->PendingActions(), 0);
+        auto* label = Child<QLabel>(window, panel.constData());
+        QVERIFY(label);
+        const QString before = label->text();
+        const QStringList hungarian = Shown(window);
+
+        Choose(Language::English);
+        QVERIFY2(!label->text().trimmed().isEmpty() && label->text() != before,
+            qPrintable(label->text()));
+        QVERIFY(Shown(window) != hungarian);
+
+        Choose(Language::Hungarian);
+        QCOMPARE(label->text(), before);
+        QCOMPARE(Shown(window), hungarian);
+        window->hide();
+    }
+
     // Qt's own texts (the file dialog's) change with the menu's choice too.
     void qtOwnTextsFollow()
     {
