@@ -75,10 +75,16 @@ MainMenu::MainMenu(std::optional<uint32_t> seed)
     for (const Radio& r : radios) {
         r.control = new QRadioButton(this);
         r.control->setObjectName(QString::fromLatin1(r.name));
-        texts_.AddCaption(r.control, r.caption, true);
-        // The design widths fit the captions in the original face; this style's indicator is
-        // wider, so a caption that would be cut off gets the width it needs.
-        r.control->setGeometry(16, r.top, std::max(r.width, r.control->sizeHint().width()), 20);
+        QRadioButton* radio = r.control;
+        const int top = r.top;
+        const int width = r.width;
+        texts_.Add("Frame", r.caption, [radio, top, width](const QString& text) {
+            radio->setText(text);
+            radio->setAccessibleName(text);
+            // The design widths fit the captions in the original face; this style's indicator
+            // is wider, so a caption that would be cut off gets the width it needs.
+            radio->setGeometry(16, top, std::max(width, radio->sizeHint().width()), 20);
+        });
     }
     BernoulliChoice->setChecked(true);
 

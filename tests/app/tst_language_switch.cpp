@@ -165,6 +165,9 @@ private slots:
         };
         for (const auto& t : texts)
             QCOMPARE(t.now, t.english);
+        // A longer caption gets the room it needs.
+        for (QRadioButton* r : Windows.Menu->findChildren<QRadioButton*>())
+            QVERIFY2(r->width() >= r->sizeHint().width(), qPrintable(r->text()));
         // The numbers the program writes take the point; what the user typed stays as typed.
         const QString englishReadout = Windows.Bernoulli->Readouts().Panel()->text();
         QVERIFY2(englishReadout.contains(QLatin1Char('.')) && !englishReadout.contains(','),
