@@ -5,6 +5,7 @@
 
 #include <QDialogButtonBox>
 #include <QIcon>
+#include <QLocale>
 #include <QPushButton>
 #include <QRadioButton>
 #include <QSettings>
@@ -85,11 +86,25 @@ Language LanguageDialog::Chosen() const
 
 void LanguageDialog::StoreChoice()
 {
-    StoreLanguage(Chosen());
+    const Language chosen = Chosen();
+    StoreLanguage(chosen);
     accept();
-    // Windows are made once at start-up, so the texts change with the next start; said in both
-    // languages, as the reader may know only the new one.
-    platform::ShowMessage(
-        QStringLiteral("A nyelv a program következő indításától érvényes.\n"
-                       "The language applies from the next start of the program."));
+    SwitchLanguage(chosen);
+}
+
+void UseLocaleOf(Language language)
+{
+    QLocale::setDefault(language == Language::English
+            ? QLocale(QLocale::English, QLocale::UnitedKingdom)
+            : QLocale(QLocale::Hungarian, QLocale::Hungary));
+}
+
+void SwitchLanguage(Language language)
+{
+    if (language == CurrentLanguage())
+        return;
+    // Numbers first: the windows write theirs again when the new texts' LanguageChange reaches
+    // them.
+    UseLanguage(language);
+    UseLocaleOf(language);
 }

@@ -1,6 +1,6 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 // The language the user chose ("Nyelv / Language" in the main menu's right-click menu): kept in
-// the per-user settings (the program's first remembered state) and used from the next start.
+// the per-user settings (the program's first remembered state) and taken by every window at once.
 #pragma once
 
 #include "common/language.h"
@@ -14,9 +14,14 @@ class QPushButton;
 // The stored choice; nothing when none was made or it does not read.
 std::optional<Language> StoredLanguage();
 void StoreLanguage(Language language);
+// The default locale of the windows for `language`.
+void UseLocaleOf(Language language);
+// The running program changes its language: numbers, locale and texts. Every window is told
+// (QEvent::LanguageChange) and sets its texts again.
+void SwitchLanguage(Language language);
 
-// The small dialog: the two languages, "OK" stores the choice and says it applies at the next
-// start (in both languages), "Mégse" changes nothing.
+// The small dialog: the two languages, "OK" stores the choice and switches to it, "Mégse" changes
+// nothing.
 class LanguageDialog : public QDialog {
     Q_OBJECT
 public:
@@ -27,6 +32,6 @@ public:
     QPushButton* CancelButton;
     // The language checked now.
     Language Chosen() const;
-    // "OK": stores the choice and tells when it applies.
+    // "OK": stores the choice and switches to it.
     void StoreChoice();
 };

@@ -49,6 +49,7 @@ int main(int argc, char* argv[])
 
     // A seed from the command line stands where the clock's value would.
     CreateWindows(command.seed);
+    Windows.Menu->UseQtTexts(qtTexts);
     Windows.Menu->show();
     platform::CentreOnScreen(Windows.Menu);
     const int code = QApplication::exec();

@@ -3,6 +3,7 @@
 
 #include <QCoreApplication>
 
+#include "app/command_line.h"
 #include "app/help.h"
 #include "app/language_choice.h"
 #include "app/seed_dialog.h"
@@ -72,12 +73,18 @@ MainMenu::MainMenu(std::optional<uint32_t> seed)
             QT_TRANSLATE_NOOP("Frame", "A matematikai statisztika alaptörvénye") },
     };
     for (const Radio& r : radios) {
-        r.control = new QRadioButton(platform::FrameText(r.caption), this);
+        r.control = new QRadioButton(this);
         r.control->setObjectName(QString::fromLatin1(r.name));
-        r.control->setAccessibleName(r.control->text());
-        // The design widths fit the captions in the original face; this style's indicator is
-        // wider, so a caption that would be cut off gets the width it needs.
-        r.control->setGeometry(16, r.top, std::max(r.width, r.control->sizeHint().width()), 20);
+        QRadioButton* radio = r.control;
+        const int top = r.top;
+        const int width = r.width;
+        texts_.Add("Frame", r.caption, [radio, top, width](const QString& text) {
+            radio->setText(text);
+            radio->setAccessibleName(text);
+            // The design widths fit the captions in the original face; this style's indicator
+            // is wider, so a caption that would be cut off gets the width it needs.
+            radio->setGeometry(16, top, std::max(width, radio->sizeHint().width()), 20);
+        });
     }
     BernoulliChoice->setChecked(true);
 
@@ -97,9 +104,9 @@ MainMenu::MainMenu(std::optional<uint32_t> seed)
             &MainMenu::ShowDescription },
     };
     for (const Button& b : buttons) {
-        b.control = new QPushButton(platform::FrameText(b.caption), this);
+        b.control = new QPushButton(this);
         b.control->setObjectName(QString::fromLatin1(b.name));
-        b.control->setAccessibleName(b.control->text());
+        texts_.AddCaption(b.control, b.caption, true);
         b.control->setGeometry(b.left, 296, 115, 25);
         connect(b.control, &QPushButton::clicked, this, b.handler);
     }
@@ -113,9 +120,7 @@ MainMenu::MainMenu(std::optional<uint32_t> seed)
 
 void MainMenu::SetUpNumbersAndRandom(std::optional<uint32_t> seed)
 {
-    QLocale::setDefault(CurrentLanguage() == Language::English
-            ? QLocale(QLocale::English, QLocale::UnitedKingdom)
-            : QLocale(QLocale::Hungarian, QLocale::Hungary));
+    UseLocaleOf(CurrentLanguage());
     // A given seed is used just as the clock's value is: a run started with the seed of a
     // known second is the run started in that second.
     if (seed)
@@ -176,8 +181,18 @@ void MainMenu::FillContextMenu(QMenu& menu)
 
 void MainMenu::ChooseLanguage()
 {
+    const Language before = CurrentLanguage();
     LanguageDialog dialog(this);
     platform::ShowModal(&dialog);
+    if (qtTexts_ && CurrentLanguage() != before)
+        InstallQtTexts(*qtTexts_, CurrentLanguage());
+}
+
+void MainMenu::changeEvent(QEvent* event)
+{
+    QWidget::changeEvent(event);
+    if (event->type() == QEvent::LanguageChange)
+        texts_.Retranslate();
 }
 
 void MainMenu::contextMenuEvent(QContextMenuEvent* event)

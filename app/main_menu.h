@@ -2,6 +2,8 @@
 // The main menu: pick a law and demonstrate it, generate a sample, or open the description.
 #pragma once
 
+#include "frame/shown_texts.h"
+
 #include <QIcon>
 #include <QWidget>
 #include <cstdint>
@@ -10,6 +12,7 @@
 class QMenu;
 class QPushButton;
 class QRadioButton;
+class QTranslator;
 
 // The program's icon: the menu entry's picture, shown by every window.
 QIcon ProgramIcon();
@@ -45,12 +48,20 @@ public:
     void ShowDescription();
     // "Véletlen mag…": the seed dialog; its "OK" restarts the random stream from the new seed.
     void ChangeSeed();
-    // "Nyelv / Language…": the language dialog; the choice applies from the next start.
+    // "Nyelv / Language…": the language dialog; its "OK" stores the choice and every window
+    // takes the new language at once.
     void ChooseLanguage();
+    // Qt's own texts (the file dialog's), which a new language choice changes too.
+    void UseQtTexts(QTranslator& texts) { qtTexts_ = &texts; }
     // The entries of the menu's right-click menu, which keeps the menu's own look untouched.
     void FillContextMenu(QMenu& menu);
 
 protected:
     void closeEvent(QCloseEvent* event) override;
     void contextMenuEvent(QContextMenuEvent* event) override;
+    void changeEvent(QEvent* event) override;
+
+private:
+    ShownTexts texts_;
+    QTranslator* qtTexts_ = nullptr;
 };

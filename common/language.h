@@ -1,6 +1,6 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 // The language of the program's texts and numbers: Hungarian, the course's language and the
-// default on every system, or English. Chosen once at start-up, before any window is made.
+// default on every system, or English. Chosen at start-up and changed from the main menu.
 #pragma once
 
 #include <string_view>
@@ -13,7 +13,8 @@ void SetCurrentLanguage(Language language);
 // Installs the translation of the program's texts into `language` in the running application
 // (Hungarian: the one installed before is removed). False when it could not be loaded.
 bool InstallTexts(Language language);
-// Both: the language of texts and numbers. Before any window is made.
+// Both: the language of texts and numbers. Windows made before are told by the translator's
+// QEvent::LanguageChange.
 void UseLanguage(Language language);
 
 // "hu" or "en".

@@ -191,12 +191,12 @@ void LawWindow::BuildFrame(LawFrameConfig config)
     for (const FrameRow& row : config_.bottomRow) {
         QWidget* w = Build(row);
         w->move(row.left, 72);
-        bottom_.push_back({ row, w });
+        bottom_.push_back({ row, w, row.caption, platform::FrameText(row.caption) });
     }
     for (const FrameRow& row : config_.topLeft) {
         QWidget* w = Build(row);
         w->move(row.left, row.top);
-        topLeft_.push_back({ row, w });
+        topLeft_.push_back({ row, w, row.caption, platform::FrameText(row.caption) });
     }
 
     const std::pair<FrameRole, void (LawWindow::*)()> handlers[] = {
@@ -260,13 +260,66 @@ std::vector<QPushButton*> LawWindow::ButtonsWith(FrameRole role) const
     return buttons;
 }
 
-void LawWindow::SetText(QWidget* control, const char* text)
+void LawWindow::SetText(Built& control, const char* text)
 {
     const QString value = platform::FrameText(text);
-    if (auto* label = qobject_cast<QLabel*>(control))
+    if (auto* label = qobject_cast<QLabel*>(control.widget))
         label->setText(value);
-    else if (auto* edit = qobject_cast<QLineEdit*>(control))
+    else if (auto* edit = qobject_cast<QLineEdit*>(control.widget))
         edit->setText(value);
+    control.source = text;
+    control.shown = value;
+}
+
+void LawWindow::RetranslateFrame()
+{
+    const QString title = platform::FrameText(config_.title);
+    setWindowTitle(title);
+    title_->setText(title);
+    for (std::vector<Built>* group : { &bottom_, &topLeft_ }) {
+        for (Built& b : *group) {
+            // A field holds what the user typed; a control the law wrote into is the law's.
+            if (b.row.kind == FrameRow::KField)
+                continue;
+            // Labels and buttons both carry their caption in the "text" property.
+            const QString text = b.widget->property("text").toString();
+            if (text != b.shown)
+                continue;
+            b.shown = platform::FrameText(b.source);
+            b.widget->setProperty("text", b.shown);
+            if (b.row.kind == FrameRow::Label)
+                b.widget->adjustSize();
+            if (b.widget->accessibleName() == text)
+                b.widget->setAccessibleName(b.shown);
+        }
+    }
+    pictures_.Retranslate();
+    paces_.Retranslate();
+    if (isVisible())
+        PlaceTitle();
+}
+
+bool LawWindow::LawWrote(const QWidget* control) const
+{
+    const QString text = control->property("text").toString();
+    if (text.trimmed().isEmpty())
+        return false;
+    for (const std::vector<Built>* group : { &bottom_, &topLeft_ })
+        for (const Built& b : *group)
+            if (b.widget == control)
+                return text != b.shown;
+    return false;
+}
+
+void LawWindow::changeEvent(QEvent* event)
+{
+    QDialog::changeEvent(event);
+    if (event->type() != QEvent::LanguageChange)
+        return;
+    RetranslateFrame();
+    Retranslate();
+    // The readout last: its lines may follow what the law has just set again.
+    readouts_.Retranslate();
 }
 
 void LawWindow::SetEnabled(FrameRole role, bool enabled)
@@ -289,10 +342,10 @@ void LawWindow::PrepareOpening()
         }
     }
     PlaceTitle();
-    for (const std::vector<Built>* group : { &bottom_, &topLeft_ })
-        for (const Built& b : *group)
+    for (std::vector<Built>* group : { &bottom_, &topLeft_ })
+        for (Built& b : *group)
             if (b.row.openText)
-                SetText(b.widget, b.row.openText);
+                SetText(b, b.row.openText);
     SetEnabled(OpenDisables, false);
     SetEnabled(OpenEnables, true);
     // Left on "Másik törvény" at the last closing, the focus would send Space back to the menu.
@@ -373,10 +426,10 @@ void LawWindow::LeaveForMenu()
 
 void LawWindow::ResetForBack()
 {
-    for (const std::vector<Built>* group : { &bottom_, &topLeft_ })
-        for (const Built& b : *group)
+    for (std::vector<Built>* group : { &bottom_, &topLeft_ })
+        for (Built& b : *group)
             if (b.row.backText)
-                SetText(b.widget, b.row.backText);
+                SetText(b, b.row.backText);
     if (config_.backRevealsK) {
         if (kLabel_) {
             kLabel_->setText(QStringLiteral("k ="));

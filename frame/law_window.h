@@ -14,6 +14,8 @@
 //   AfterOpeningReset()    extra work of the opening (the Buffon window: counters, world, ruled
 //   lines)
 //   ReadoutLines()         the lines of the readout panel, from the law's core
+//   Retranslate()          the texts the law sets itself, again from its state, when the
+//                          language changes (the frame's own texts are set again before it)
 #pragma once
 
 #include "common/canvas.h"
@@ -171,6 +173,9 @@ protected:
     // itself would otherwise pass it on along the row, to "Másik törvény" or "Kilépés", and
     // Space would leave the window or end the program.
     void FocusHarmless(QWidget* preferred = nullptr);
+    // Whether the law has written into a control of the frame's table since the frame last
+    // did, and left something there: what the law's Retranslate sets again.
+    bool LawWrote(const QWidget* control) const;
 
     virtual void ResetForSetup() { }
     virtual void ReadSettingsAndDraw() { }
@@ -181,6 +186,7 @@ protected:
     virtual void ShowProgress() { }
     // The law's readout lines, from its core (none: no panel).
     virtual Readout ReadoutLines() const { return {}; }
+    virtual void Retranslate() { }
 
     void setVisible(bool visible) override;
     void showEvent(QShowEvent* event) override;
@@ -190,14 +196,21 @@ protected:
     void closeEvent(QCloseEvent* event) override;
     void keyPressEvent(QKeyEvent* event) override;
     void contextMenuEvent(QContextMenuEvent* event) override;
+    void changeEvent(QEvent* event) override;
 
 private:
     struct Built {
         FrameRow row;
         QWidget* widget;
+        // The table text the frame last wrote into the control, and what it showed: set again
+        // on a change of language unless the law has written over it since.
+        const char* source = nullptr;
+        QString shown;
     };
     QWidget* Build(const FrameRow& row);
-    static void SetText(QWidget* control, const char* text);
+    static void SetText(Built& control, const char* text);
+    // The frame's own texts again in the language now in use.
+    void RetranslateFrame();
     void SetEnabled(FrameRole role, bool enabled);
     void PlaceTitle();
     void ResetForBack();

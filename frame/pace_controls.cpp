@@ -17,8 +17,9 @@ PaceControls::PaceControls(QWidget& window, RunPace& pace, std::function<int()> 
     , rowEnd_(std::move(rowEnd))
 {
     // Function keys: the k field types none of them, and Space and Enter stay the buttons'.
-    const auto make = [&window](const char* text, Qt::Key key, auto slot) {
-        auto* action = new QAction(QCoreApplication::translate("LawWindow", text), &window);
+    const auto make = [this, &window](const char* text, Qt::Key key, auto slot) {
+        auto* action = new QAction(&window);
+        texts_.Add("LawWindow", text, [action](const QString& t) { action->setText(t); });
         action->setShortcut(QKeySequence(key));
         QObject::connect(action, &QAction::triggered, &window, slot);
         window.addAction(action);
@@ -61,6 +62,14 @@ void PaceControls::Show()
     panel_->setText(status);
     Place();
     panel_->setVisible(!status.isEmpty());
+}
+
+void PaceControls::Retranslate()
+{
+    texts_.Retranslate();
+    for (size_t i = 0; i < paces_.size(); ++i)
+        paces_[i]->setText(RunPace::PaceName(RunPace::Paces[i]));
+    Show();
 }
 
 void PaceControls::Place()

@@ -4,6 +4,8 @@
 // small panel of the bottom row that tells a pace other than full speed, or a pause.
 #pragma once
 
+#include "frame/shown_texts.h"
+
 #include <functional>
 #include <vector>
 
@@ -30,6 +32,8 @@ public:
     void Place();
     // The "Sebesség" submenu, then the pause and the step.
     void AddTo(QMenu& menu) const;
+    // Every text again in the language now in use.
+    void Retranslate();
 
 private:
     void Show();
@@ -43,4 +47,5 @@ private:
     QAction* faster_ = nullptr;
     std::vector<QAction*> paces_;
     QLabel* panel_ = nullptr;
+    ShownTexts texts_;
 };

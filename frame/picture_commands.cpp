@@ -32,14 +32,21 @@ PictureCommands::PictureCommands(QWidget& window)
     : window_(window)
 {
     // The same two actions for the keys and the right-click menu.
-    copy_ = new QAction(QCoreApplication::translate("LawWindow", "Kép másolása"), &window);
+    copy_ = new QAction(&window);
     copy_->setShortcut(QKeySequence::Copy);
     QObject::connect(copy_, &QAction::triggered, &window, [this] { Copy(); });
-    save_ = new QAction(QCoreApplication::translate("LawWindow", "Kép mentése…"), &window);
+    save_ = new QAction(&window);
     save_->setShortcut(QKeySequence::Save);
     QObject::connect(save_, &QAction::triggered, &window, [this] { Save(); });
     window.addAction(copy_);
     window.addAction(save_);
+    Retranslate();
+}
+
+void PictureCommands::Retranslate()
+{
+    copy_->setText(QCoreApplication::translate("LawWindow", "Kép másolása"));
+    save_->setText(QCoreApplication::translate("LawWindow", "Kép mentése…"));
 }
 
 void PictureCommands::ShowMenu(

@@ -27,6 +27,8 @@ public:
     QImage Picture() const;
     // Ctrl+C and "Kép másolása": the picture onto the clipboard.
     void Copy() const;
+    // The menu entries again in the language now in use.
+    void Retranslate();
     // Ctrl+S and "Kép mentése…": the picture as a PNG file, asked for with a proposed name.
     void Save() const;
     // The picture as saved: with the text chunks that say how to draw it again (PictureKeys).

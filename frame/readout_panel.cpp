@@ -34,6 +34,14 @@ ReadoutPanel::ReadoutPanel(QWidget& window, std::function<Readout()> lines)
     window.addAction(action_);
 }
 
+void ReadoutPanel::Retranslate()
+{
+    const QString name = QCoreApplication::translate("LawWindow", "Mérőszámok");
+    panel_->setAccessibleName(name);
+    action_->setText(name);
+    Refresh();
+}
+
 bool ReadoutPanel::Shown()
 {
     return readoutShown;

@@ -36,6 +36,8 @@ public:
     void Blank();
     // Something of the present settings is drawn (or a run starts drawing it).
     void Drawn() { blank_ = false; }
+    // The panel's name and lines again in the language and decimal mark now in use.
+    void Retranslate();
 
 private:
     void Place();

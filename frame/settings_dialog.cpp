@@ -15,11 +15,13 @@ SettingsDialog::SettingsDialog(
     : QDialog(nullptr, Qt::Dialog | Qt::FramelessWindowHint | Qt::WindowStaysOnTopHint)
 {
     setObjectName(QString::fromLatin1(name));
-    setWindowTitle(platform::FrameText(title));
+    texts_.AddTitle(this, title);
     setFixedSize(clientSize);
     platform::ApplyDialogLook(this);
 
-    PlotButton = new QPushButton(tr("Ábrázolás"), this);
+    PlotButton = new QPushButton(this);
+    texts_.Add("SettingsDialog", QT_TRANSLATE_NOOP("SettingsDialog", "Ábrázolás"),
+        [this](const QString& text) { PlotButton->setText(text); });
     PlotButton->setObjectName(QStringLiteral("PlotButton"));
     PlotButton->setGeometry(buttonLeft, buttonTop, 115, 25);
     PlotButton->setDefault(true);
@@ -37,6 +39,14 @@ void SettingsDialog::reject() { }
 void SettingsDialog::closeEvent(QCloseEvent* event)
 {
     event->ignore();
+}
+
+void SettingsDialog::changeEvent(QEvent* event)
+{
+    QDialog::changeEvent(event);
+    // The captions only: what the user typed into the fields stays as typed.
+    if (event->type() == QEvent::LanguageChange)
+        texts_.Retranslate();
 }
 
 void SettingsDialog::showEvent(QShowEvent* event)
@@ -76,15 +86,19 @@ QLineEdit* SettingsDialog::AddEdit(const char* name, const char* text, int left,
 
 void SettingsDialog::AddLabel(const char* name, const char* caption, int left, int top)
 {
-    auto* label = new QLabel(platform::FrameText(caption), this);
+    auto* label = new QLabel(this);
     label->setObjectName(QString::fromLatin1(name));
     label->move(left, top);
-    label->adjustSize();
+    texts_.Add("Frame", caption, [label](const QString& text) {
+        label->setText(text);
+        label->adjustSize();
+    });
 }
 
 void SettingsDialog::AddPanel(const char* name, const char* caption, int left, int top, int width)
 {
-    auto* panel = new QLabel(platform::FrameText(caption), this);
+    auto* panel = new QLabel(this);
+    texts_.AddCaption(panel, caption);
     panel->setObjectName(QString::fromLatin1(name));
     panel->setAlignment(Qt::AlignLeft | Qt::AlignVCenter);
     panel->setGeometry(left, top, width, 25);
@@ -92,9 +106,12 @@ void SettingsDialog::AddPanel(const char* name, const char* caption, int left, i
 
 QRadioButton* SettingsDialog::AddRadio(const char* name, const char* caption, int left, int top)
 {
-    auto* radio = new QRadioButton(platform::FrameText(caption), this);
+    auto* radio = new QRadioButton(this);
     radio->setObjectName(QString::fromLatin1(name));
     radio->move(left, top);
-    radio->adjustSize();
+    texts_.Add("Frame", caption, [radio](const QString& text) {
+        radio->setText(text);
+        radio->adjustSize();
+    });
     return radio;
 }

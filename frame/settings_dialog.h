@@ -6,6 +6,8 @@
 // fields that were not checked.
 #pragma once
 
+#include "frame/shown_texts.h"
+
 #include <QDialog>
 #include <QPointer>
 #include <optional>
@@ -45,10 +47,16 @@ protected:
     void AddPanel(const char* name, const char* caption, int left, int top, int width);
     QRadioButton* AddRadio(const char* name, const char* caption, int left, int top);
 
+    // The dialog's texts from the tables, set again when the language changes; a dialog adds
+    // the captions it makes itself.
+    ShownTexts& Texts() { return texts_; }
+
     void showEvent(QShowEvent* event) override;
     void closeEvent(QCloseEvent* event) override;
+    void changeEvent(QEvent* event) override;
 
 private:
+    ShownTexts texts_;
     bool overMainWindow_ = false;
     QPointer<QWidget> opener_;
 };

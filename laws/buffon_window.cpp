@@ -84,6 +84,12 @@ void BuffonWindow::Repeat(int32_t k)
         ShowCounts();
 }
 
+void BuffonWindow::Retranslate()
+{
+    if (LawWrote(DropCountPanel))
+        ShowCounts();
+}
+
 void BuffonWindow::ShowCounts()
 {
     DropCountPanel->setText(demo_.DropText());

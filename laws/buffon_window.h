@@ -29,6 +29,7 @@ public:
 protected:
     // "Tű leejtése k-szor".
     void Repeat(int32_t k) override;
+    void Retranslate() override;
     void ShowProgress() override { ShowCounts(); }
     // Counters, world and the ruled lines of each opening.
     void AfterOpeningReset() override;

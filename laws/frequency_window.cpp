@@ -98,6 +98,12 @@ void SeriesWindow::ReadSettingsAndDraw()
     demo_.Setup(s.p, s.n);
 }
 
+void SeriesWindow::Retranslate()
+{
+    if (LawWrote(CountPanel))
+        CountPanel->setText(SeriesCountText(demo_.SeriesCount));
+}
+
 void SeriesWindow::Repeat(int32_t k)
 {
     bool runView = false;

@@ -70,6 +70,7 @@ protected:
     void ResetForSetup() override;
     void ReadSettingsAndDraw() override;
     void Repeat(int32_t k) override;
+    void Retranslate() override;
     Readout ReadoutLines() const override { return demo_.ReadoutLines(); }
 
 private:

@@ -88,6 +88,12 @@ void LargeNumbersWindow::Zoom()
     demo_.Zoom(AcceptedEpsilon());
 }
 
+void LargeNumbersWindow::Retranslate()
+{
+    if (LawWrote(CountPanel))
+        CountPanel->setText(TrajectoryCountText(demo_.TrajectoryCount));
+}
+
 void LargeNumbersWindow::Repeat(int32_t k)
 {
     {

@@ -55,6 +55,7 @@ protected:
 
     // "k trajektória" after the k check.
     void Repeat(int32_t k) override;
+    void Retranslate() override;
     Readout ReadoutLines() const override;
 
     // The band's half-width the settings dialog accepted.

@@ -97,7 +97,16 @@ void MonteCarloWindow::Draw(const MonteCarloSettings& settings)
         RepeatButton->setEnabled(false);
         return;
     }
+    shownFunction_ = settings.function;
     FunctionPanel->setText(FunctionCaption(settings.function));
+}
+
+void MonteCarloWindow::Retranslate()
+{
+    if (LawWrote(FunctionPanel))
+        FunctionPanel->setText(FunctionCaption(shownFunction_));
+    if (LawWrote(PointCountLabel))
+        ShowProgress();
 }
 
 void MonteCarloWindow::Repeat(int32_t k)

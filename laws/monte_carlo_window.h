@@ -59,9 +59,11 @@ protected:
     void ReadSettingsAndDraw() override;
     // k points; no other handler runs meanwhile, and Escape stops after the current point.
     void Repeat(int32_t k) override;
+    void Retranslate() override;
     void ShowProgress() override;
     Readout ReadoutLines() const override;
 
 private:
     MonteCarloSettingsDialog* dialog_ = nullptr;
+    McFunction shownFunction_ = McFunction::Exp; // the function panel's, since the last draw
 };

@@ -81,6 +81,14 @@ void StatisticsWindow::ReadSettingsAndDraw()
     DistributionPanel->setText(StatisticsLawCaption(s.law));
 }
 
+void StatisticsWindow::Retranslate()
+{
+    if (LawWrote(DistributionPanel))
+        DistributionPanel->setText(StatisticsLawCaption(dialog_->Accepted().law));
+    if (LawWrote(SampleSizePanel))
+        SampleSizePanel->setText(SampleSizeText(Demo.SampleSize));
+}
+
 void StatisticsWindow::Repeat(int32_t k)
 {
     {

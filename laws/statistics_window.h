@@ -38,6 +38,7 @@ protected:
     void ReadSettingsAndDraw() override;
     // "k új mintaelem": k new elements, the red curve redrawn for the whole sample.
     void Repeat(int32_t k) override;
+    void Retranslate() override;
     Readout ReadoutLines() const override;
     void ShowProgress() override;
 

@@ -50,6 +50,27 @@ void WeakLawWindow::Bind(WeakLawSettingsDialog& dialog)
     UseSettingsDialog(dialog);
 }
 
+QString WeakLawDialogSettings::Description() const
+{
+    const QString text = QCoreApplication::translate("WeakLawWindow", descriptionSource);
+    // All at once: a typed parameter holding "%1" stays as typed.
+    switch (descriptionArgs.size()) {
+    case 1:
+        return text.arg(descriptionArgs[0]);
+    case 2:
+        return text.arg(descriptionArgs[0], descriptionArgs[1]);
+    default:
+        return text;
+    }
+}
+
+void WeakLawWindow::Retranslate()
+{
+    LargeNumbersWindow::Retranslate();
+    if (LawWrote(DistributionPanel))
+        DistributionPanel->setText(dialog_->Accepted().Description());
+}
+
 void WeakLawWindow::ReadSettingsAndDraw()
 {
     const WeakLawDialogSettings& s = dialog_->Accepted();
@@ -114,7 +135,8 @@ QLineEdit* WeakLawSettingsDialog::Parameter(
     const char* stem, const char* caption, const char* text, int left, int top, int labelWidth)
 {
     // The parameter's name stands right-aligned just left of its field.
-    auto* label = new QLabel(platform::FrameText(caption), this);
+    auto* label = new QLabel(this);
+    Texts().AddCaption(label, caption);
     label->setObjectName(QLatin1String(stem) + QLatin1String("Label"));
     label->setAlignment(Qt::AlignRight | Qt::AlignVCenter);
     label->setGeometry(left - labelWidth - 6, top, labelWidth, 25);
@@ -133,30 +155,32 @@ std::optional<WeakLawDialogSettings> WeakLawSettingsDialog::Check()
         IntervalLengthField, s.n, [](int32_t n) { return n >= 10 && n <= 1000000; },
         QT_TRANSLATE_NOOP("Frame", "Az intervallum hossza 10 és 1000000 közötti egész!"));
     // The description is built before the checks: it always tells the last attempt.
+    const auto describe = [&s](const char* sentence, QStringList args) {
+        s.descriptionSource = sentence;
+        s.descriptionArgs = std::move(args);
+        DistributionText = s.Description();
+    };
     WeakLawSettings& d = s.law;
     if (UniformChoice->isChecked()) {
         d.law = Law::Uniform;
-        DistributionText = QCoreApplication::translate(
-            "WeakLawWindow", "Egyenletes eloszlás [%1; %2] intervallumon")
-                               .arg(UniformAField->text(), UniformBField->text());
+        describe(QT_TRANSLATE_NOOP("WeakLawWindow", "Egyenletes eloszlás [%1; %2] intervallumon"),
+            { UniformAField->text(), UniformBField->text() });
         const bool read
             = Checks::ReadReal(UniformAField, d.a) && Checks::ReadReal(UniformBField, d.b);
         c.Result(read && d.a < d.b, QT_TRANSLATE_NOOP("Frame", "Az a értéke kisebb mint b!"));
     }
     if (ExponentialChoice->isChecked()) {
         d.law = Law::Exponential;
-        DistributionText
-            = QCoreApplication::translate("WeakLawWindow", "Exponenciális eloszlás (lambda=%1)")
-                  .arg(ExponentialLambdaField->text());
+        describe(QT_TRANSLATE_NOOP("WeakLawWindow", "Exponenciális eloszlás (lambda=%1)"),
+            { ExponentialLambdaField->text() });
         c.Real(
             ExponentialLambdaField, d.lambda, [](double l) { return l > 0; },
             QT_TRANSLATE_NOOP("Frame", "A lambda pozitív szám!"));
     }
     if (NormalChoice->isChecked()) {
         d.law = Law::Normal;
-        DistributionText
-            = QCoreApplication::translate("WeakLawWindow", "Normális eloszlás (m=%1; szigma=%2)")
-                  .arg(NormalMeanField->text(), NormalSigmaField->text());
+        describe(QT_TRANSLATE_NOOP("WeakLawWindow", "Normális eloszlás (m=%1; szigma=%2)"),
+            { NormalMeanField->text(), NormalSigmaField->text() });
         c.Real(
             NormalSigmaField, d.sigma, [](double v) { return v > 0; },
             QT_TRANSLATE_NOOP("Frame", "A szigma pozitív szám!"));
@@ -166,9 +190,9 @@ std::optional<WeakLawDialogSettings> WeakLawSettingsDialog::Check()
     }
     if (BinomialChoice->isChecked()) {
         d.law = Law::Binomial;
-        DistributionText = QCoreApplication::translate(
-            "WeakLawWindow", "Binomiális eloszlás (r rend=%1; p paraméter=%2)")
-                               .arg(BinomialRField->text(), BinomialPField->text());
+        describe(
+            QT_TRANSLATE_NOOP("WeakLawWindow", "Binomiális eloszlás (r rend=%1; p paraméter=%2)"),
+            { BinomialRField->text(), BinomialPField->text() });
         c.Real(
             BinomialPField, d.p, [](double p) { return p > 0 && p < 1; },
             QT_TRANSLATE_NOOP("Frame", "A p értéke 1-nél kisebb pozitív szám!"));
@@ -178,7 +202,7 @@ std::optional<WeakLawDialogSettings> WeakLawSettingsDialog::Check()
     }
     if (CauchyChoice->isChecked()) {
         d.law = Law::Cauchy;
-        DistributionText = QCoreApplication::translate("WeakLawWindow", "Standard Cauchy eloszlás");
+        describe(QT_TRANSLATE_NOOP("WeakLawWindow", "Standard Cauchy eloszlás"), {});
         c.Real(
             CauchyHField, d.h, [](double h) { return h > 0; },
             QT_TRANSLATE_NOOP("Frame", "A h értéke pozitív szám!"));

@@ -3,6 +3,8 @@
 // expected value (and, for the Cauchy distribution, which has none, not settling).
 #pragma once
 
+#include <QStringList>
+
 #include "frame/settings_dialog.h"
 #include "laws/large_numbers.h"
 #include "laws/large_numbers_window.h"
@@ -21,6 +23,11 @@ struct WeakLawDialogSettings {
     double epsilon = 0;
     int32_t n = 0;
     QString description;
+    // What the description is made of: its sentence in the "WeakLawWindow" table and the
+    // parameters as typed, so it can be told again in another language.
+    const char* descriptionSource = "";
+    QStringList descriptionArgs;
+    QString Description() const;
 };
 
 class WeakLawSettingsDialog;
@@ -45,6 +52,7 @@ protected:
     void ReadSettingsAndDraw() override;
     double AcceptedEpsilon() const override;
     bool WithoutCentre() const override;
+    void Retranslate() override;
 
 private:
     WeakLawSettingsDialog* dialog_ = nullptr;

@@ -76,7 +76,8 @@ SampleWindow::SampleWindow()
         Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint | Qt::WindowCloseButtonHint)
 {
     setObjectName(QStringLiteral("SampleWindow"));
-    setWindowTitle(QCoreApplication::translate("SampleWindow", "Mintagenerálás"));
+    texts_.Add("SampleWindow", QT_TRANSLATE_NOOP("SampleWindow", "Mintagenerálás"),
+        [this](const QString& text) { setWindowTitle(text); });
     setFixedSize(518, 545);
     platform::ApplyDialogLook(this);
 
@@ -181,9 +182,13 @@ SampleWindow::SampleWindow()
         { ChiSquareNField, "n", ChiSquareButton }, { StudentNField, "n", StudentButton },
         { FNField, "n", FButton }, { FMField, "m", FButton } };
     for (const auto& s : spoken) {
-        s.field->setAccessibleName(platform::FrameText(s.name));
-        if (s.distribution)
-            s.field->setAccessibleDescription(s.distribution->text());
+        QWidget* field = s.field;
+        QPushButton* distribution = s.distribution;
+        texts_.Add("Frame", s.name, [field, distribution](const QString& text) {
+            field->setAccessibleName(text);
+            if (distribution)
+                field->setAccessibleDescription(distribution->text());
+        });
     }
 
     connect(BinomialButton, &QPushButton::clicked, this, &SampleWindow::MakeBinomialSample);
@@ -211,7 +216,8 @@ QLineEdit* SampleWindow::AddEdit(const char* name, int x, int top, const char* t
 
 QLabel* SampleWindow::AddLabel(const char* text, int left, int right, int top)
 {
-    auto* label = new QLabel(platform::FrameText(text), this);
+    auto* label = new QLabel(this);
+    texts_.AddCaption(label, text);
     label->setGeometry(left, top, right - left, 17);
     label->setAlignment(Qt::AlignRight | Qt::AlignVCenter);
     return label;
@@ -219,12 +225,20 @@ QLabel* SampleWindow::AddLabel(const char* text, int left, int right, int top)
 
 QPushButton* SampleWindow::AddButton(const char* name, const char* caption, int top)
 {
-    auto* button = new QPushButton(platform::FrameText(caption), this);
+    auto* button = new QPushButton(this);
     button->setObjectName(QString::fromLatin1(name));
-    button->setAccessibleName(button->text());
+    texts_.AddCaption(button, caption, true);
     button->setGeometry(8, top, 144, 24);
     button->setAutoDefault(false);
     return button;
+}
+
+void SampleWindow::changeEvent(QEvent* event)
+{
+    QDialog::changeEvent(event);
+    // The captions only: the fields keep what the user typed.
+    if (event->type() == QEvent::LanguageChange)
+        texts_.Retranslate();
 }
 
 void SampleWindow::showEvent(QShowEvent* event)

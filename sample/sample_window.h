@@ -3,6 +3,8 @@
 // on the clipboard as a text report and confirms with a message.
 #pragma once
 
+#include "frame/shown_texts.h"
+
 #include <QDialog>
 
 class QLabel;
@@ -63,9 +65,11 @@ public:
 
 protected:
     void showEvent(QShowEvent* event) override;
+    void changeEvent(QEvent* event) override;
     void keyPressEvent(QKeyEvent* event) override;
 
 private:
+    ShownTexts texts_;
     QLineEdit* AddEdit(const char* name, int x, int top, const char* text);
     QLabel* AddLabel(const char* text, int left, int right, int top);
     QPushButton* AddButton(const char* name, const char* caption, int top);

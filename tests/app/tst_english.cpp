@@ -38,9 +38,7 @@
 namespace {
 // Texts meant to be read in both languages.
 const QStringList Bilingual = { QStringLiteral("Nyelv / Language"),
-    QStringLiteral("Nyelv / Language…"), QStringLiteral("Magyar"),
-    QStringLiteral("A nyelv a program következő indításától érvényes.\n"
-                   "The language applies from the next start of the program.") };
+    QStringLiteral("Nyelv / Language…"), QStringLiteral("Magyar") };
 
 // The Hungarian letters, and words common in the program's Hungarian texts.
 bool HasHungarianWord(const QString& text)

@@ -19,7 +19,6 @@
 #include <QPushButton>
 #include <QRadioButton>
 #include <QScreen>
-#include <QStandardPaths>
 #include <QStyleOption>
 #include <memory>
 
@@ -293,10 +292,9 @@ private slots:
     }
 
     // The message boxes the program shows for a wrong seed, for wrong settings, for a wrong
-    // sample field, and after a language was chosen, each with its text and its OK whole.
+    // sample field, each with its text and its OK whole.
     void messageBoxesFit()
     {
-        QStandardPaths::setTestModeEnabled(true); // the language chosen here is not stored
         delete script; // the boxes are looked at here before they are closed
         script = nullptr;
         QStringList texts, faults;
@@ -347,12 +345,10 @@ private slots:
         for (int i = 0; i < sampleFields.size(); ++i)
             sampleFields[i]->setText(kept[i]);
         QVERIFY(texts.size() > beforeSample);
-        LanguageDialog language(Windows.Menu);
-        language.StoreChoice();
         look.stop();
         script = new ModalScript;
-        // One box for the seed, at least one for each settings dialog, one for the language.
-        QVERIFY2(texts.size() >= 2 + int(dialogs.size()), qPrintable(texts.join('\n')));
+        // One box for the seed, at least one for each settings dialog.
+        QVERIFY2(texts.size() >= 1 + int(dialogs.size()), qPrintable(texts.join('\n')));
         QVERIFY2(faults.isEmpty(), qPrintable(faults.join(QStringLiteral("; "))));
     }
 };
