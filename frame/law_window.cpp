@@ -538,7 +538,7 @@ void LawWindow::RepaintRunBand()
     const int top = title_->geometry().bottom() + 1;
     QRegion region(0, top, width(), height() - 30 - top);
     // The readout at the same pace, in the same paint: it stands partly above the band.
-    if (ReadoutPanel::Shown()) {
+    if (readouts_.On()) {
         readouts_.Refresh();
         region += readouts_.Panel()->geometry();
     }

@@ -9,11 +9,6 @@
 #include <QLabel>
 #include <algorithm>
 
-namespace {
-// The readout's choice, one for the whole program.
-bool readoutShown = false;
-} // namespace
-
 ReadoutPanel::ReadoutPanel(QWidget& window, std::function<Readout()> lines)
     : window_(window)
     , lines_(std::move(lines))
@@ -28,7 +23,9 @@ ReadoutPanel::ReadoutPanel(QWidget& window, std::function<Readout()> lines)
     panel_->hide();
     action_ = new QAction(QCoreApplication::translate("LawWindow", "Mérőszámok"), &window);
     action_->setCheckable(true);
-    action_->setChecked(readoutShown);
+    // The choice is one for the whole program, held by every law window's checkable entry: a
+    // window made later follows the others.
+    action_->setChecked(ChoiceOfOthers(&window));
     action_->setShortcut(Qt::Key_F2);
     QObject::connect(action_, &QAction::triggered, &window, [](bool on) { ShowEverywhere(on); });
     window.addAction(action_);
@@ -42,14 +39,26 @@ void ReadoutPanel::Retranslate()
     Refresh();
 }
 
+bool ReadoutPanel::ChoiceOfOthers(const QWidget* except)
+{
+    for (QWidget* top : QApplication::topLevelWidgets())
+        if (auto* w = qobject_cast<LawWindow*>(top); w && w != except)
+            return w->Readouts().On();
+    return false;
+}
+
+bool ReadoutPanel::On() const
+{
+    return action_->isChecked();
+}
+
 bool ReadoutPanel::Shown()
 {
-    return readoutShown;
+    return ChoiceOfOthers(nullptr);
 }
 
 void ReadoutPanel::ShowEverywhere(bool shown)
 {
-    readoutShown = shown;
     // The law windows are the application's top-level windows.
     for (QWidget* top : QApplication::topLevelWidgets())
         if (auto* w = qobject_cast<LawWindow*>(top)) {
@@ -67,7 +76,7 @@ void ReadoutPanel::Blank()
 void ReadoutPanel::Refresh()
 {
     queued_ = false;
-    const Readout lines = readoutShown ? lines_() : Readout {};
+    const Readout lines = On() ? lines_() : Readout {};
     if (lines.empty()) {
         panel_->hide();
         return;
@@ -82,7 +91,7 @@ void ReadoutPanel::Refresh()
 
 void ReadoutPanel::Queue()
 {
-    if (!readoutShown || queued_)
+    if (!On() || queued_)
         return;
     queued_ = true;
     QMetaObject::invokeMethod(

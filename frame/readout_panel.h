@@ -18,10 +18,14 @@ public:
     // The panel and its switch belong to `window`; `lines` gives the law's readout lines.
     ReadoutPanel(QWidget& window, std::function<Readout()> lines);
 
+    // Whether the readout is on: the program's one choice, held by every law window's checkable
+    // entry (no window yet: off).
     static bool Shown();
     // Shows or hides the readout in every law window.
     static void ShowEverywhere(bool shown);
 
+    // Whether this window's entry, which follows the program's choice, is checked.
+    bool On() const;
     QAction* Action() const { return action_; }
     QLabel* Panel() const { return panel_; }
     // The window's title, which the panel keeps clear of.
@@ -40,6 +44,7 @@ public:
     void Retranslate();
 
 private:
+    static bool ChoiceOfOthers(const QWidget* except);
     void Place();
 
     QWidget& window_;

@@ -145,20 +145,20 @@ The list of options: mirtova --help
         <translation>The interval length must be between 10 and 1000!</translation>
     </message>
     <message>
-        <source>Leejtések száma = </source>
-        <translation>Drops = </translation>
+        <source>Leejtések száma = %1</source>
+        <translation>Drops = %1</translation>
     </message>
     <message>
-        <source>Vonalra esések száma = </source>
-        <translation>Crossings = </translation>
+        <source>Vonalra esések száma = %1</source>
+        <translation>Crossings = %1</translation>
     </message>
     <message>
-        <source>A kettő aránya = </source>
-        <translation>Drops / crossings (≈ π) = </translation>
+        <source>A kettő aránya = %1</source>
+        <translation>Drops / crossings (≈ π) = %1</translation>
     </message>
     <message>
-        <source>Eltérés = </source>
-        <translation>Deviation = </translation>
+        <source>Eltérés = %1</source>
+        <translation>Deviation = %1</translation>
     </message>
     <message>
         <source>Buffon-féle tűprobléma</source>
@@ -453,8 +453,8 @@ The list of options: mirtova --help
         <translation>n must be a positive whole number!</translation>
     </message>
     <message>
-        <source>Binomiális eloszlású minta elemszáma = </source>
-        <translation>Binomial sample, size = </translation>
+        <source>Binomiális eloszlású minta elemszáma = %1</source>
+        <translation>Binomial sample, size = %1</translation>
     </message>
     <message>
         <source>A binomiális eloszlású minta a vágólapon van!</source>
@@ -469,8 +469,8 @@ The list of options: mirtova --help
         <translation>Lambda must be at most 1000000000!</translation>
     </message>
     <message>
-        <source>Poisson-eloszlású minta elemszáma = </source>
-        <translation>Poisson sample, size = </translation>
+        <source>Poisson-eloszlású minta elemszáma = %1</source>
+        <translation>Poisson sample, size = %1</translation>
     </message>
     <message>
         <source>A Poisson-eloszlású minta a vágólapon van!</source>
@@ -481,8 +481,8 @@ The list of options: mirtova --help
         <translation>Enter the possible values!</translation>
     </message>
     <message>
-        <source>Diszkrét egyenletes eloszlású minta elemszáma = </source>
-        <translation>Discrete uniform sample, size = </translation>
+        <source>Diszkrét egyenletes eloszlású minta elemszáma = %1</source>
+        <translation>Discrete uniform sample, size = %1</translation>
     </message>
     <message>
         <source>Lehetséges értékek:</source>
@@ -505,8 +505,8 @@ The list of options: mirtova --help
         <translation>n must be a positive whole number less than N!</translation>
     </message>
     <message>
-        <source>Hipergeometrikus eloszlású minta elemszáma = </source>
-        <translation>Hypergeometric sample, size = </translation>
+        <source>Hipergeometrikus eloszlású minta elemszáma = %1</source>
+        <translation>Hypergeometric sample, size = %1</translation>
     </message>
     <message>
         <source>A hipergeometrikus eloszlású minta a vágólapon van!</source>
@@ -517,8 +517,8 @@ The list of options: mirtova --help
         <translation>p must not be less than 0.0000001!</translation>
     </message>
     <message>
-        <source>Geometriai eloszlású minta elemszáma = </source>
-        <translation>Geometric sample, size = </translation>
+        <source>Geometriai eloszlású minta elemszáma = %1</source>
+        <translation>Geometric sample, size = %1</translation>
     </message>
     <message>
         <source>A geometriai eloszlású minta a vágólapon van!</source>
@@ -533,8 +533,8 @@ The list of options: mirtova --help
         <translation>b must be a number greater than a!</translation>
     </message>
     <message>
-        <source>Egyenletes eloszlású minta elemszáma = </source>
-        <translation>Uniform sample, size = </translation>
+        <source>Egyenletes eloszlású minta elemszáma = %1</source>
+        <translation>Uniform sample, size = %1</translation>
     </message>
     <message>
         <source>Az egyenletes eloszlású minta a vágólapon van!</source>
@@ -549,12 +549,12 @@ The list of options: mirtova --help
         <translation>Sigma must be a positive number!</translation>
     </message>
     <message>
-        <source>Normális eloszlású minta elemszáma = </source>
-        <translation>Normal sample, size = </translation>
+        <source>Normális eloszlású minta elemszáma = %1</source>
+        <translation>Normal sample, size = %1</translation>
     </message>
     <message>
-        <source>szigma = </source>
-        <translation>sigma = </translation>
+        <source>szigma = %1</source>
+        <translation>sigma = %1</translation>
     </message>
     <message>
         <source>A normális eloszlású minta a vágólapon van!</source>
@@ -565,24 +565,24 @@ The list of options: mirtova --help
         <translation>n must be a positive whole number!</translation>
     </message>
     <message>
-        <source>Gamma eloszlású minta elemszáma = </source>
-        <translation>Gamma sample, size = </translation>
+        <source>Gamma eloszlású minta elemszáma = %1</source>
+        <translation>Gamma sample, size = %1</translation>
     </message>
     <message>
         <source>A gamma eloszlású minta a vágólapon van!</source>
         <translation>The gamma sample is on the clipboard!</translation>
     </message>
     <message>
-        <source>Khi-négyzet eloszlású minta elemszáma = </source>
-        <translation>Chi-square sample, size = </translation>
+        <source>Khi-négyzet eloszlású minta elemszáma = %1</source>
+        <translation>Chi-square sample, size = %1</translation>
     </message>
     <message>
         <source>A khi-négyzet eloszlású minta a vágólapon van!</source>
         <translation>The chi-square sample is on the clipboard!</translation>
     </message>
     <message>
-        <source>Student eloszlású minta elemszáma = </source>
-        <translation>Student&apos;s t sample, size = </translation>
+        <source>Student eloszlású minta elemszáma = %1</source>
+        <translation>Student&apos;s t sample, size = %1</translation>
     </message>
     <message>
         <source>A Student eloszlású minta a vágólapon van!</source>
@@ -593,8 +593,8 @@ The list of options: mirtova --help
         <translation>m must be a positive whole number!</translation>
     </message>
     <message>
-        <source>F(n,m)-eloszlású minta elemszáma = </source>
-        <translation>F(n,m) sample, size = </translation>
+        <source>F(n,m)-eloszlású minta elemszáma = %1</source>
+        <translation>F(n,m) sample, size = %1</translation>
     </message>
     <message>
         <source>Az F-eloszlású minta a vágólapon van!</source>
@@ -635,8 +635,8 @@ The list of options: mirtova --help
 <context>
     <name>LargeNumbers</name>
     <message>
-        <source>Trajektóriák száma: </source>
-        <translation>Sample paths: </translation>
+        <source>Trajektóriák száma: %1</source>
+        <translation>Sample paths: %1</translation>
     </message>
     <message>
         <source>Csebisev-korlát: %1</source>
@@ -752,16 +752,16 @@ The list of options: mirtova --help
         <translation>The interval is too short!</translation>
     </message>
     <message>
-        <source>Pontok száma = </source>
-        <translation>Points = </translation>
+        <source>Pontok száma = %1</source>
+        <translation>Points = %1</translation>
     </message>
     <message>
-        <source>Integrálközelítő érték = </source>
-        <translation>Integral estimate = </translation>
+        <source>Integrálközelítő érték = %1</source>
+        <translation>Integral estimate = %1</translation>
     </message>
     <message>
-        <source>Hiba = </source>
-        <translation>Error = </translation>
+        <source>Hiba = %1</source>
+        <translation>Error = %1</translation>
     </message>
     <message>
         <source>Standard hiba a találati arányból: %1</source>
@@ -836,8 +836,8 @@ The list of options: mirtova --help
 <context>
     <name>Series</name>
     <message>
-        <source>Kísérletsorozatok száma: </source>
-        <translation>Series of trials: </translation>
+        <source>Kísérletsorozatok száma: %1</source>
+        <translation>Series of trials: %1</translation>
     </message>
     <message>
         <source>Sorozatok száma: %1</source>
@@ -898,8 +898,8 @@ The list of options: mirtova --help
         <translation>Standard Cauchy distribution</translation>
     </message>
     <message>
-        <source>Mintaelemek száma = </source>
-        <translation>Sample size = </translation>
+        <source>Mintaelemek száma = %1</source>
+        <translation>Sample size = %1</translation>
     </message>
     <message>
         <source>Mintaelemek száma (n): %1</source>

@@ -19,7 +19,7 @@ const QColor Red(255, 0, 0);
 
 QString Text(const char* caption, const std::string& number)
 {
-    return QCoreApplication::translate("Frame", caption) + QString::fromStdString(number);
+    return QCoreApplication::translate("Frame", caption).arg(QString::fromStdString(number));
 }
 } // namespace
 
@@ -199,22 +199,22 @@ void BuffonDemo::DropOne()
 
 QString BuffonDemo::DropText() const
 {
-    return Text(QT_TRANSLATE_NOOP("Frame", "Leejtések száma = "), IntToText(DropCount));
+    return Text(QT_TRANSLATE_NOOP("Frame", "Leejtések száma = %1"), IntToText(DropCount));
 }
 
 QString BuffonDemo::CrossText() const
 {
-    return Text(QT_TRANSLATE_NOOP("Frame", "Vonalra esések száma = "), IntToText(CrossCount));
+    return Text(QT_TRANSLATE_NOOP("Frame", "Vonalra esések száma = %1"), IntToText(CrossCount));
 }
 
 QString BuffonDemo::RatioText() const
 {
-    return Text(QT_TRANSLATE_NOOP("Frame", "A kettő aránya = "),
+    return Text(QT_TRANSLATE_NOOP("Frame", "A kettő aránya = %1"),
         RealToText(CrossingRatio(DropCount, CrossCount)));
 }
 
 QString BuffonDemo::DeviationText() const
 {
-    return Text(QT_TRANSLATE_NOOP("Frame", "Eltérés = "),
+    return Text(QT_TRANSLATE_NOOP("Frame", "Eltérés = %1"),
         RealToText(RatioDeviation(DropCount, CrossCount)));
 }

@@ -536,6 +536,5 @@ double WeakLawDemo::AddToMain(double value)
 
 QString TrajectoryCountText(int32_t count)
 {
-    return QCoreApplication::translate("LargeNumbers", "Trajektóriák száma: ")
-        + QString::number(count);
+    return QCoreApplication::translate("LargeNumbers", "Trajektóriák száma: %1").arg(count);
 }

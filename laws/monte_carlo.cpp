@@ -360,18 +360,18 @@ Readout MonteCarloDemo::ReadoutLines() const
 
 QString MonteCarloDemo::CountText() const
 {
-    return QCoreApplication::translate("MonteCarlo", "Pontok száma = ")
-        + QString::fromStdString(IntToText(PointCount));
+    return QCoreApplication::translate("MonteCarlo", "Pontok száma = %1")
+        .arg(QString::fromStdString(IntToText(PointCount)));
 }
 
 QString MonteCarloDemo::EstimateText() const
 {
-    return QCoreApplication::translate("MonteCarlo", "Integrálközelítő érték = ")
-        + QString::fromStdString(RealToText(Estimate()));
+    return QCoreApplication::translate("MonteCarlo", "Integrálközelítő érték = %1")
+        .arg(QString::fromStdString(RealToText(Estimate())));
 }
 
 QString MonteCarloDemo::ErrorText() const
 {
-    return QCoreApplication::translate("MonteCarlo", "Hiba = ")
-        + QString::fromStdString(RealToText(Error()));
+    return QCoreApplication::translate("MonteCarlo", "Hiba = %1")
+        .arg(QString::fromStdString(RealToText(Error())));
 }

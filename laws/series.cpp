@@ -449,6 +449,5 @@ Readout SeriesDemo::ReadoutLines() const
 
 QString SeriesCountText(int32_t count)
 {
-    return QCoreApplication::translate("Series", "Kísérletsorozatok száma: ")
-        + QString::number(count);
+    return QCoreApplication::translate("Series", "Kísérletsorozatok száma: %1").arg(count);
 }

@@ -323,6 +323,6 @@ Readout StatisticsDemo::ReadoutLines() const
 
 QString SampleSizeText(int64_t size)
 {
-    return QCoreApplication::translate("Statistics", "Mintaelemek száma = ")
-        + QString::fromStdString(IntToText(size));
+    return QCoreApplication::translate("Statistics", "Mintaelemek száma = %1")
+        .arg(QString::fromStdString(IntToText(size)));
 }

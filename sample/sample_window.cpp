@@ -44,13 +44,12 @@ class Head {
 public:
     Head(const char* header, int32_t size)
     {
-        bytes_ += platform::FrameText(header).toUtf8();
-        bytes_ += IntToText(size);
+        bytes_ += platform::FrameText(header).arg(QString::fromStdString(IntToText(size))).toUtf8();
         bytes_ += '\n';
     }
-    Head& Param(const char* prefix, const QLineEdit* edit)
+    Head& Param(const char* line, const QLineEdit* edit)
     {
-        return Line(platform::FrameText(prefix).toUtf8() + edit->text().toUtf8());
+        return Line(platform::FrameText(line).arg(edit->text()).toUtf8());
     }
     Head& Line(const QByteArray& line)
     {
@@ -320,8 +319,8 @@ void SampleWindow::MakeBinomialSample()
         QT_TRANSLATE_NOOP("Frame", "A p értéke 1-nél kisebb pozitív szám!"));
     if (!c.Valid())
         return;
-    Head head(QT_TRANSLATE_NOOP("Frame", "Binomiális eloszlású minta elemszáma = "), size);
-    head.Param("n = ", BinomialNField).Param("p = ", BinomialPField);
+    Head head(QT_TRANSLATE_NOOP("Frame", "Binomiális eloszlású minta elemszáma = %1"), size);
+    head.Param("n = %1", BinomialNField).Param("p = %1", BinomialPField);
     Deliver(head.Done(), size, s,
         QT_TRANSLATE_NOOP("Frame", "A binomiális eloszlású minta a vágólapon van!"));
 }
@@ -340,8 +339,8 @@ void SampleWindow::MakePoissonSample()
             QT_TRANSLATE_NOOP("Frame", "A lambda értéke legfeljebb 1000000000 lehet!"));
     if (!c.Valid())
         return;
-    Head head(QT_TRANSLATE_NOOP("Frame", "Poisson-eloszlású minta elemszáma = "), size);
-    head.Param("lambda = ", PoissonLambdaField);
+    Head head(QT_TRANSLATE_NOOP("Frame", "Poisson-eloszlású minta elemszáma = %1"), size);
+    head.Param("lambda = %1", PoissonLambdaField);
     Deliver(head.Done(), size, s,
         QT_TRANSLATE_NOOP("Frame", "A Poisson-eloszlású minta a vágólapon van!"));
 }
@@ -363,7 +362,8 @@ void SampleWindow::MakeDiscreteUniformSample()
     c.Result(!lines.isEmpty(), QT_TRANSLATE_NOOP("Frame", "Adja meg a lehetséges értékeket!"));
     if (!c.Valid())
         return;
-    Head head(QT_TRANSLATE_NOOP("Frame", "Diszkrét egyenletes eloszlású minta elemszáma = "), size);
+    Head head(
+        QT_TRANSLATE_NOOP("Frame", "Diszkrét egyenletes eloszlású minta elemszáma = %1"), size);
     head.Line(platform::FrameText(QT_TRANSLATE_NOOP("Frame", "Lehetséges értékek:")).toUtf8());
     for (const QString& line : lines) {
         s.values << line.toUtf8();
@@ -390,10 +390,10 @@ void SampleWindow::MakeHypergeometricSample()
         QT_TRANSLATE_NOOP("Frame", "Az n értéke N-től kisebb pozitív egész!"));
     if (!c.Valid())
         return;
-    Head head(QT_TRANSLATE_NOOP("Frame", "Hipergeometrikus eloszlású minta elemszáma = "), size);
-    head.Param("N = ", HypergeometricBallsField)
-        .Param("M = ", HypergeometricMarkedField)
-        .Param("n = ", HypergeometricDrawnField);
+    Head head(QT_TRANSLATE_NOOP("Frame", "Hipergeometrikus eloszlású minta elemszáma = %1"), size);
+    head.Param("N = %1", HypergeometricBallsField)
+        .Param("M = %1", HypergeometricMarkedField)
+        .Param("n = %1", HypergeometricDrawnField);
     Deliver(head.Done(), size, s,
         QT_TRANSLATE_NOOP("Frame", "A hipergeometrikus eloszlású minta a vágólapon van!"));
 }
@@ -412,8 +412,8 @@ void SampleWindow::MakeGeometricSample()
             QT_TRANSLATE_NOOP("Frame", "A p értéke nem lehet kisebb 0,0000001-nél!"));
     if (!c.Valid())
         return;
-    Head head(QT_TRANSLATE_NOOP("Frame", "Geometriai eloszlású minta elemszáma = "), size);
-    head.Param("p = ", GeometricPField);
+    Head head(QT_TRANSLATE_NOOP("Frame", "Geometriai eloszlású minta elemszáma = %1"), size);
+    head.Param("p = %1", GeometricPField);
     Deliver(head.Done(), size, s,
         QT_TRANSLATE_NOOP("Frame", "A geometriai eloszlású minta a vágólapon van!"));
 }
@@ -432,8 +432,8 @@ void SampleWindow::MakeUniformSample()
         QT_TRANSLATE_NOOP("Frame", "A b értéke a-nál nagyobb szám!"));
     if (!c.Valid())
         return;
-    Head head(QT_TRANSLATE_NOOP("Frame", "Egyenletes eloszlású minta elemszáma = "), size);
-    head.Param("a = ", UniformAField).Param("b = ", UniformBField);
+    Head head(QT_TRANSLATE_NOOP("Frame", "Egyenletes eloszlású minta elemszáma = %1"), size);
+    head.Param("a = %1", UniformAField).Param("b = %1", UniformBField);
     Deliver(head.Done(), size, s,
         QT_TRANSLATE_NOOP("Frame", "Az egyenletes eloszlású minta a vágólapon van!"));
 }
@@ -450,9 +450,9 @@ void SampleWindow::MakeNormalSample()
         QT_TRANSLATE_NOOP("Frame", "A szigma értéke pozitív szám!"));
     if (!c.Valid())
         return;
-    Head head(QT_TRANSLATE_NOOP("Frame", "Normális eloszlású minta elemszáma = "), size);
-    head.Param("m = ", NormalMeanField)
-        .Param(QT_TRANSLATE_NOOP("Frame", "szigma = "), NormalSigmaField);
+    Head head(QT_TRANSLATE_NOOP("Frame", "Normális eloszlású minta elemszáma = %1"), size);
+    head.Param("m = %1", NormalMeanField)
+        .Param(QT_TRANSLATE_NOOP("Frame", "szigma = %1"), NormalSigmaField);
     Deliver(head.Done(), size, s,
         QT_TRANSLATE_NOOP("Frame", "A normális eloszlású minta a vágólapon van!"));
 }
@@ -469,8 +469,8 @@ void SampleWindow::MakeGammaSample()
         QT_TRANSLATE_NOOP("Frame", "A lambda pozitív szám!"));
     if (!c.Valid())
         return;
-    Head head(QT_TRANSLATE_NOOP("Frame", "Gamma eloszlású minta elemszáma = "), size);
-    head.Param("lambda = ", GammaLambdaField).Param("n = ", GammaNField);
+    Head head(QT_TRANSLATE_NOOP("Frame", "Gamma eloszlású minta elemszáma = %1"), size);
+    head.Param("lambda = %1", GammaLambdaField).Param("n = %1", GammaNField);
     Deliver(head.Done(), size, s,
         QT_TRANSLATE_NOOP("Frame", "A gamma eloszlású minta a vágólapon van!"));
 }
@@ -485,8 +485,8 @@ void SampleWindow::MakeChiSquareSample()
     c.Int(ChiSquareNField, s.n, Positive, QT_TRANSLATE_NOOP("Frame", "Az n pozitív egész!"));
     if (!c.Valid())
         return;
-    Head head(QT_TRANSLATE_NOOP("Frame", "Khi-négyzet eloszlású minta elemszáma = "), size);
-    head.Param("n = ", ChiSquareNField);
+    Head head(QT_TRANSLATE_NOOP("Frame", "Khi-négyzet eloszlású minta elemszáma = %1"), size);
+    head.Param("n = %1", ChiSquareNField);
     Deliver(head.Done(), size, s,
         QT_TRANSLATE_NOOP("Frame", "A khi-négyzet eloszlású minta a vágólapon van!"));
 }
@@ -501,8 +501,8 @@ void SampleWindow::MakeStudentSample()
     c.Int(StudentNField, s.n, Positive, QT_TRANSLATE_NOOP("Frame", "Az n pozitív egész!"));
     if (!c.Valid())
         return;
-    Head head(QT_TRANSLATE_NOOP("Frame", "Student eloszlású minta elemszáma = "), size);
-    head.Param("n = ", StudentNField);
+    Head head(QT_TRANSLATE_NOOP("Frame", "Student eloszlású minta elemszáma = %1"), size);
+    head.Param("n = %1", StudentNField);
     Deliver(head.Done(), size, s,
         QT_TRANSLATE_NOOP("Frame", "A Student eloszlású minta a vágólapon van!"));
 }
@@ -518,8 +518,8 @@ void SampleWindow::MakeFSample()
     c.Int(FMField, s.m, Positive, QT_TRANSLATE_NOOP("Frame", "Az m pozitív egész!"));
     if (!c.Valid())
         return;
-    Head head(QT_TRANSLATE_NOOP("Frame", "F(n,m)-eloszlású minta elemszáma = "), size);
-    head.Param("n = ", FNField).Param("m = ", FMField);
+    Head head(QT_TRANSLATE_NOOP("Frame", "F(n,m)-eloszlású minta elemszáma = %1"), size);
+    head.Param("n = %1", FNField).Param("m = %1", FMField);
     Deliver(
         head.Done(), size, s, QT_TRANSLATE_NOOP("Frame", "Az F-eloszlású minta a vágólapon van!"));
 }
