@@ -84,19 +84,8 @@ bool ValueMissing(const QCommandLineParser& parser, const QCommandLineOption& op
 }
 } // namespace
 
-bool InstallQtTexts(QTranslator& translator, Language language)
-{
-    QCoreApplication::removeTranslator(&translator);
-    if (language == Language::English)
-        return true;
-    return translator.load(QLocale(QLocale::Hungarian, QLocale::Hungary), QStringLiteral("qtbase"),
-               QStringLiteral("_"), QLibraryInfo::path(QLibraryInfo::TranslationsPath))
-        && QCoreApplication::installTranslator(&translator);
-}
-
 CommandLine::Result CommandLine::Read(const QStringList& arguments, Language fallback)
 {
-    QCoreApplication::removeTranslator(&m_qtTexts);
     QCommandLineParser parser;
     const Options options(parser);
     const bool parsed = parser.parse(arguments);
@@ -107,8 +96,7 @@ CommandLine::Result CommandLine::Read(const QStringList& arguments, Language fal
     const bool goodLanguage
         = languages.size() == 1 && LanguageFromCode(languages[0].toStdString(), given);
     result.language = goodLanguage ? given : fallback;
-    UseLanguage(result.language);
-    InstallQtTexts(m_qtTexts, result.language);
+    m_language.Use(result.language);
 
     // Help and version answer whatever else the line holds.
     if (parser.isSet(options.help)) {

@@ -8,16 +8,9 @@
 #include <QCoreApplication>
 #include <QString>
 #include <QStringList>
-#include <QTranslator>
 
 #include <cstdint>
 #include <optional>
-
-// Qt's own texts (the file dialog, and the command line's "Használat:", "Kapcsolók:" and
-// errors) in `language`: Qt's Hungarian catalogue is loaded into `translator` and installed for
-// Hungarian; for English it is removed, English being Qt's own language. False when the
-// catalogue could not be loaded.
-bool InstallQtTexts(QTranslator& translator, Language language);
 
 class CommandLine {
     Q_DECLARE_TR_FUNCTIONS(CommandLine)
@@ -41,5 +34,5 @@ public:
     Result Read(const QStringList& arguments, Language fallback);
 
 private:
-    QTranslator m_qtTexts;
+    LanguageSetting m_language;
 };

@@ -9,11 +9,11 @@
 #include <QDir>
 #include <QKeyEvent>
 
-void OpenDescription()
+void OpenDescription(const LanguageSetting& language)
 {
-    const DescriptionPlace place = DescriptionAddress();
+    const DescriptionPlace place = DescriptionAddress(language.Current());
     if (place.address.isEmpty()) {
-        const QString message = CurrentLanguage() == Language::English
+        const QString message = language.Current() == Language::English
             ? QStringLiteral("The program's description was not found:\n%1")
             : QStringLiteral("A program leírása nem található:\n%1");
         platform::ShowMessage(message.arg(QDir::toNativeSeparators(place.missingFile)));
@@ -27,7 +27,11 @@ namespace {
 // is blocked while a law window or dialog is shown modally over it.
 class HelpKey : public QObject {
 public:
-    using QObject::QObject;
+    HelpKey(const LanguageSetting& language, QObject* parent)
+        : QObject(parent)
+        , language_(language)
+    {
+    }
 
 protected:
     bool eventFilter(QObject* watched, QEvent* event) override
@@ -36,18 +40,21 @@ protected:
             const auto* key = static_cast<QKeyEvent*>(event);
             if (key->key() == Qt::Key_F1 && key->modifiers() == Qt::NoModifier
                 && !key->isAutoRepeat()) {
-                OpenDescription();
+                OpenDescription(language_);
                 return true;
             }
         }
         return false;
     }
+
+private:
+    const LanguageSetting& language_;
 };
 } // namespace
 
-QObject* InstallHelpKey()
+QObject* InstallHelpKey(const LanguageSetting& language)
 {
-    auto* filter = new HelpKey(qApp);
+    auto* filter = new HelpKey(language, qApp);
     qApp->installEventFilter(filter);
     return filter;
 }

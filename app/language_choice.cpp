@@ -37,9 +37,10 @@ void StoreLanguage(Language language)
     settings.sync();
 }
 
-LanguageDialog::LanguageDialog(QWidget* parent)
+LanguageDialog::LanguageDialog(LanguageSetting& setting, QWidget* parent)
     : QDialog(parent,
         Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint | Qt::WindowCloseButtonHint)
+    , setting_(setting)
 {
     setObjectName(QStringLiteral("LanguageDialog"));
     // The same in both languages, so whoever opened it by mistake finds the way back.
@@ -49,7 +50,7 @@ LanguageDialog::LanguageDialog(QWidget* parent)
     HungarianChoice->setObjectName(QStringLiteral("HungarianChoice"));
     EnglishChoice = new QRadioButton(QStringLiteral("English"), this);
     EnglishChoice->setObjectName(QStringLiteral("EnglishChoice"));
-    (CurrentLanguage() == Language::English ? EnglishChoice : HungarianChoice)->setChecked(true);
+    (setting_.Current() == Language::English ? EnglishChoice : HungarianChoice)->setChecked(true);
     // The standard roles give Enter, Escape and the platform's button order; the captions are
     // the program's own, not Qt's.
     auto* buttons = new QDialogButtonBox(QDialogButtonBox::Ok | QDialogButtonBox::Cancel, this);
@@ -89,22 +90,14 @@ void LanguageDialog::StoreChoice()
     const Language chosen = Chosen();
     StoreLanguage(chosen);
     accept();
-    SwitchLanguage(chosen);
+    SwitchLanguage(setting_, chosen);
 }
 
-void UseLocaleOf(Language language)
+void SwitchLanguage(LanguageSetting& setting, Language language)
 {
-    QLocale::setDefault(language == Language::English
-            ? QLocale(QLocale::English, QLocale::UnitedKingdom)
-            : QLocale(QLocale::Hungarian, QLocale::Hungary));
-}
-
-void SwitchLanguage(Language language)
-{
-    if (language == CurrentLanguage())
+    if (language == setting.Current())
         return;
-    // Numbers first: the windows write theirs again when the new texts' LanguageChange reaches
-    // them.
-    UseLanguage(language);
-    UseLocaleOf(language);
+    // Numbers first (Use sets them before installing the texts): the windows write theirs again
+    // when the new texts' LanguageChange reaches them.
+    setting.Use(language);
 }

@@ -14,18 +14,17 @@ class QPushButton;
 // The stored choice; nothing when none was made or it does not read.
 std::optional<Language> StoredLanguage();
 void StoreLanguage(Language language);
-// The default locale of the windows for `language`.
-void UseLocaleOf(Language language);
 // The running program changes its language: numbers, locale and texts. Every window is told
 // (QEvent::LanguageChange) and sets its texts again.
-void SwitchLanguage(Language language);
+void SwitchLanguage(LanguageSetting& setting, Language language);
 
 // The small dialog: the two languages, "OK" stores the choice and switches to it, "Mégse" changes
 // nothing.
 class LanguageDialog : public QDialog {
     Q_OBJECT
 public:
-    explicit LanguageDialog(QWidget* parent);
+    // `setting`: the program's language, which "OK" changes.
+    LanguageDialog(LanguageSetting& setting, QWidget* parent);
     QRadioButton* HungarianChoice;
     QRadioButton* EnglishChoice;
     QPushButton* OkButton;
@@ -34,4 +33,7 @@ public:
     Language Chosen() const;
     // "OK": stores the choice and switches to it.
     void StoreChoice();
+
+private:
+    LanguageSetting& setting_;
 };

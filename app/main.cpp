@@ -2,13 +2,12 @@
 #include "app/command_line.h"
 #include "app/language_choice.h"
 #include "app/main_menu.h"
-#include "app/windows.h"
+#include "app/program.h"
 #include "common/language.h"
 #include "frame/platform.h"
 
 #include <QApplication>
 #include <QFont>
-#include <QTranslator>
 
 #include <cstdio>
 
@@ -34,11 +33,6 @@ int main(int argc, char* argv[])
     }
 
     QApplication app(argc, argv);
-    // Before any window: the texts and the numbers of the chosen language, and Qt's own texts
-    // (the file dialog of "Kép mentése…") in it too.
-    UseLanguage(command.language);
-    QTranslator qtTexts;
-    InstallQtTexts(qtTexts, command.language);
     QApplication::setApplicationDisplayName(QStringLiteral("Mirtova"));
     // The menu entry's name, so the desktop pairs the windows with the entry and its icon.
     QGuiApplication::setDesktopFileName(QStringLiteral("mirtova"));
@@ -47,12 +41,11 @@ int main(int argc, char* argv[])
     QFont::insertSubstitution(QStringLiteral("MS Sans Serif"), QStringLiteral("Liberation Sans"));
     QApplication::setQuitOnLastWindowClosed(false);
 
-    // A seed from the command line stands where the clock's value would.
-    CreateWindows(command.seed);
-    Windows.Menu->UseQtTexts(qtTexts);
-    Windows.Menu->show();
-    platform::CentreOnScreen(Windows.Menu);
-    const int code = QApplication::exec();
-    DestroyWindows();
-    return code;
+    // The program's state and windows: the chosen language's texts and numbers (Qt's own texts
+    // too, for the file dialog of "Kép mentése…"), and the stream from the command line's seed
+    // where one was given, else from the clock.
+    Program program(command.language, command.seed);
+    program.Menu()->show();
+    platform::CentreOnScreen(program.Menu(), nullptr);
+    return QApplication::exec();
 }

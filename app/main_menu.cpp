@@ -6,11 +6,12 @@
 #include "app/command_line.h"
 #include "app/help.h"
 #include "app/language_choice.h"
+#include "app/program.h"
 #include "app/seed_dialog.h"
-#include "app/windows.h"
 #include "common/language.h"
-#include "common/random.h"
+#include "frame/law_window.h"
 #include "frame/platform.h"
+#include "sample/sample_window.h"
 
 #include <QApplication>
 #include <QCloseEvent>
@@ -32,19 +33,16 @@ QIcon ProgramIcon()
     return icon;
 }
 
-MainMenu::MainMenu(std::optional<uint32_t> seed)
+MainMenu::MainMenu(Program& program)
     : QWidget(nullptr,
         Qt::Window | Qt::CustomizeWindowHint | Qt::WindowTitleHint | Qt::WindowCloseButtonHint)
+    , program_(program)
 {
     setObjectName(QStringLiteral("MainMenu"));
     setWindowTitle(QStringLiteral("Mirtova"));
     setWindowIcon(ProgramIcon());
     setFixedSize(385, 334);
     platform::ApplyDialogLook(this);
-
-    // Before anything else: every window created after this one reads numbers with the
-    // decimal comma and draws from a seeded stream.
-    SetUpNumbersAndRandom(seed);
 
     struct Radio {
         QRadioButton*& control;
@@ -118,33 +116,14 @@ MainMenu::MainMenu(std::optional<uint32_t> seed)
         setTabOrder(order[i - 1], order[i]);
 }
 
-void MainMenu::SetUpNumbersAndRandom(std::optional<uint32_t> seed)
-{
-    UseLocaleOf(CurrentLanguage());
-    // A given seed is used just as the clock's value is: a run started with the seed of a
-    // known second is the run started in that second.
-    if (seed)
-        RandomSetSeed(*seed);
-    else
-        RandomizeFromClock();
-}
-
 void MainMenu::ShowDemonstration()
 {
-    const std::pair<QRadioButton*, QDialog*> choices[] = {
-        { BernoulliChoice, Windows.Bernoulli },
-        { WeakLawChoice, Windows.WeakLaw },
-        { FrequencyChoice, Windows.Frequency },
-        { GaltonChoice, Windows.Galton },
-        { MoivreLaplaceChoice, Windows.MoivreLaplace },
-        { DecayChoice, Windows.Decay },
-        { MonteCarloChoice, Windows.MonteCarlo },
-        { BuffonChoice, Windows.Buffon },
-        { StatisticsChoice, Windows.Statistics },
-    };
-    for (const auto& [radio, window] : choices) {
-        if (radio->isChecked()) {
-            platform::ShowModal(window);
+    // In the menu's order, the order of LawChoice.
+    const QRadioButton* choices[] = { BernoulliChoice, WeakLawChoice, FrequencyChoice, GaltonChoice,
+        MoivreLaplaceChoice, DecayChoice, MonteCarloChoice, BuffonChoice, StatisticsChoice };
+    for (int i = 0; i < LawCount; ++i) {
+        if (choices[i]->isChecked()) {
+            platform::ShowModal(program_.WindowOf(static_cast<LawChoice>(i)));
             return;
         }
     }
@@ -152,20 +131,21 @@ void MainMenu::ShowDemonstration()
 
 void MainMenu::ShowSampleWindow()
 {
-    platform::ShowModal(Windows.Sample);
+    platform::ShowModal(program_.Sample());
 }
 
 void MainMenu::ShowDescription()
 {
-    OpenDescription();
+    OpenDescription(program_.Context().language);
 }
 
 void MainMenu::ChangeSeed()
 {
-    SeedDialog dialog(RandomSeed(), this);
+    RandomStream& random = program_.Context().random;
+    SeedDialog dialog(random.Seed(), this);
     platform::ShowModal(&dialog);
     if (dialog.result() == QDialog::Accepted)
-        RandomSetSeed(dialog.Accepted());
+        random.SetSeed(dialog.Accepted());
 }
 
 void MainMenu::FillContextMenu(QMenu& menu)
@@ -181,11 +161,8 @@ void MainMenu::FillContextMenu(QMenu& menu)
 
 void MainMenu::ChooseLanguage()
 {
-    const Language before = CurrentLanguage();
-    LanguageDialog dialog(this);
+    LanguageDialog dialog(program_.Context().language, this);
     platform::ShowModal(&dialog);
-    if (qtTexts_ && CurrentLanguage() != before)
-        InstallQtTexts(*qtTexts_, CurrentLanguage());
 }
 
 void MainMenu::changeEvent(QEvent* event)

@@ -11,8 +11,8 @@
 
 class QMenu;
 class QPushButton;
+class Program;
 class QRadioButton;
-class QTranslator;
 
 // The program's icon: the menu entry's picture, shown by every window.
 QIcon ProgramIcon();
@@ -20,8 +20,8 @@ QIcon ProgramIcon();
 class MainMenu : public QWidget {
     Q_OBJECT
 public:
-    // `seed`: where the random stream starts instead of the clock's value (--seed).
-    explicit MainMenu(std::optional<uint32_t> seed = std::nullopt);
+    // `program`: the windows the menu opens and the state they share.
+    explicit MainMenu(Program& program);
 
     // The nine laws, one checked at any time, in the menu's order.
     QRadioButton* BernoulliChoice;
@@ -37,9 +37,6 @@ public:
     QPushButton* SampleButton; // "Mintagenerálás"
     QPushButton* DescriptionButton; // "Leírás"
 
-    // The current language's locale for every window, and the seed for the random stream: the
-    // clock's value, or `seed` in its place.
-    void SetUpNumbersAndRandom(std::optional<uint32_t> seed = std::nullopt);
     // "Demonstrálás": the checked law's window, modally.
     void ShowDemonstration();
     // "Mintagenerálás": the sample window, modally.
@@ -51,8 +48,6 @@ public:
     // "Nyelv / Language…": the language dialog; its "OK" stores the choice and every window
     // takes the new language at once.
     void ChooseLanguage();
-    // Qt's own texts (the file dialog's), which a new language choice changes too.
-    void UseQtTexts(QTranslator& texts) { qtTexts_ = &texts; }
     // The entries of the menu's right-click menu, which keeps the menu's own look untouched.
     void FillContextMenu(QMenu& menu);
 
@@ -62,6 +57,6 @@ protected:
     void changeEvent(QEvent* event) override;
 
 private:
+    Program& program_;
     ShownTexts texts_;
-    QTranslator* qtTexts_ = nullptr;
 };

@@ -70,7 +70,7 @@ SeedDialog::SeedDialog(uint32_t current, QWidget* parent)
 
 std::optional<uint32_t> SeedDialog::Check()
 {
-    Checks c;
+    Checks c(NumberFormat {}); // a seed is a whole number
     uint32_t seed = 0;
     if (!c.Result(TextToSeed(SeedField->text(), seed), SeedMessage))
         return std::nullopt;
@@ -92,7 +92,7 @@ void SeedDialog::AcceptIfValid()
 void SeedDialog::showEvent(QShowEvent* event)
 {
     QDialog::showEvent(event);
-    if (QWidget* over = parentWidget() ? parentWidget() : platform::MainWindow())
+    if (QWidget* over = parentWidget())
         platform::CentreOver(this, over);
     platform::NameFieldsByTheirLabels(this);
     SeedField->setFocus(Qt::TabFocusReason);

@@ -35,9 +35,8 @@ DescriptionPlace FindDescription(
     return { {}, installed };
 }
 
-DescriptionPlace DescriptionAddress()
+DescriptionPlace DescriptionAddress(Language language)
 {
-    const Language language = CurrentLanguage();
     return FindDescription(
         language, ConfiguredDescriptionAddress(language), QCoreApplication::applicationDirPath());
 }

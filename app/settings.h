@@ -26,5 +26,5 @@ QString DescriptionFileName(Language language);
 DescriptionPlace FindDescription(
     Language language, const QString& configured, const QString& programDir);
 
-// The description of the running program, in its current language.
-DescriptionPlace DescriptionAddress();
+// The description of the running program in `language`.
+DescriptionPlace DescriptionAddress(Language language);

@@ -1,48 +1,41 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "language.h"
 
-#include "common/numtext.h"
-
 #include <QCoreApplication>
-#include <QTranslator>
+#include <QLibraryInfo>
+#include <QLocale>
 
-namespace {
-Language g_language = Language::Hungarian;
-
-QTranslator& Texts()
+void LanguageSetting::SetNumbersOf(Language language)
 {
-    static QTranslator texts;
-    return texts;
-}
-} // namespace
-
-Language CurrentLanguage()
-{
-    return g_language;
+    language_ = language;
+    numbers_ = NumbersOf(language);
 }
 
-void SetCurrentLanguage(Language language)
+bool LanguageSetting::Use(Language language)
 {
-    g_language = language;
-    SetDecimalSeparator(language == Language::English ? '.' : ',');
-}
-
-bool InstallTexts(Language language)
-{
-    QCoreApplication::removeTranslator(&Texts());
+    SetNumbersOf(language);
+    QLocale::setDefault(language == Language::English
+            ? QLocale(QLocale::English, QLocale::UnitedKingdom)
+            : QLocale(QLocale::Hungarian, QLocale::Hungary));
+    InstallQtTexts(qtTexts_, language);
+    QCoreApplication::removeTranslator(&texts_);
     // Hungarian is the texts' own language: nothing to install.
     if (language == Language::Hungarian)
         return true;
-    if (!Texts().load(
+    if (!texts_.load(
             QStringLiteral(":/i18n/mirtova_%1.qm").arg(QLatin1String(LanguageCode(language)))))
         return false;
-    return QCoreApplication::installTranslator(&Texts());
+    return QCoreApplication::installTranslator(&texts_);
 }
 
-void UseLanguage(Language language)
+bool InstallQtTexts(QTranslator& translator, Language language)
 {
-    SetCurrentLanguage(language);
-    InstallTexts(language);
+    QCoreApplication::removeTranslator(&translator);
+    if (language == Language::English)
+        return true;
+    return translator.load(QLocale(QLocale::Hungarian, QLocale::Hungary), QStringLiteral("qtbase"),
+               QStringLiteral("_"), QLibraryInfo::path(QLibraryInfo::TranslationsPath))
+        && QCoreApplication::installTranslator(&translator);
 }
 
 const char* LanguageCode(Language language)

@@ -3,20 +3,44 @@
 // default on every system, or English. Chosen at start-up and changed from the main menu.
 #pragma once
 
+#include "common/numtext.h"
+
+#include <QTranslator>
 #include <string_view>
 
 enum class Language { Hungarian, English };
 
-Language CurrentLanguage();
-// Sets the language of numbers (the decimal separator) too.
-void SetCurrentLanguage(Language language);
-// Installs the translation of the program's texts into `language` in the running application
-// (Hungarian: the one installed before is removed). False when it could not be loaded.
-bool InstallTexts(Language language);
-// Both: the language of texts and numbers. Windows made before are told by the translator's
-// QEvent::LanguageChange.
-void UseLanguage(Language language);
+// The program's language: the one source of its texts' language and its number format. The
+// program owns one; a test makes its own.
+class LanguageSetting {
+public:
+    Language Current() const { return language_; }
+    // The number format of the current language, kept in step with it.
+    const NumberFormat& Numbers() const { return numbers_; }
+    // The language of numbers only (no texts installed): for tests of the cores.
+    void SetNumbersOf(Language language);
+    // Everything of the language at once: numbers, the windows' default locale, the program's
+    // texts and Qt's own (the file dialog of "Kép mentése…"). The translations are installed in
+    // the running application (the ones installed before removed), so windows made before are
+    // told by QEvent::LanguageChange. False when the program's texts could not be loaded.
+    bool Use(Language language);
 
+private:
+    Language language_ = Language::Hungarian;
+    NumberFormat numbers_ = HungarianNumbers;
+    QTranslator texts_;
+    QTranslator qtTexts_;
+};
+
+// Installs Qt's own texts in `language` into `translator` (English: Qt's source texts, so the
+// translator is only removed). False when they could not be loaded.
+bool InstallQtTexts(QTranslator& translator, Language language);
+
+// The number format of `language`.
+constexpr NumberFormat NumbersOf(Language language)
+{
+    return language == Language::English ? EnglishNumbers : HungarianNumbers;
+}
 // "hu" or "en".
 const char* LanguageCode(Language language);
 // Reads "hu" or "en"; false for anything else.

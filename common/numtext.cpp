@@ -7,10 +7,6 @@
 #include <cstring>
 #include <system_error>
 
-namespace numtext_detail {
-char decimal = ',';
-}
-
 namespace {
 
 bool IsDigit(char c)
@@ -19,9 +15,10 @@ bool IsDigit(char c)
 }
 
 // Lays out rounded significant digits (without trailing zeros) with decimal exponent e.
-std::size_t Layout(bool negative, const char* digits, int count, int e, char* buf)
+std::size_t Layout(
+    bool negative, const char* digits, int count, int e, char* buf, NumberFormat format)
 {
-    const char decimal = DecimalSeparator();
+    const char decimal = format.decimal;
     char* out = buf;
     if (negative)
         *out++ = '-';
@@ -69,7 +66,7 @@ std::size_t NonFinite(bool isNan, bool negative, char* buf)
 }
 
 // Parses "d.dddde±xx" (scientific output with 15 significant digits) and lays it out.
-std::size_t FromScientific(const char* sci, const char* end, char* buf)
+std::size_t FromScientific(const char* sci, const char* end, char* buf, NumberFormat format)
 {
     bool negative = false;
     if (*sci == '-') {
@@ -93,23 +90,18 @@ std::size_t FromScientific(const char* sci, const char* end, char* buf)
         --count;
     if (count == 1 && digits[0] == '0')
         return buf[0] = '0', 1; // zero, whatever its sign
-    return Layout(negative, digits, count, e, buf);
+    return Layout(negative, digits, count, e, buf, format);
 }
 } // namespace
 
-void SetDecimalSeparator(char separator)
-{
-    numtext_detail::decimal = separator;
-}
-
-bool TextToReal(std::string_view text, double& value)
+bool TextToReal(std::string_view text, double& value, NumberFormat format)
 {
     std::size_t b = 0, e = text.size();
     while (b < e && static_cast<unsigned char>(text[b]) <= ' ')
         ++b;
     while (e > b && static_cast<unsigned char>(text[e - 1]) <= ' ')
         --e;
-    const char decimal = DecimalSeparator();
+    const char decimal = format.decimal;
     // The other language's separator is refused anywhere.
     if (text.find(decimal == ',' ? '.' : ',') != std::string_view::npos)
         return false;
@@ -215,35 +207,35 @@ bool TextToSeed(std::string_view text, uint32_t& value)
     return true;
 }
 
-std::size_t RealToChars(double value, char* buf)
+std::size_t RealToChars(double value, char* buf, NumberFormat format)
 {
     if (!std::isfinite(value))
         return NonFinite(std::isnan(value), std::signbit(value), buf);
     char sci[40];
     const auto res = std::to_chars(sci, sci + sizeof sci, value, std::chars_format::scientific, 14);
-    return FromScientific(sci, res.ptr, buf);
+    return FromScientific(sci, res.ptr, buf, format);
 }
 
-std::size_t RealToChars(long double value, char* buf)
+std::size_t RealToChars(long double value, char* buf, NumberFormat format)
 {
     if (!std::isfinite(value))
         return NonFinite(std::isnan(value), std::signbit(value), buf);
     // snprintf measured faster than to_chars for long double with this toolchain.
     char sci[48];
     const int n = std::snprintf(sci, sizeof sci, "%.14Le", value);
-    return FromScientific(sci, sci + n, buf);
+    return FromScientific(sci, sci + n, buf, format);
 }
 
-std::string RealToText(double value)
+std::string RealToText(double value, NumberFormat format)
 {
     char buf[RealTextMax];
-    return std::string(buf, RealToChars(value, buf));
+    return std::string(buf, RealToChars(value, buf, format));
 }
 
-std::string RealToText(long double value)
+std::string RealToText(long double value, NumberFormat format)
 {
     char buf[RealTextMax];
-    return std::string(buf, RealToChars(value, buf));
+    return std::string(buf, RealToChars(value, buf, format));
 }
 
 std::string IntToText(int64_t value)

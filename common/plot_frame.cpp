@@ -7,8 +7,6 @@
 #include <algorithm>
 #include <cmath>
 
-WorldRect SharedWorld;
-
 namespace {
 // Only values beyond any screen by far are held, at a bound that leaves room for the callers'
 // integer arithmetic (± a few pixels); everything within it is the exact truncated mapping.
@@ -21,9 +19,9 @@ int TruncToPixel(double v)
     return int(std::clamp(v, -PixelLimit, PixelLimit)); // the conversion truncates toward zero
 }
 
-QString Label(double v)
+QString Label(double v, NumberFormat numbers)
 {
-    return QString::fromStdString(RealToText(v));
+    return QString::fromStdString(RealToText(v, numbers));
 }
 } // namespace
 
@@ -40,10 +38,12 @@ int MapPixelY(int h, const WorldRect& world, double y)
     return TruncToPixel(double(bottom) - double(height) * (y - world.YMin) / world.YSpan);
 }
 
-PlotFrame::PlotFrame(DrawingSurface& surface, PlotFamily family, WorldRect& world)
+PlotFrame::PlotFrame(
+    DrawingSurface& surface, PlotFamily family, WorldRect& world, const NumberFormat& numbers)
     : surface_(surface)
     , family_(family)
     , world_(world)
+    , numbers_(numbers)
 {
 }
 
@@ -120,7 +120,7 @@ void PlotFrame::DrawXTick(double x)
     TickPen(surface_);
     const double y0 = XTickBase();
     surface_.Line(PixelX(x), PixelY(y0) - 5, PixelX(x), PixelY(y0) + 5);
-    surface_.TextOut(PixelX(x), PixelY(y0) + 5, Label(x));
+    surface_.TextOut(PixelX(x), PixelY(y0) + 5, Label(x, numbers_));
 }
 
 QRect PlotFrame::XTickRect(double x) const
@@ -128,7 +128,7 @@ QRect PlotFrame::XTickRect(double x) const
     const int column = PixelX(x), row = PixelY(XTickBase());
     // The mark: 2 wide from row - 5 to row + 5, with a pixel to spare on every side.
     const QRect mark(QPoint(column - 2, row - 6), QPoint(column + 2, row + 6));
-    return mark.united(surface_.TextRect(column, row + 5, Label(x)));
+    return mark.united(surface_.TextRect(column, row + 5, Label(x, numbers_)));
 }
 
 void PlotFrame::DrawYTick(double y)
@@ -136,13 +136,13 @@ void PlotFrame::DrawYTick(double y)
     TickPen(surface_);
     const double x0 = YTickBase();
     surface_.Line(PixelX(x0) - 5, PixelY(y), PixelX(x0) + 5, PixelY(y));
-    surface_.TextOut(PixelX(x0) + 5, PixelY(y), Label(y));
+    surface_.TextOut(PixelX(x0) + 5, PixelY(y), Label(y, numbers_));
 }
 
 void PlotFrame::DrawXLabel(double x)
 {
     const double y0 = XTickBase();
-    surface_.TextOut(PixelX(x), PixelY(y0) + 5, Label(x));
+    surface_.TextOut(PixelX(x), PixelY(y0) + 5, Label(x, numbers_));
 }
 
 void PlotFrame::PlotPoint(double x, double y)

@@ -1,7 +1,9 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
-// The world rectangle shared by all law windows, its mapping to pixels and the axes,
-// ticks and dots drawn through it. One implementation, configured per window.
+// The world rectangle of the law windows, its mapping to pixels and the axes, ticks and dots
+// drawn through it. One implementation, configured per window.
 #pragma once
+
+#include "common/numtext.h"
 
 #include <QRect>
 #include <QString>
@@ -12,10 +14,6 @@ class DrawingSurface;
 struct WorldRect {
     double XMin = 0, XSpan = 0, YMin = 0, YSpan = 0;
 };
-
-// The one world all law windows share; each window's setup overwrites it before drawing, and
-// only one law window is open at a time.
-extern WorldRect SharedWorld;
 
 // How a window's copies of the shared drawing operations differ.
 struct PlotFamily {
@@ -30,7 +28,11 @@ struct PlotFamily {
 
 class PlotFrame {
 public:
-    PlotFrame(DrawingSurface& surface, PlotFamily family, WorldRect& world = SharedWorld);
+    // `world`: the rectangle the law windows share (each setup overwrites it before drawing,
+    // and only one law window is open at a time). `numbers`: the program's number format, which
+    // the labels follow as it changes.
+    PlotFrame(DrawingSurface& surface, PlotFamily family, WorldRect& world,
+        const NumberFormat& numbers = HungarianNumbers);
 
     WorldRect& World() { return world_; }
     const WorldRect& World() const { return world_; }
@@ -51,6 +53,9 @@ public:
     // The red 3 x 3 dot of the law-of-large-numbers windows, drawn only when y is visible.
     void PlotPoint(double x, double y);
 
+    // The number format of the labels, and of the law's texts drawn through this frame.
+    const NumberFormat& Numbers() const { return numbers_; }
+
     DrawingSurface& Surface() { return surface_; }
     const PlotFamily& Family() const { return family_; }
     void SetFamily(const PlotFamily& family) { family_ = family; }
@@ -62,17 +67,10 @@ private:
     DrawingSurface& surface_;
     PlotFamily family_;
     WorldRect& world_;
+    const NumberFormat& numbers_;
 };
 
 // The mapping alone, for a window of width w and height h. Columns and rows beyond ±2^30 (far
 // outside any screen) are held there, so callers' integer arithmetic cannot overflow.
 int MapPixelX(int w, const WorldRect& world, double x);
 int MapPixelY(int h, const WorldRect& world, double y);
-inline int MapPixelX(int w, double x)
-{
-    return MapPixelX(w, SharedWorld, x);
-}
-inline int MapPixelY(int h, double y)
-{
-    return MapPixelY(h, SharedWorld, y);
-}

@@ -27,7 +27,7 @@ QString ReadoutText(const Readout& lines, bool blank)
 
 namespace {
 // Drops trailing zeros of a fraction, and the point with them, and puts in the separator.
-QString WithSeparator(std::string text)
+QString WithSeparator(std::string text, NumberFormat numbers)
 {
     const std::size_t point = text.find('.');
     if (point != std::string::npos) {
@@ -36,20 +36,20 @@ QString WithSeparator(std::string text)
             --end;
         text.erase(end + 1);
         if (point < text.size())
-            text[point] = DecimalSeparator();
+            text[point] = numbers.decimal;
     }
     return QString::fromStdString(text);
 }
 } // namespace
 
-QString ReadoutNumber(double value)
+QString ReadoutNumber(double value, NumberFormat numbers)
 {
     if (std::isnan(value))
         return NoValue;
     if (value == 0)
         return QStringLiteral("0"); // -0 too
     if (!std::isfinite(value))
-        return QString::fromStdString(RealToText(value));
+        return QString::fromStdString(RealToText(value, numbers));
     // Four significant digits; the exponent after rounding (9,99996 is 1,000E1).
     char sci[32];
     const char* sciEnd
@@ -62,12 +62,12 @@ QString ReadoutNumber(double value)
     int exponent = 0;
     std::from_chars(exponentText, sciEnd, exponent);
     if (exponent < -5 || exponent >= 15)
-        return WithSeparator(mantissa) + QStringLiteral("E") + QString::number(exponent);
+        return WithSeparator(mantissa, numbers) + QStringLiteral("E") + QString::number(exponent);
     char fixed[32];
     const int decimals = exponent >= 3 ? 0 : 3 - exponent;
     const char* fixedEnd
         = std::to_chars(fixed, fixed + sizeof fixed, value, std::chars_format::fixed, decimals).ptr;
-    return WithSeparator(std::string(static_cast<const char*>(fixed), fixedEnd));
+    return WithSeparator(std::string(static_cast<const char*>(fixed), fixedEnd), numbers);
 }
 
 QString ReadoutCount(int64_t value)
@@ -75,13 +75,13 @@ QString ReadoutCount(int64_t value)
     return QString::fromStdString(IntToText(value));
 }
 
-QString ReadoutFourDecimals(double value, Rounding rounding)
+QString ReadoutFourDecimals(double value, NumberFormat numbers, Rounding rounding)
 {
     if (std::isnan(value))
         return NoValue;
     const double scaled = value * 10000;
     if (!(std::fabs(scaled) < 9e15))
-        return ReadoutNumber(value);
+        return ReadoutNumber(value, numbers);
     // c / 10^4 is the shown value. value * 10^4 - c by fma has the sign of the exact difference,
     // so the steps below make c the exact floor or ceiling, whatever the product rounded to.
     double c = 0;
@@ -110,7 +110,7 @@ QString ReadoutFourDecimals(double value, Rounding rounding)
     std::string text = units < 0 ? "-" : "";
     text += std::to_string(magnitude / 10000);
     const std::string fraction = std::to_string(10000 + magnitude % 10000).substr(1);
-    return WithSeparator(text + '.' + fraction);
+    return WithSeparator(text + '.' + fraction, numbers);
 }
 
 double NormalTwoSidedTail(double x)

@@ -4,6 +4,8 @@
 // laws' cores compute the lines; the window frame only shows their text.
 #pragma once
 
+#include "common/numtext.h"
+
 #include <QString>
 #include <QStringList>
 #include <cstdint>
@@ -23,16 +25,17 @@ inline const QString NoValue = QStringLiteral("–");
 // The panel's text, one line each. `blank`: nothing drawn yet, every value a dash.
 QString ReadoutText(const Readout& lines, bool blank = false);
 
-// Numbers in the program's number format (its decimal separator, '-' for minus). A value is
+// Numbers in the given number format (its decimal separator, '-' for minus). A value is
 // rounded to four significant digits; from 1000 on to a whole number; below 10^-5 and from 10^15
 // on in the exponent form d,dddE[-]x. NaN has no value: the dash.
-QString ReadoutNumber(double value);
+QString ReadoutNumber(double value, NumberFormat numbers);
 QString ReadoutCount(int64_t value);
 // Shares and probabilities: to four decimals, trailing zeros dropped (NaN: the dash). Down and
 // Up round toward minus and plus infinity, for the ends of an interval shown around the computed
 // one.
 enum class Rounding { Nearest, Down, Up };
-QString ReadoutFourDecimals(double value, Rounding rounding = Rounding::Nearest);
+QString ReadoutFourDecimals(
+    double value, NumberFormat numbers, Rounding rounding = Rounding::Nearest);
 
 // P(|Z| >= x) for a standard normal Z: 2 (1 - Phi(x)) = erfc(x / sqrt 2).
 double NormalTwoSidedTail(double x);

@@ -19,7 +19,7 @@ bool Checks::ReadInt(const QLineEdit* field, int32_t& value)
     return TextToInt(field->text(), value);
 }
 
-bool Checks::ReadReal(const QLineEdit* field, double& value)
+bool Checks::ReadReal(const QLineEdit* field, double& value) const
 {
-    return TextToReal(field->text(), value);
+    return TextToReal(field->text(), value, numbers_);
 }

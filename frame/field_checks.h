@@ -4,6 +4,8 @@
 // the order the checks run.
 #pragma once
 
+#include "common/numtext.h"
+
 #include <QString>
 #include <cstdint>
 
@@ -11,6 +13,12 @@ class QLineEdit;
 
 class Checks {
 public:
+    // Reals are read in `numbers`, the program's number format.
+    explicit Checks(NumberFormat numbers)
+        : numbers_(numbers)
+    {
+    }
+
     // Whether every check so far passed.
     bool Valid() const { return valid_; }
 
@@ -32,8 +40,9 @@ public:
     bool Result(bool good, const char* message);
 
     static bool ReadInt(const QLineEdit* field, int32_t& value);
-    static bool ReadReal(const QLineEdit* field, double& value);
+    bool ReadReal(const QLineEdit* field, double& value) const;
 
 private:
+    NumberFormat numbers_;
     bool valid_ = true;
 };

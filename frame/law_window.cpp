@@ -2,6 +2,7 @@
 #include "law_window.h"
 
 #include "frame/platform.h"
+#include "frame/program_context.h"
 #include "frame/settings_dialog.h"
 
 #include <QCloseEvent>
@@ -114,11 +115,13 @@ FrameRow FrameRow::BackText(const char* text) &&
     return std::move(*this);
 }
 
-LawWindow::LawWindow()
+LawWindow::LawWindow(ProgramContext& context)
     : QDialog(nullptr, Qt::Dialog | Qt::FramelessWindowHint)
-    , plot_(surface_, PlotFamily {})
-    , pictures_(*this)
-    , readouts_(*this, [this] { return ReadoutLines(); })
+    , context_(context)
+    , plot_(surface_, PlotFamily {}, context.world, context.language.Numbers())
+    , runs_(context.pace)
+    , pictures_(*this, context)
+    , readouts_(*this, context.readoutChoice, [this] { return ReadoutLines(); })
     , paces_(*this, runs_.Pace(), [this] { return RowEnd(); })
 {
     QPalette pal = palette();
@@ -164,6 +167,11 @@ int LawWindow::RowEnd() const
     for (const Built& b : bottom_)
         left = std::max(left, b.row.left + b.widget->width());
     return left;
+}
+
+const NumberFormat& LawWindow::Numbers() const
+{
+    return context_.language.Numbers();
 }
 
 LawWindow::~LawWindow() = default;
@@ -512,7 +520,7 @@ void LawWindow::setVisible(bool visible)
 {
     // Maximised is not honoured without a window manager: take the screen's geometry.
     if (visible && !isVisible())
-        platform::FillScreen(this);
+        platform::FillScreen(this, context_.mainWindow);
     QDialog::setVisible(visible);
 }
 

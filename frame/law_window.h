@@ -35,6 +35,7 @@ class QLabel;
 class QLineEdit;
 class QPushButton;
 class SettingsDialog;
+struct ProgramContext;
 
 // What a control of the frame is for. A button may have several roles.
 enum FrameRole : unsigned {
@@ -112,8 +113,14 @@ struct LawFrameConfig {
 class LawWindow : public QDialog {
     Q_OBJECT
 public:
-    LawWindow();
+    // `context`: what the program's windows share (the random stream, the language, the world,
+    // the pace, the readout choice); it outlives the window.
+    explicit LawWindow(ProgramContext& context);
     ~LawWindow() override;
+
+    ProgramContext& Context() const { return context_; }
+    // The number format of the language now in use.
+    const NumberFormat& Numbers() const;
 
     // The activation handler: frame layout and opening reset. Runs once per opening, on its
     // first show (not again when the settings dialog closes or the window is activated again).
@@ -219,6 +226,7 @@ private:
     // The band a run draws in (and the readout) painted now.
     void RepaintRunBand();
 
+    ProgramContext& context_;
     LawFrameConfig config_;
     std::vector<Built> bottom_, topLeft_;
     DrawingSurface surface_;

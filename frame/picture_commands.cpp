@@ -1,9 +1,9 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "picture_commands.h"
 
-#include "common/random.h"
 #include "frame/pace_controls.h"
 #include "frame/platform.h"
+#include "frame/program_context.h"
 
 #include <QAction>
 #include <QCoreApplication>
@@ -17,19 +17,18 @@
 
 namespace {
 // Where the next picture is saved: the folder of the last save, else the pictures folder.
-QString& SaveFolder()
+QString SaveFolder(const QString& lastSaved)
 {
-    static QString folder;
-    if (folder.isEmpty()) {
-        const QString pictures = QStandardPaths::writableLocation(QStandardPaths::PicturesLocation);
-        folder = QFileInfo(pictures).isDir() ? pictures : QDir::homePath();
-    }
-    return folder;
+    if (!lastSaved.isEmpty())
+        return lastSaved;
+    const QString pictures = QStandardPaths::writableLocation(QStandardPaths::PicturesLocation);
+    return QFileInfo(pictures).isDir() ? pictures : QDir::homePath();
 }
 } // namespace
 
-PictureCommands::PictureCommands(QWidget& window)
+PictureCommands::PictureCommands(QWidget& window, ProgramContext& context)
     : window_(window)
+    , context_(context)
 {
     // The same two actions for the keys and the right-click menu.
     copy_ = new QAction(&window);
@@ -92,8 +91,8 @@ QString PictureCommands::FileName(const QString& title, const QDateTime& when)
 
 void PictureCommands::NoteStreamPlace()
 {
-    setupSeed_ = RandomSeed();
-    setupWordsDrawn_ = RandomWordsDrawn();
+    setupSeed_ = context_.random.Seed();
+    setupWordsDrawn_ = context_.random.WordsDrawn();
 }
 
 QImage PictureCommands::WithItsOrigin() const
@@ -114,7 +113,7 @@ void PictureCommands::Save() const
     // dialog stays open a while.
     const QImage picture = WithItsOrigin();
     const QString proposed
-        = QDir(SaveFolder())
+        = QDir(SaveFolder(context_.saveFolder))
               .filePath(FileName(platform::FrameText(title_), QDateTime::currentDateTime()));
     const QString path = platform::AskSavePath(&window_, proposed);
     if (path.isEmpty())
@@ -126,5 +125,5 @@ void PictureCommands::Save() const
                 .arg(QDir::toNativeSeparators(path), error));
         return;
     }
-    SaveFolder() = QFileInfo(path).absolutePath();
+    context_.saveFolder = QFileInfo(path).absolutePath();
 }

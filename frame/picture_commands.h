@@ -8,6 +8,7 @@
 #include <cstdint>
 
 class PaceControls;
+struct ProgramContext;
 class QAction;
 class QDateTime;
 class QPoint;
@@ -15,8 +16,9 @@ class QWidget;
 
 class PictureCommands {
 public:
-    // The actions belong to `window`, whose keys they answer.
-    explicit PictureCommands(QWidget& window);
+    // The actions belong to `window`, whose keys they answer; `context` gives the random
+    // stream's place and the folder of saved pictures.
+    PictureCommands(QWidget& window, ProgramContext& context);
 
     // The law's title (untranslated), for the proposed file name and the saved text.
     void SetTitle(const char* title) { title_ = title; }
@@ -48,6 +50,7 @@ public:
 
 private:
     QWidget& window_;
+    ProgramContext& context_;
     const char* title_ = "";
     QAction* copy_ = nullptr;
     QAction* save_ = nullptr;

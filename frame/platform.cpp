@@ -30,10 +30,10 @@ QString FrameText(const char* text)
     return QCoreApplication::translate("Frame", text);
 }
 
-QString NumberText(const char* text)
+QString NumberText(const char* text, NumberFormat numbers)
 {
     QString number = QString::fromUtf8(text);
-    number.replace(QLatin1Char(','), QLatin1Char(DecimalSeparator()));
+    number.replace(QLatin1Char(','), QLatin1Char(numbers.decimal));
     return number;
 }
 
@@ -177,11 +177,9 @@ static QScreen* ScreenOf(QWidget* window)
     return screen ? screen : QGuiApplication::primaryScreen();
 }
 
-// The screen a window opened by `opener` (by default the main window) is to appear on.
+// The screen a window opened by `opener` (none: the window itself) is to appear on.
 static QScreen* ScreenFor(QWidget* window, QWidget* opener)
 {
-    if (!opener && MainWindow() != window)
-        opener = MainWindow();
     QScreen* screen = ScreenOf(opener ? opener : window);
     if (window->screen() != screen)
         window->setScreen(screen);
@@ -202,18 +200,6 @@ void CentreOnScreen(QWidget* window, QWidget* opener)
         area.y() + (area.height() - size.height()) / 2);
 }
 
-static QPointer<QWidget> TheMainWindow;
-
-void SetMainWindow(QWidget* window)
-{
-    TheMainWindow = window;
-}
-
-QWidget* MainWindow()
-{
-    return TheMainWindow;
-}
-
 void CentreOver(QWidget* window, QWidget* over)
 {
     const QRect target = over->frameGeometry();
@@ -226,9 +212,9 @@ void CentreOver(QWidget* window, QWidget* over)
         std::clamp(y, area.top(), std::max(area.top(), area.bottom() + 1 - size.height())));
 }
 
-void FillScreen(QWidget* window)
+void FillScreen(QWidget* window, QWidget* opener)
 {
-    window->setGeometry(ScreenFor(window, nullptr)->geometry());
+    window->setGeometry(ScreenFor(window, opener)->geometry());
 }
 
 QFont ArialFont(int pixels, bool bold)
@@ -252,9 +238,9 @@ void ApplyDialogLook(QWidget* window)
 }
 } // namespace platform
 
-bool TextToReal(const QString& text, double& value)
+bool TextToReal(const QString& text, double& value, NumberFormat numbers)
 {
-    return TextToReal(text.toStdString(), value);
+    return TextToReal(text.toStdString(), value, numbers);
 }
 bool TextToInt(const QString& text, int32_t& value)
 {
@@ -264,9 +250,9 @@ bool TextToSeed(const QString& text, uint32_t& value)
 {
     return TextToSeed(text.toStdString(), value);
 }
-QString RealToQString(double value)
+QString RealToQString(double value, NumberFormat numbers)
 {
-    return QString::fromStdString(RealToText(value));
+    return QString::fromStdString(RealToText(value, numbers));
 }
 QString IntToQString(qint64 value)
 {

@@ -3,6 +3,8 @@
 // event processing, immediate repaint, the clipboard and opening an address.
 #pragma once
 
+#include "common/numtext.h"
+
 #include <QByteArray>
 #include <QFont>
 #include <QString>
@@ -16,8 +18,8 @@ namespace platform {
 // A text handed to the frame as a table's const char* (captions, titles, messages), marked
 // QT_TRANSLATE_NOOP("Frame", ...) where it is written, in the current language.
 QString FrameText(const char* text);
-// A number written in the source with the decimal comma ("0,1667"), with the current separator.
-QString NumberText(const char* text);
+// A number written in the source with the decimal comma ("0,1667"), in the number format.
+QString NumberText(const char* text, NumberFormat numbers);
 // Modal message box with one OK button; returns when it is closed.
 void ShowMessage(const QString& text);
 // Shows a window modally and returns when it closes.
@@ -44,19 +46,16 @@ bool SavePng(const QImage& image, const QString& path, QString& error);
 void NameFieldsByTheirLabels(QWidget* window);
 // Asks the desktop to open an address with its default handler; the result is not looked at.
 void OpenAddress(const QString& address);
-// Places a window in the middle of the screen that holds `opener`, by default the main window
-// (the window itself before there is one): with a projector beside the laptop, the dialogs
-// appear where the program is shown. No window manager needed.
-void CentreOnScreen(QWidget* window, QWidget* opener = nullptr);
-// The program's main window, set at start-up (nullptr until then and after it is gone).
-void SetMainWindow(QWidget* window);
-QWidget* MainWindow();
+// Places a window in the middle of the screen that holds `opener`, the main window (null: the
+// window itself): with a projector beside the laptop, the dialogs appear where the program is
+// shown. No window manager needed.
+void CentreOnScreen(QWidget* window, QWidget* opener);
 // Places a window with its centre over the centre of `over`, moved only as far as it takes to
 // stand whole on the screen `over` is on.
 void CentreOver(QWidget* window, QWidget* over);
-// Makes a window fill the screen that holds the main window (maximised is not honoured without
-// a window manager).
-void FillScreen(QWidget* window);
+// Makes a window fill the screen that holds `opener`, the main window (null: the window itself);
+// maximised is not honoured without a window manager.
+void FillScreen(QWidget* window, QWidget* opener);
 // Arial of the given pixel height (Liberation Sans stands in for it on Debian).
 QFont ArialFont(int pixels, bool bold = false);
 // The look of the menu, the dialogs and the sample window: light grey, black Arial 13 px.
@@ -64,8 +63,8 @@ void ApplyDialogLook(QWidget* window);
 } // namespace platform
 
 // The program's text conversions for field texts.
-bool TextToReal(const QString& text, double& value);
+bool TextToReal(const QString& text, double& value, NumberFormat numbers);
 bool TextToInt(const QString& text, int32_t& value);
 bool TextToSeed(const QString& text, uint32_t& value);
-QString RealToQString(double value);
+QString RealToQString(double value, NumberFormat numbers);
 QString IntToQString(qint64 value);

@@ -1,17 +1,15 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "readout_panel.h"
 
-#include "frame/law_window.h"
-
 #include <QAction>
-#include <QApplication>
 #include <QCoreApplication>
 #include <QLabel>
 #include <algorithm>
 
-ReadoutPanel::ReadoutPanel(QWidget& window, std::function<Readout()> lines)
+ReadoutPanel::ReadoutPanel(QWidget& window, QAction& choice, std::function<Readout()> lines)
     : window_(window)
     , lines_(std::move(lines))
+    , action_(&choice)
 {
     // A panel of the frame: white, no bevel.
     panel_ = new QLabel(&window);
@@ -21,14 +19,11 @@ ReadoutPanel::ReadoutPanel(QWidget& window, std::function<Readout()> lines)
     panel_->setAccessibleName(QCoreApplication::translate("LawWindow", "Mérőszámok"));
     panel_->setContentsMargins(6, 4, 6, 4);
     panel_->hide();
-    action_ = new QAction(QCoreApplication::translate("LawWindow", "Mérőszámok"), &window);
-    action_->setCheckable(true);
-    // The choice is one for the whole program, held by every law window's checkable entry: a
-    // window made later follows the others.
-    action_->setChecked(ChoiceOfOthers(&window));
-    action_->setShortcut(Qt::Key_F2);
-    QObject::connect(action_, &QAction::triggered, &window, [](bool on) { ShowEverywhere(on); });
+    // Named in the language in use when the window is made, and again when it changes.
+    action_->setText(QCoreApplication::translate("LawWindow", "Mérőszámok"));
+    // F2 answers in every law window the entry is added to; each window follows the choice.
     window.addAction(action_);
+    QObject::connect(action_, &QAction::toggled, panel_, [this] { Refresh(); });
 }
 
 void ReadoutPanel::Retranslate()
@@ -39,32 +34,9 @@ void ReadoutPanel::Retranslate()
     Refresh();
 }
 
-bool ReadoutPanel::ChoiceOfOthers(const QWidget* except)
-{
-    for (QWidget* top : QApplication::topLevelWidgets())
-        if (auto* w = qobject_cast<LawWindow*>(top); w && w != except)
-            return w->Readouts().On();
-    return false;
-}
-
 bool ReadoutPanel::On() const
 {
     return action_->isChecked();
-}
-
-bool ReadoutPanel::Shown()
-{
-    return ChoiceOfOthers(nullptr);
-}
-
-void ReadoutPanel::ShowEverywhere(bool shown)
-{
-    // The law windows are the application's top-level windows.
-    for (QWidget* top : QApplication::topLevelWidgets())
-        if (auto* w = qobject_cast<LawWindow*>(top)) {
-            w->Readouts().action_->setChecked(shown);
-            w->Readouts().Refresh();
-        }
 }
 
 void ReadoutPanel::Blank()

@@ -15,16 +15,11 @@ class QWidget;
 
 class ReadoutPanel {
 public:
-    // The panel and its switch belong to `window`; `lines` gives the law's readout lines.
-    ReadoutPanel(QWidget& window, std::function<Readout()> lines);
+    // The panel belongs to `window`; `choice` is the program's one checkable "Mérőszámok"
+    // entry, which every law window answers; `lines` gives the law's readout lines.
+    ReadoutPanel(QWidget& window, QAction& choice, std::function<Readout()> lines);
 
-    // Whether the readout is on: the program's one choice, held by every law window's checkable
-    // entry (no window yet: off).
-    static bool Shown();
-    // Shows or hides the readout in every law window.
-    static void ShowEverywhere(bool shown);
-
-    // Whether this window's entry, which follows the program's choice, is checked.
+    // Whether the readout is on: the program's one choice.
     bool On() const;
     QAction* Action() const { return action_; }
     QLabel* Panel() const { return panel_; }
@@ -44,7 +39,6 @@ public:
     void Retranslate();
 
 private:
-    static bool ChoiceOfOthers(const QWidget* except);
     void Place();
 
     QWidget& window_;

@@ -77,7 +77,7 @@ public:
         int64_t lastCheckMs_ = 0;
     };
 
-    explicit RunController(RunPace& pace = RunPace::Shared())
+    explicit RunController(RunPace& pace)
         : pace_(&pace)
     {
     }

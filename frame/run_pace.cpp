@@ -10,25 +10,11 @@ namespace {
 // While paused a run asks again this often (input wakes it up sooner).
 constexpr int64_t PausedPollMs = 50;
 
-int64_t MonotonicMs()
-{
-    static QElapsedTimer clock = [] {
-        QElapsedTimer t;
-        t.start();
-        return t;
-    }();
-    return clock.elapsed();
-}
 } // namespace
-
-RunPace& RunPace::Shared()
-{
-    static RunPace pace;
-    return pace;
-}
 
 RunPace::RunPace(Clock clock)
 {
+    started_.start();
     SetClock(std::move(clock));
     SetWait({});
 }
@@ -40,7 +26,7 @@ void RunPace::SetWait(Wait wait)
 
 void RunPace::SetClock(Clock clock)
 {
-    clock_ = clock ? std::move(clock) : Clock(MonotonicMs);
+    clock_ = clock ? std::move(clock) : Clock([this] { return started_.elapsed(); });
     hasLastStep_ = false;
 }
 

@@ -2,12 +2,13 @@
 // How fast the law windows' runs go: at full speed (the default) a run goes from one step to
 // the next as fast as it can; at a slower pace each step waits for its turn; paused, a run holds
 // before its next step until it is resumed or given one step. One pace holds for every window
-// for the rest of the program's run.
+// for the rest of the program's run (the program owns one).
 //
 // The pace is a state machine over a clock: RunController asks it, at each of a run's event
 // points, how long the next step still has to wait. Tests give it their own clock.
 #pragma once
 
+#include <QElapsedTimer>
 #include <QObject>
 #include <QString>
 #include <array>
@@ -19,9 +20,6 @@ class RunPace : public QObject {
 public:
     // Steps a second; 0 is full speed. From the fastest to the slowest.
     static constexpr std::array<int, 8> Paces { 0, 500, 100, 25, 10, 5, 2, 1 };
-
-    // The program's one pace.
-    static RunPace& Shared();
 
     // Milliseconds from an arbitrary start, never going back.
     using Clock = std::function<int64_t()>;
@@ -68,6 +66,7 @@ signals:
 
 private:
     void Update();
+    QElapsedTimer started_; // the default clock's start
     Clock clock_;
     Wait wait_;
     int stepsPerSecond_ = 0;

@@ -2,6 +2,7 @@
 #include "settings_dialog.h"
 
 #include "frame/platform.h"
+#include "frame/program_context.h"
 
 #include <QCloseEvent>
 #include <QLabel>
@@ -9,10 +10,11 @@
 #include <QPushButton>
 #include <QRadioButton>
 
-SettingsDialog::SettingsDialog(
-    const char* name, const char* title, QSize clientSize, int buttonLeft, int buttonTop)
+SettingsDialog::SettingsDialog(ProgramContext& context, const char* name, const char* title,
+    QSize clientSize, int buttonLeft, int buttonTop)
     // Kept above: the law window under it may itself stay on top of the desktop.
     : QDialog(nullptr, Qt::Dialog | Qt::FramelessWindowHint | Qt::WindowStaysOnTopHint)
+    , context_(context)
 {
     setObjectName(QString::fromLatin1(name));
     texts_.AddTitle(this, title);
@@ -26,6 +28,11 @@ SettingsDialog::SettingsDialog(
     PlotButton->setGeometry(buttonLeft, buttonTop, 115, 25);
     PlotButton->setDefault(true);
     connect(PlotButton, &QPushButton::clicked, this, &SettingsDialog::AcceptIfValid);
+}
+
+const NumberFormat& SettingsDialog::Numbers() const
+{
+    return context_.language.Numbers();
 }
 
 void SettingsDialog::AcceptIfValid()
@@ -52,10 +59,10 @@ void SettingsDialog::changeEvent(QEvent* event)
 void SettingsDialog::showEvent(QShowEvent* event)
 {
     QDialog::showEvent(event);
-    if (QWidget* main = platform::MainWindow(); overMainWindow_ && main)
+    if (QWidget* main = context_.mainWindow; overMainWindow_ && main)
         platform::CentreOver(this, main);
     else
-        platform::CentreOnScreen(this, opener_);
+        platform::CentreOnScreen(this, opener_ ? opener_.data() : context_.mainWindow.data());
     // A screen reader reads each field by the caption beside it.
     platform::NameFieldsByTheirLabels(this);
     // "Ábrázolás" is built before the dialog's own controls but comes last in the tab order, and
@@ -78,7 +85,7 @@ void SettingsDialog::showEvent(QShowEvent* event)
 
 QLineEdit* SettingsDialog::AddEdit(const char* name, const char* text, int left, int top)
 {
-    auto* edit = new QLineEdit(platform::NumberText(text), this);
+    auto* edit = new QLineEdit(platform::NumberText(text, Numbers()), this);
     edit->setObjectName(QString::fromLatin1(name));
     edit->setGeometry(left, top, 65, 25);
     return edit;

@@ -12,6 +12,8 @@
 #include <QPointer>
 #include <optional>
 
+struct NumberFormat;
+struct ProgramContext;
 class QLineEdit;
 class QPushButton;
 class QRadioButton;
@@ -21,8 +23,9 @@ class SettingsDialog : public QDialog {
 public:
     // `name` is the object name ("SeriesSettingsDialog"), `title` the law's title, `clientSize` the
     // dialog's size; `buttonLeft`, `buttonTop` place "Ábrázolás" (PlotButton).
-    SettingsDialog(
-        const char* name, const char* title, QSize clientSize, int buttonLeft, int buttonTop);
+    // `context`: the program's shared state (the number format, the main window).
+    SettingsDialog(ProgramContext& context, const char* name, const char* title, QSize clientSize,
+        int buttonLeft, int buttonTop);
 
     QPushButton* PlotButton;
 
@@ -36,6 +39,9 @@ public:
 protected:
     // Every field's check, each failing field's message shown in turn; true when all pass.
     virtual bool CheckFields() = 0;
+
+    // The number format of the language now in use, for reading the fields.
+    const NumberFormat& Numbers() const;
 
     // The dialog opens centred over the main window instead of the screen.
     void CentreOverMainWindow() { overMainWindow_ = true; }
@@ -56,6 +62,7 @@ protected:
     void changeEvent(QEvent* event) override;
 
 private:
+    ProgramContext& context_;
     ShownTexts texts_;
     bool overMainWindow_ = false;
     QPointer<QWidget> opener_;

@@ -8,11 +8,10 @@
 #include <QPushButton>
 
 namespace {
-BernoulliDemo Demo;
 } // namespace
 
-BernoulliWindow::BernoulliWindow()
-    : LargeNumbersWindow(Demo)
+BernoulliWindow::BernoulliWindow(ProgramContext& context)
+    : LawWindowWith(context)
 {
     BuildLargeNumbersFrame(LargeNumbersFrame(
         { "BernoulliWindow", QT_TRANSLATE_NOOP("Frame", "Bernoulli-féle nagy számok törvénye"), 433,
@@ -26,22 +25,17 @@ void BernoulliWindow::Bind(BernoulliSettingsDialog& dialog)
     UseSettingsDialog(dialog);
 }
 
-BernoulliDemo& BernoulliWindow::State()
-{
-    return Demo;
-}
-
 void BernoulliWindow::ResetForSetup()
 {
-    Demo.Reset();
+    core_.Reset();
     KField->setText(QStringLiteral("10"));
 }
 
 void BernoulliWindow::ReadSettingsAndDraw()
 {
     const BernoulliSettings& s = dialog_->Accepted();
-    Demo.Tolerance = s.epsilon;
-    Demo.Setup(s.p, s.n);
+    core_.Tolerance = s.epsilon;
+    core_.Setup(s.p, s.n);
 }
 
 double BernoulliWindow::AcceptedEpsilon() const
@@ -51,11 +45,11 @@ double BernoulliWindow::AcceptedEpsilon() const
 
 void BernoulliWindow::ToggleLevelLine()
 {
-    Demo.ToggleLevelLine();
+    core_.ToggleLevelLine();
 }
 
-BernoulliSettingsDialog::BernoulliSettingsDialog()
-    : SettingsDialogOf("BernoulliSettingsDialog",
+BernoulliSettingsDialog::BernoulliSettingsDialog(ProgramContext& context)
+    : SettingsDialogOf(context, "BernoulliSettingsDialog",
         QT_TRANSLATE_NOOP("Frame", "Bernoulli-féle nagy számok törvénye"), QSize(233, 159), 59, 119)
 {
     ProbabilityField = AddEdit("ProbabilityField", "0,1667", 18, 15);
@@ -68,7 +62,7 @@ BernoulliSettingsDialog::BernoulliSettingsDialog()
 
 std::optional<BernoulliSettings> BernoulliSettingsDialog::Check()
 {
-    Checks c;
+    Checks c(Numbers());
     BernoulliSettings s;
     c.Real(
         ProbabilityField, s.p, [](double p) { return p > 0 && p < 1; },

@@ -19,7 +19,7 @@ struct BernoulliSettings {
 class BernoulliSettingsDialog : public SettingsDialogOf<BernoulliSettings> {
     Q_OBJECT
 public:
-    BernoulliSettingsDialog();
+    explicit BernoulliSettingsDialog(ProgramContext& context);
 
     QLineEdit* ProbabilityField; // p
     QLineEdit* EpsilonField; // ε
@@ -28,18 +28,15 @@ public:
     std::optional<BernoulliSettings> Check() override;
 };
 
-class BernoulliWindow : public LargeNumbersWindow {
+class BernoulliWindow : public LawWindowWith<BernoulliDemo, LargeNumbersWindow> {
     Q_OBJECT
 public:
-    BernoulliWindow();
+    explicit BernoulliWindow(ProgramContext& context);
     // The settings dialog behind "Beállítás".
     void Bind(BernoulliSettingsDialog& dialog);
 
     // "Val. szint": draws the probability line, or erases it with white.
     void ToggleLevelLine();
-
-    // The module's state: p, ε, the success count, the trajectory count and the two flags.
-    static BernoulliDemo& State();
 
 protected:
     void ResetForSetup() override;

@@ -58,7 +58,7 @@ bool PiInterval(int64_t drops, int64_t crossings, double& low, double& high)
     return true;
 }
 
-Readout BuffonDemo::ReadoutLines() const
+Readout BuffonDemo::ReadoutLines(NumberFormat numbers) const
 {
     Readout lines {
         { QCoreApplication::translate("Buffon", "95 %-os intervallum π-re: [%1; %2]"),
@@ -69,8 +69,8 @@ Readout BuffonDemo::ReadoutLines() const
     if (!PiInterval(DropCount, CrossCount, low, high))
         return lines;
     // Rounded outward, so the shown interval holds the computed one.
-    lines[0].values
-        = { ReadoutFourDecimals(low, Rounding::Down), ReadoutFourDecimals(high, Rounding::Up) };
+    lines[0].values = { ReadoutFourDecimals(low, numbers, Rounding::Down),
+        ReadoutFourDecimals(high, numbers, Rounding::Up) };
     // Whether π is inside is read off the ends as shown, so the answer always agrees with the
     // numbers beside it: π lies between 3,1415 and 3,1416, so the lower end shown is at most π
     // exactly when low < 3,1416, and the upper end at least π exactly when high > 3,1415 (by
@@ -171,11 +171,11 @@ void BuffonDemo::DropOne()
     RepairRuledLines(std::min(x1, x2), std::max(x1, x2), std::min(y1, y2), std::max(y1, y2));
 
     // The draws in this order: strip, centre, offset, angle.
-    StripIndex = RandomBelow(5);
+    StripIndex = random_->Below(5);
     NeedleCentreX = static_cast<double>(
-        0.5L + (static_cast<long double>(f.World().XSpan) - 1) * RandomUniform());
-    CentreOffset = static_cast<double>(2.0L * RandomUniform() - 1);
-    NeedleAngle = static_cast<double>(Pi * RandomUniform());
+        0.5L + (static_cast<long double>(f.World().XSpan) - 1) * random_->Uniform());
+    CentreOffset = static_cast<double>(2.0L * random_->Uniform() - 1);
+    NeedleAngle = static_cast<double>(Pi * random_->Uniform());
 
     const long double c = NeedleCentreX;
     const long double y0 = 2.0L * StripIndex + 1 + CentreOffset;
@@ -207,14 +207,14 @@ QString BuffonDemo::CrossText() const
     return Text(QT_TRANSLATE_NOOP("Frame", "Vonalra esések száma = %1"), IntToText(CrossCount));
 }
 
-QString BuffonDemo::RatioText() const
+QString BuffonDemo::RatioText(NumberFormat numbers) const
 {
     return Text(QT_TRANSLATE_NOOP("Frame", "A kettő aránya = %1"),
-        RealToText(CrossingRatio(DropCount, CrossCount)));
+        RealToText(CrossingRatio(DropCount, CrossCount), numbers));
 }
 
-QString BuffonDemo::DeviationText() const
+QString BuffonDemo::DeviationText(NumberFormat numbers) const
 {
     return Text(QT_TRANSLATE_NOOP("Frame", "Eltérés = %1"),
-        RealToText(RatioDeviation(DropCount, CrossCount)));
+        RealToText(RatioDeviation(DropCount, CrossCount), numbers));
 }

@@ -10,6 +10,7 @@
 #include <functional>
 
 class PlotFrame;
+class RandomStream;
 
 // Whether a needle whose centre lies `offset` above the line in the middle of its strip, at
 // `angle` against the lines, crosses that line. Touching is not crossing, so a needle parallel
@@ -29,7 +30,12 @@ bool PiInterval(int64_t drops, int64_t crossings, double& low, double& high);
 class BuffonDemo {
 public:
     // The window's plot: its surface's size fixes the world, and the needles are drawn on it.
-    void Attach(PlotFrame& frame) { frame_ = &frame; }
+    // The window's plot and the program's random stream, which the core draws on and from.
+    void Attach(PlotFrame& frame, RandomStream& random)
+    {
+        frame_ = &frame;
+        random_ = &random;
+    }
 
     // Counters since the window was opened. 64-bit: a series may drop 2^31 - 1 needles, and
     // series add up.
@@ -60,10 +66,10 @@ public:
     bool HasRatio() const { return CrossCount != 0; }
     QString DropText() const;
     QString CrossText() const;
-    QString RatioText() const;
-    QString DeviationText() const;
+    QString RatioText(NumberFormat numbers) const;
+    QString DeviationText(NumberFormat numbers) const;
     // The readout: the 95 % interval for pi, and whether pi lies in it.
-    Readout ReadoutLines() const;
+    Readout ReadoutLines(NumberFormat numbers) const;
 
     // The five lines y = 1, 3, ..., 9 across the world, with the current pen.
     void DrawRuledLines();
@@ -73,4 +79,5 @@ private:
     void RepairRuledLines(int left, int right, int top, int bottom);
     PlotFrame& Frame() { return *frame_; }
     PlotFrame* frame_ = nullptr;
+    RandomStream* random_ = nullptr;
 };

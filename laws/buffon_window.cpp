@@ -14,7 +14,8 @@ constexpr qint64 CountsIntervalMs = 40;
 constexpr uint32_t CountsCheckEvery = 256;
 } // namespace
 
-BuffonWindow::BuffonWindow()
+BuffonWindow::BuffonWindow(ProgramContext& context)
+    : LawWindowWith(context)
 {
     using R = FrameRow;
     LawFrameConfig f;
@@ -50,7 +51,7 @@ BuffonWindow::BuffonWindow()
     f.kMin = 1;
     f.kMessage = QT_TRANSLATE_NOOP("Frame", "A k értéke pozitív egész!");
     BuildFrame(std::move(f));
-    demo_.Attach(Plot());
+    AttachCore();
     // "Másik törvény" during a series: the series ends after its current needle, and the window
     // closes then, instead of after dropping the rest.
     connect(BackButton, &QPushButton::clicked, this, [this] { Runs().RequestStop(); });
@@ -58,8 +59,8 @@ BuffonWindow::BuffonWindow()
 
 void BuffonWindow::AfterOpeningReset()
 {
-    demo_.Open();
-    demo_.DrawOpeningPicture();
+    core_.Open();
+    core_.DrawOpeningPicture();
 }
 
 void BuffonWindow::Repeat(int32_t k)
@@ -72,7 +73,7 @@ void BuffonWindow::Repeat(int32_t k)
     QElapsedTimer sinceCounts;
     sinceCounts.start();
     uint32_t drops = 0;
-    demo_.Drop(k, [&] {
+    core_.Drop(k, [&] {
         // Like the live view, the clock is read only every so many needles.
         if (++drops % CountsCheckEvery == 0 && sinceCounts.elapsed() >= CountsIntervalMs) {
             ShowCounts();
@@ -92,10 +93,10 @@ void BuffonWindow::Retranslate()
 
 void BuffonWindow::ShowCounts()
 {
-    DropCountPanel->setText(demo_.DropText());
-    CrossingCountPanel->setText(demo_.CrossText());
-    if (demo_.HasRatio()) {
-        RatioPanel->setText(demo_.RatioText());
-        DeviationPanel->setText(demo_.DeviationText());
+    DropCountPanel->setText(core_.DropText());
+    CrossingCountPanel->setText(core_.CrossText());
+    if (core_.HasRatio()) {
+        RatioPanel->setText(core_.RatioText(Numbers()));
+        DeviationPanel->setText(core_.DeviationText(Numbers()));
     }
 }

@@ -2,17 +2,17 @@
 // Buffon's needle: needles dropped on ruled lines and the share that crosses a line.
 #pragma once
 
-#include "frame/law_window.h"
 #include "laws/buffon.h"
+#include "laws/law_window_with.h"
 
 class QLabel;
 class QLineEdit;
 class QPushButton;
 
-class BuffonWindow : public LawWindow {
+class BuffonWindow : public LawWindowWith<BuffonDemo> {
     Q_OBJECT
 public:
-    BuffonWindow();
+    explicit BuffonWindow(ProgramContext& context);
 
     QPushButton* DropButton = nullptr;
     QPushButton* BackButton = nullptr;
@@ -24,8 +24,6 @@ public:
     QLabel* DeviationPanel = nullptr;
     QLineEdit* KField = nullptr;
 
-    const BuffonDemo& Demo() const { return demo_; }
-
 protected:
     // "Tű leejtése k-szor".
     void Repeat(int32_t k) override;
@@ -33,9 +31,7 @@ protected:
     void ShowProgress() override { ShowCounts(); }
     // Counters, world and the ruled lines of each opening.
     void AfterOpeningReset() override;
-    Readout ReadoutLines() const override { return demo_.ReadoutLines(); }
 
 private:
     void ShowCounts();
-    BuffonDemo demo_;
 };

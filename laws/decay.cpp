@@ -81,7 +81,7 @@ bool DecayDemo::Run(const std::function<bool()>& afterStep)
     while (StepsDone < Steps && Survivors > 0) {
         int32_t decayed = 0;
         for (int32_t i = Survivors; i > 0; --i)
-            decayed += RandomWord() < threshold;
+            decayed += random_->Word() < threshold;
         Survivors -= decayed;
         ++StepsDone;
         if (HalfStep == 0 && 2 * int64_t(Survivors) <= InitialCount)
@@ -95,7 +95,7 @@ bool DecayDemo::Run(const std::function<bool()>& afterStep)
     return true;
 }
 
-Readout DecayDemo::ReadoutLines() const
+Readout DecayDemo::ReadoutLines(NumberFormat numbers) const
 {
     Readout lines {
         { QCoreApplication::translate("Decay", "Lépések száma (t): %1"), { NoValue } },
@@ -110,10 +110,10 @@ Readout DecayDemo::ReadoutLines() const
     // log1p keeps −ln(1 − p) accurate for a small p.
     const double perStep = -std::log1p(-DecayProbability);
     lines[0].values = { ReadoutCount(StepsDone) };
-    lines[1].values = { ReadoutFourDecimals(static_cast<double>(Survivors) / InitialCount),
-        ReadoutFourDecimals(std::exp(-perStep * StepsDone)) };
+    lines[1].values = { ReadoutFourDecimals(static_cast<double>(Survivors) / InitialCount, numbers),
+        ReadoutFourDecimals(std::exp(-perStep * StepsDone), numbers) };
     lines[2].values = { HalfStep > 0 ? ReadoutCount(HalfStep) : NoValue,
-        ReadoutNumber(std::numbers::ln2 / perStep) };
+        ReadoutNumber(std::numbers::ln2 / perStep, numbers) };
     return lines;
 }
 

@@ -9,6 +9,7 @@
 #include <functional>
 
 class PlotFrame;
+class RandomStream;
 
 struct DecaySettings {
     double p = 0; // decay probability of one nucleus in one step, 0 < p < 1
@@ -46,7 +47,12 @@ uint64_t DecayWordThreshold(double p);
 
 class DecayDemo {
 public:
-    void Attach(PlotFrame& frame) { frame_ = &frame; }
+    // The window's plot and the program's random stream, which the core draws on and from.
+    void Attach(PlotFrame& frame, RandomStream& random)
+    {
+        frame_ = &frame;
+        random_ = &random;
+    }
 
     // Kept from the last run; the curve reads it together with the world rectangle.
     double DecayProbability = 0;
@@ -63,7 +69,7 @@ public:
 
     // The readout: the theoretical half-life ln 2 / (−ln(1 − p)) beside the first step with at
     // most half left, and the share left after the last step beside (1 − p)^t.
-    Readout ReadoutLines() const;
+    Readout ReadoutLines(NumberFormat numbers) const;
 
     // The world, the axes, the two ticks and the first square, at step 0. The settings must
     // satisfy DecayRunFits. When K is 0 the x range is widened to one step, so the mapping has
@@ -83,5 +89,6 @@ public:
 private:
     PlotFrame& Frame() { return *frame_; }
     PlotFrame* frame_ = nullptr;
+    RandomStream* random_ = nullptr;
     uint64_t threshold_ = 0;
 };

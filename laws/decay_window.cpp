@@ -6,11 +6,8 @@
 #include <QLineEdit>
 #include <QPushButton>
 
-namespace {
-DecayDemo Demo;
-} // namespace
-
-DecayWindow::DecayWindow()
+DecayWindow::DecayWindow(ProgramContext& context)
+    : LawWindowWith(context)
 {
     using R = FrameRow;
     // "Beállítás" enables all four buttons before its dialog; a run keeps all but "Kilépés"
@@ -30,7 +27,7 @@ DecayWindow::DecayWindow()
         QT_TRANSLATE_NOOP("Frame", "Kilépés"), 368, ExitRole | OpenEnables | SetupEnables));
     f.family = { false, PlotFamily::Base::FixedZero, PlotFamily::Base::FixedZero, nullptr };
     BuildFrame(std::move(f));
-    Demo.Attach(Plot());
+    AttachCore();
     connect(
         TheoreticalCurveButton, &QPushButton::clicked, this, &DecayWindow::ShowTheoreticalCurve);
 }
@@ -41,16 +38,6 @@ void DecayWindow::Bind(DecaySettingsDialog& dialog)
     UseSettingsDialog(dialog);
 }
 
-Readout DecayWindow::ReadoutLines() const
-{
-    return Demo.ReadoutLines();
-}
-
-DecayDemo& DecayWindow::State()
-{
-    return Demo;
-}
-
 void DecayWindow::ReadSettingsAndDraw()
 {
     Simulate(dialog_->Accepted());
@@ -58,19 +45,19 @@ void DecayWindow::ReadSettingsAndDraw()
 
 void DecayWindow::Simulate(const DecaySettings& settings)
 {
-    Demo.Setup(settings);
+    core_.Setup(settings);
     RunController::Run run = StartRun();
     if (run.Gate())
-        Demo.Run([&run] { return run.Poll(); });
+        core_.Run([&run] { return run.Poll(); });
 }
 
 void DecayWindow::ShowTheoreticalCurve()
 {
-    Demo.DrawTheoreticalCurve();
+    core_.DrawTheoreticalCurve();
 }
 
-DecaySettingsDialog::DecaySettingsDialog()
-    : SettingsDialogOf("DecaySettingsDialog",
+DecaySettingsDialog::DecaySettingsDialog(ProgramContext& context)
+    : SettingsDialogOf(context, "DecaySettingsDialog",
         QT_TRANSLATE_NOOP("Frame", "Atommagok bomlásának exponenciális törvénye"), QSize(238, 128),
         62, 88)
 {
@@ -83,7 +70,7 @@ DecaySettingsDialog::DecaySettingsDialog()
 
 std::optional<DecaySettings> DecaySettingsDialog::Check()
 {
-    Checks c;
+    Checks c(Numbers());
     DecaySettings s;
     c.Real(
         ProbabilityField, s.p, [](double p) { return 0 < p && p < 1; },

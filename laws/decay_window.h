@@ -2,9 +2,9 @@
 // The exponential law of radioactive decay: survivors step by step against the exponential curve.
 #pragma once
 
-#include "frame/law_window.h"
 #include "frame/settings_dialog.h"
 #include "laws/decay.h"
+#include "laws/law_window_with.h"
 
 class QLineEdit;
 class QPushButton;
@@ -13,7 +13,7 @@ class QPushButton;
 class DecaySettingsDialog : public SettingsDialogOf<DecaySettings> {
     Q_OBJECT
 public:
-    DecaySettingsDialog();
+    explicit DecaySettingsDialog(ProgramContext& context);
 
     QLineEdit* ProbabilityField = nullptr; // p
     QLineEdit* NucleusCountField = nullptr; // N0
@@ -21,10 +21,10 @@ public:
     std::optional<DecaySettings> Check() override;
 };
 
-class DecayWindow : public LawWindow {
+class DecayWindow : public LawWindowWith<DecayDemo> {
     Q_OBJECT
 public:
-    DecayWindow();
+    explicit DecayWindow(ProgramContext& context);
     // The settings dialog behind "Beállítás".
     void Bind(DecaySettingsDialog& dialog);
 
@@ -39,12 +39,8 @@ public:
     // meanwhile, and Escape stops it after the current step.
     void Simulate(const DecaySettings& settings);
 
-    // The module's state: p of the last run and where the run got to.
-    static DecayDemo& State();
-
 protected:
     void ReadSettingsAndDraw() override;
-    Readout ReadoutLines() const override;
 
 private:
     DecaySettingsDialog* dialog_ = nullptr;

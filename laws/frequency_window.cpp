@@ -8,13 +8,9 @@
 #include <QLineEdit>
 #include <QPushButton>
 
-namespace {
-SeriesDemo Demo(SeriesRules::Frequency());
-} // namespace
-
-SeriesSettingsDialog::SeriesSettingsDialog()
-    : SettingsDialogOf("SeriesSettingsDialog", QT_TRANSLATE_NOOP("Frame", "Gyakoriság eloszlása"),
-        QSize(216, 126), 51, 87)
+SeriesSettingsDialog::SeriesSettingsDialog(ProgramContext& context)
+    : SettingsDialogOf(context, "SeriesSettingsDialog",
+        QT_TRANSLATE_NOOP("Frame", "Gyakoriság eloszlása"), QSize(216, 126), 51, 87)
 {
     ProbabilityField = AddEdit("ProbabilityField", "0,5", 16, 15);
     AddLabel("ProbabilityLabel", QT_TRANSLATE_NOOP("Frame", "valószínűség"), 88, 20);
@@ -24,7 +20,7 @@ SeriesSettingsDialog::SeriesSettingsDialog()
 
 std::optional<SeriesSettings> SeriesSettingsDialog::Check()
 {
-    Checks c;
+    Checks c(Numbers());
     SeriesSettings s;
     c.Real(
         ProbabilityField, s.p, [](double p) { return p > 0 && p < 1; },
@@ -37,8 +33,8 @@ std::optional<SeriesSettings> SeriesSettingsDialog::Check()
     return s;
 }
 
-SeriesWindow::SeriesWindow(const SeriesLayout& layout, SeriesDemo& demo)
-    : demo_(demo)
+SeriesWindow::SeriesWindow(ProgramContext& context, const SeriesLayout& layout, SeriesRules rules)
+    : LawWindowWith(context, rules)
 {
     using R = FrameRow;
     const int* left = layout.buttonLefts;
@@ -70,7 +66,7 @@ SeriesWindow::SeriesWindow(const SeriesLayout& layout, SeriesDemo& demo)
     f.backRevealsK = true;
     f.family = layout.family;
     BuildFrame(std::move(f));
-    demo_.Attach(Plot());
+    AttachCore();
     connect(DistributionButton, &QPushButton::clicked, this, &SeriesWindow::ShowDistribution);
     connect(BackButton, &QPushButton::clicked, this, &SeriesWindow::LeaveForMenu);
 }
@@ -83,7 +79,7 @@ void SeriesWindow::Bind(SeriesSettingsDialog& dialog)
 
 void SeriesWindow::ResetForSetup()
 {
-    demo_.Reset();
+    core_.Reset();
     KLabel->setText(QStringLiteral("k ="));
     KField->setText(QStringLiteral("1"));
     KField->setVisible(true);
@@ -95,13 +91,13 @@ void SeriesWindow::ResetForSetup()
 void SeriesWindow::ReadSettingsAndDraw()
 {
     const SeriesSettings& s = dialog_->Accepted();
-    demo_.Setup(s.p, s.n);
+    core_.Setup(s.p, s.n);
 }
 
 void SeriesWindow::Retranslate()
 {
     if (LawWrote(CountPanel))
-        CountPanel->setText(SeriesCountText(demo_.SeriesCount));
+        CountPanel->setText(SeriesCountText(core_.SeriesCount));
 }
 
 void SeriesWindow::Repeat(int32_t k)
@@ -110,19 +106,19 @@ void SeriesWindow::Repeat(int32_t k)
     {
         RunController::Run run = StartRun();
         int32_t done = 0;
-        runView = demo_.RunSeries(run.Gate() ? k : 0, [&] {
+        runView = core_.RunSeries(run.Gate() ? k : 0, [&] {
             const bool goOn = run.Between();
             // The label counts the series since the last setup. None since a setup made just
             // now, the distribution view, or the way back asked for: their empty label stays.
-            if (demo_.SeriesCount > 0 && !demo_.ShowsDistribution() && !Leaving())
-                CountPanel->setText(SeriesCountText(demo_.SeriesCount));
+            if (core_.SeriesCount > 0 && !core_.ShowsDistribution() && !Leaving())
+                CountPanel->setText(SeriesCountText(core_.SeriesCount));
             // The next series waits for its turn at the pace.
             return goOn && (++done >= k || run.Gate());
         });
     }
     // Only series of the current settings make a distribution.
     if (runView)
-        DistributionButton->setEnabled(demo_.SeriesCount > 0);
+        DistributionButton->setEnabled(core_.SeriesCount > 0);
 }
 
 void SeriesWindow::ShowDistribution()
@@ -138,17 +134,13 @@ void SeriesWindow::ShowDistribution()
     platform::ProcessPendingEvents();
     BackButton->setEnabled(true);
     ExitButton->setEnabled(true);
-    demo_.ShowDistribution();
+    core_.ShowDistribution();
 }
 
-FrequencyWindow::FrequencyWindow()
-    : SeriesWindow({ "FrequencyWindow", QT_TRANSLATE_NOOP("Frame", "Gyakoriság eloszlása"), 304,
-                       { 8, 128, 248, 368, 488 }, 744, {} },
-        Demo)
+FrequencyWindow::FrequencyWindow(ProgramContext& context)
+    : SeriesWindow(context,
+        { "FrequencyWindow", QT_TRANSLATE_NOOP("Frame", "Gyakoriság eloszlása"), 304,
+            { 8, 128, 248, 368, 488 }, 744, {} },
+        SeriesRules::Frequency())
 {
-}
-
-SeriesDemo& FrequencyWindow::State()
-{
-    return Demo;
 }

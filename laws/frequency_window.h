@@ -5,8 +5,8 @@
 // dialog).
 #pragma once
 
-#include "frame/law_window.h"
 #include "frame/settings_dialog.h"
+#include "laws/law_window_with.h"
 #include "laws/series.h"
 
 class QLabel;
@@ -22,7 +22,7 @@ struct SeriesSettings {
 class SeriesSettingsDialog : public SettingsDialogOf<SeriesSettings> {
     Q_OBJECT
 public:
-    SeriesSettingsDialog();
+    explicit SeriesSettingsDialog(ProgramContext& context);
 
     QLineEdit* ProbabilityField = nullptr; // p
     QLineEdit* TrialCountField = nullptr; // n
@@ -44,7 +44,7 @@ struct SeriesLayout {
 // pressed then lets the remaining series run with the new settings, the distribution view
 // pressed then ends the run there (its picture stays), and Escape ends it after the current
 // series.
-class SeriesWindow : public LawWindow {
+class SeriesWindow : public LawWindowWith<SeriesDemo> {
     Q_OBJECT
 public:
     // The settings dialog behind "Beállítás", shared by the three windows.
@@ -65,23 +65,19 @@ public:
     bool Running() { return Runs().Running(); }
 
 protected:
-    SeriesWindow(const SeriesLayout& layout, SeriesDemo& demo);
+    SeriesWindow(ProgramContext& context, const SeriesLayout& layout, SeriesRules rules);
 
     void ResetForSetup() override;
     void ReadSettingsAndDraw() override;
     void Repeat(int32_t k) override;
     void Retranslate() override;
-    Readout ReadoutLines() const override { return demo_.ReadoutLines(); }
 
 private:
-    SeriesDemo& demo_;
     SeriesSettingsDialog* dialog_ = nullptr;
 };
 
 class FrequencyWindow : public SeriesWindow {
     Q_OBJECT
 public:
-    FrequencyWindow();
-    // The module's state: p, the counts and the tallies since the last "Beállítás".
-    static SeriesDemo& State();
+    explicit FrequencyWindow(ProgramContext& context);
 };

@@ -1,20 +1,12 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "galton_window.h"
 
-namespace {
-SeriesDemo Demo(SeriesRules::Walk());
-} // namespace
-
 // The y axis and the y ticks stand at the left edge of the plot.
-GaltonWindow::GaltonWindow()
-    : SeriesWindow({ "GaltonWindow", QT_TRANSLATE_NOOP("Frame", "Bolyongás (Galton-deszka)"), 504,
-                       { 8, 130, 252, 374, 496 }, 742,
-                       { true, PlotFamily::Base::ZeroOrMin, PlotFamily::Base::FixedMin, nullptr } },
-        Demo)
+GaltonWindow::GaltonWindow(ProgramContext& context)
+    : SeriesWindow(context,
+        { "GaltonWindow", QT_TRANSLATE_NOOP("Frame", "Bolyongás (Galton-deszka)"), 504,
+            { 8, 130, 252, 374, 496 }, 742,
+            { true, PlotFamily::Base::ZeroOrMin, PlotFamily::Base::FixedMin, nullptr } },
+        SeriesRules::Walk())
 {
-}
-
-SeriesDemo& GaltonWindow::State()
-{
-    return Demo;
 }

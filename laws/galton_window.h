@@ -7,7 +7,5 @@
 class GaltonWindow : public SeriesWindow {
     Q_OBJECT
 public:
-    GaltonWindow();
-    // The module's state: the step probability, the positions and their tallies.
-    static SeriesDemo& State();
+    explicit GaltonWindow(ProgramContext& context);
 };

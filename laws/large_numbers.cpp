@@ -209,7 +209,7 @@ void LargeNumbersDemo::ResetReadout()
     OutsideCount = 0;
 }
 
-Readout LargeNumbersDemo::ReadoutLines() const
+Readout LargeNumbersDemo::ReadoutLines(NumberFormat numbers) const
 {
     Readout lines {
         { CountLine(), { NoValue } },
@@ -232,13 +232,13 @@ Readout LargeNumbersDemo::ReadoutLines() const
     const double e = Tolerance;
     lines[0].values = { ReadoutCount(IntervalEnd) };
     lines[1].values = { ReadoutCount(OutsideCount), ReadoutCount(TrajectoryCount),
-        ReadoutFourDecimals(static_cast<double>(OutsideCount) / TrajectoryCount) };
+        ReadoutFourDecimals(static_cast<double>(OutsideCount) / TrajectoryCount, numbers) };
     if (std::isnan(variance)) {
-        lines[3].values = { ReadoutFourDecimals(1 - 2 * std::atan(e) / std::numbers::pi) };
+        lines[3].values = { ReadoutFourDecimals(1 - 2 * std::atan(e) / std::numbers::pi, numbers) };
     } else {
-        lines[2].values = { ReadoutFourDecimals(std::min(1.0, variance / (m * (e * e)))) };
-        lines[3].values
-            = { ReadoutFourDecimals(NormalTwoSidedTail(e * std::sqrt(m) / std::sqrt(variance))) };
+        lines[2].values = { ReadoutFourDecimals(std::min(1.0, variance / (m * (e * e))), numbers) };
+        lines[3].values = { ReadoutFourDecimals(
+            NormalTwoSidedTail(e * std::sqrt(m) / std::sqrt(variance)), numbers) };
     }
     return lines;
 }
@@ -365,7 +365,7 @@ bool BernoulliDemo::EndsOutside(double successes, int64_t m) const
 
 double BernoulliDemo::NextValue()
 {
-    return RandomUniform() < SuccessProbability ? 1.0 : 0.0;
+    return Random().Uniform() < SuccessProbability ? 1.0 : 0.0;
 }
 
 double BernoulliDemo::AddToMain(double value)
@@ -376,31 +376,31 @@ double BernoulliDemo::AddToMain(double value)
 
 // --- running means ---
 
-double WeakLawSample(const WeakLawSettings& d)
+double WeakLawSample(const WeakLawSettings& d, RandomStream& random)
 {
     using Law = WeakLawSettings::Law;
     switch (d.law) {
     case Law::Binomial: {
         int32_t successes = 0;
         for (int32_t j = 0; j < d.r; ++j)
-            successes += RandomUniform() < d.p;
+            successes += random.Uniform() < d.p;
         return successes;
     }
     case Law::Uniform: {
         const long double width = static_cast<long double>(d.b) - d.a;
-        return static_cast<double>(d.a + RandomUniform() * width);
+        return static_cast<double>(d.a + random.Uniform() * width);
     }
     case Law::Exponential: {
         double u;
         do
-            u = RandomUniform();
+            u = random.Uniform();
         while (u == 0.0);
         return -std::log(u) / d.lambda;
     }
     case Law::Normal:
-        return static_cast<double>(RandomGauss(d.m, d.sigma));
+        return static_cast<double>(random.Gauss(d.m, d.sigma));
     case Law::Cauchy:
-        return static_cast<double>(CauchyQuotient());
+        return static_cast<double>(CauchyQuotient(random));
     }
     return 0;
 }
@@ -524,7 +524,7 @@ bool WeakLawDemo::EndsOutside(double sum, int64_t m) const
 
 double WeakLawDemo::NextValue()
 {
-    SampleValue = WeakLawSample(Settings);
+    SampleValue = WeakLawSample(Settings, Random());
     return SampleValue;
 }
 

@@ -14,6 +14,7 @@
 #include <functional>
 
 class PlotFrame;
+class RandomStream;
 struct WorldRect;
 
 class LargeNumbersDemo {
@@ -25,7 +26,12 @@ public:
 
     // The window's plot to draw on; its family's band flag must point at BandMode, so the x
     // ticks stand on the bottom edge in the band view.
-    void Attach(PlotFrame& frame) { frame_ = &frame; }
+    // The window's plot and the program's random stream, which the core draws on and from.
+    void Attach(PlotFrame& frame, RandomStream& random)
+    {
+        frame_ = &frame;
+        random_ = &random;
+    }
 
     // Trajectories on show in the current interval; 1 means the main trajectory alone.
     int32_t TrajectoryCount = 0;
@@ -62,7 +68,7 @@ public:
 
     // The readout: trials at the interval's end, the share of the trajectories on show outside
     // the band, and beside it Chebyshev's bound and the normal approximation of that chance.
-    Readout ReadoutLines() const;
+    Readout ReadoutLines(NumberFormat numbers) const;
 
 protected:
     // One trial or sample, consuming exactly its draws, in order.
@@ -96,9 +102,11 @@ protected:
 
     PlotFrame& Frame() { return *frame_; }
     WorldRect& World();
+    RandomStream& Random() { return *random_; }
 
 private:
     PlotFrame* frame_ = nullptr;
+    RandomStream* random_ = nullptr;
     // Counts a trajectory whose values sum to `sum` at the interval's end, the m-th value.
     void CountEnd(double sum, int64_t m);
     void HorizontalLine(double y, int indent, QColor colour);
@@ -158,7 +166,7 @@ struct WeakLawSettings {
 // uniform draw of exactly 0, and a Cauchy quotient never divides by a normal draw of exactly 0:
 // such a draw is discarded and made again, so one unlucky draw cannot turn every later mean into
 // an infinity.
-double WeakLawSample(const WeakLawSettings& settings);
+double WeakLawSample(const WeakLawSettings& settings, RandomStream& random);
 
 // Running means of samples of a chosen distribution.
 class WeakLawDemo : public LargeNumbersDemo {

@@ -8,8 +8,9 @@
 #include <QLineEdit>
 #include <QPushButton>
 
-LargeNumbersWindow::LargeNumbersWindow(LargeNumbersDemo& demo)
-    : demo_(demo)
+LargeNumbersWindow::LargeNumbersWindow(ProgramContext& context, LargeNumbersDemo& demo)
+    : LawWindow(context)
+    , demo_(demo)
 {
 }
 
@@ -58,14 +59,9 @@ LawFrameConfig LargeNumbersWindow::LargeNumbersFrame(const LargeNumbersLayout& l
 void LargeNumbersWindow::BuildLargeNumbersFrame(LawFrameConfig config)
 {
     BuildFrame(std::move(config));
-    demo_.Attach(Plot());
+    demo_.Attach(Plot(), Context().random);
     connect(NextIntervalButton, &QPushButton::clicked, this, &LargeNumbersWindow::NextInterval);
     connect(ZoomButton, &QPushButton::clicked, this, &LargeNumbersWindow::Zoom);
-}
-
-Readout LargeNumbersWindow::ReadoutLines() const
-{
-    return demo_.ReadoutLines();
 }
 
 void LargeNumbersWindow::NextInterval()

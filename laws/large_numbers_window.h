@@ -5,7 +5,7 @@
 // hold the screen for as long as it runs.
 #pragma once
 
-#include "frame/law_window.h"
+#include "laws/law_window_with.h"
 
 class LargeNumbersDemo;
 class QLabel;
@@ -27,7 +27,8 @@ struct LargeNumbersLayout {
 class LargeNumbersWindow : public LawWindow {
     Q_OBJECT
 public:
-    explicit LargeNumbersWindow(LargeNumbersDemo& demo);
+    // `demo`: the window's core, which the window itself owns (LawWindowWith).
+    LargeNumbersWindow(ProgramContext& context, LargeNumbersDemo& demo);
 
     // The bottom row both windows have under the same names.
     QPushButton* SetupButton = nullptr; // "Beállítás"
@@ -56,7 +57,6 @@ protected:
     // "k trajektória" after the k check.
     void Repeat(int32_t k) override;
     void Retranslate() override;
-    Readout ReadoutLines() const override;
 
     // The band's half-width the settings dialog accepted.
     virtual double AcceptedEpsilon() const = 0;

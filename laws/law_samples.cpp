@@ -3,13 +3,13 @@
 
 #include "common/random.h"
 
-long double CauchyQuotient()
+long double CauchyQuotient(RandomStream& random)
 {
     // Two statements: the order of the operands' evaluation in one expression is unspecified.
-    const long double numerator = RandomGauss(0, 1);
+    const long double numerator = random.Gauss(0, 1);
     long double denominator;
     do
-        denominator = RandomGauss(0, 1);
+        denominator = random.Gauss(0, 1);
     while (denominator == 0.0L);
     return numerator / denominator;
 }

@@ -1,20 +1,12 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "moivre_laplace_window.h"
 
-namespace {
-SeriesDemo Demo(SeriesRules::Standardised());
-} // namespace
-
 // The y axis and the y ticks stand at the left edge of the plot.
-MoivreLaplaceWindow::MoivreLaplaceWindow()
-    : SeriesWindow({ "MoivreLaplaceWindow", QT_TRANSLATE_NOOP("Frame", "Moivre–Laplace-tétel"), 408,
-                       { 8, 128, 248, 368, 488 }, 742,
-                       { true, PlotFamily::Base::ZeroOrMin, PlotFamily::Base::FixedMin, nullptr } },
-        Demo)
+MoivreLaplaceWindow::MoivreLaplaceWindow(ProgramContext& context)
+    : SeriesWindow(context,
+        { "MoivreLaplaceWindow", QT_TRANSLATE_NOOP("Frame", "Moivre–Laplace-tétel"), 408,
+            { 8, 128, 248, 368, 488 }, 742,
+            { true, PlotFamily::Base::ZeroOrMin, PlotFamily::Base::FixedMin, nullptr } },
+        SeriesRules::Standardised())
 {
-}
-
-SeriesDemo& MoivreLaplaceWindow::State()
-{
-    return Demo;
 }

@@ -7,7 +7,5 @@
 class MoivreLaplaceWindow : public SeriesWindow {
     Q_OBJECT
 public:
-    MoivreLaplaceWindow();
-    // The module's state: p, the counts and their tallies.
-    static SeriesDemo& State();
+    explicit MoivreLaplaceWindow(ProgramContext& context);
 };

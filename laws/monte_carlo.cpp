@@ -279,8 +279,8 @@ int64_t MonteCarloDemo::ThrowPoints(int64_t k, const std::function<bool()>& afte
     const QRect tick = keepTick ? Frame().XTickRect(LowerEnd) : QRect();
     int64_t thrown = 0;
     while (thrown < k) {
-        const double x = static_cast<double>(a + width * RandomUniform());
-        const double y = static_cast<double>(m + height * RandomUniform());
+        const double x = static_cast<double>(a + width * random_->Uniform());
+        const double y = static_cast<double>(m + height * random_->Uniform());
         const bool hit = Integrand(Function, x) > y;
         const QPoint dot = DrawDot(x, y, hit ? Red : Blue);
         HitCount += hit;
@@ -335,7 +335,7 @@ double MonteCarloDemo::RawError() const
         - (Antiderivative(Function, UpperEnd) - Antiderivative(Function, LowerEnd));
 }
 
-Readout MonteCarloDemo::ReadoutLines() const
+Readout MonteCarloDemo::ReadoutLines(NumberFormat numbers) const
 {
     Readout lines {
         { QCoreApplication::translate("MonteCarlo", "Standard hiba a találati arányból: %1"),
@@ -347,13 +347,13 @@ Readout MonteCarloDemo::ReadoutLines() const
     if (PointCount <= 0)
         return lines;
     // The error as the window's own panel shows it.
-    lines[1].values = { QString::fromStdString(RealToText(Error())) };
+    lines[1].values = { QString::fromStdString(RealToText(Error(), numbers)) };
     // All points hit or all missed: the hit ratio has no spread, so there is no standard error
     // to show or to compare with.
     const double se = StandardError();
     if (se > 0) {
-        lines[0].values = { ReadoutNumber(se) };
-        lines[2].values = { ReadoutNumber(RawError() / se) };
+        lines[0].values = { ReadoutNumber(se, numbers) };
+        lines[2].values = { ReadoutNumber(RawError() / se, numbers) };
     }
     return lines;
 }
@@ -364,14 +364,14 @@ QString MonteCarloDemo::CountText() const
         .arg(QString::fromStdString(IntToText(PointCount)));
 }
 
-QString MonteCarloDemo::EstimateText() const
+QString MonteCarloDemo::EstimateText(NumberFormat numbers) const
 {
     return QCoreApplication::translate("MonteCarlo", "Integrálközelítő érték = %1")
-        .arg(QString::fromStdString(RealToText(Estimate())));
+        .arg(QString::fromStdString(RealToText(Estimate(), numbers)));
 }
 
-QString MonteCarloDemo::ErrorText() const
+QString MonteCarloDemo::ErrorText(NumberFormat numbers) const
 {
     return QCoreApplication::translate("MonteCarlo", "Hiba = %1")
-        .arg(QString::fromStdString(RealToText(Error())));
+        .arg(QString::fromStdString(RealToText(Error(), numbers)));
 }

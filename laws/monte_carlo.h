@@ -12,6 +12,7 @@
 #include <functional>
 
 class PlotFrame;
+class RandomStream;
 
 enum class McFunction { Exp, Sin, Cos, Ln, Square, Reciprocal };
 
@@ -43,7 +44,12 @@ public:
     // The message a refused setup shows.
     static QString Message(SetupResult result);
 
-    void Attach(PlotFrame& frame) { frame_ = &frame; }
+    // The window's plot and the program's random stream, which the core draws on and from.
+    void Attach(PlotFrame& frame, RandomStream& random)
+    {
+        frame_ = &frame;
+        random_ = &random;
+    }
 
     double LowerEnd = 0, UpperEnd = 0, FunctionMin = 0, FunctionMax = 0;
     McFunction Function = McFunction::Exp;
@@ -65,8 +71,8 @@ public:
     double Error() const;
     // "Pontok száma = ...", "Integrálközelítő érték = ...", "Hiba = ...".
     QString CountText() const;
-    QString EstimateText() const;
-    QString ErrorText() const;
+    QString EstimateText(NumberFormat numbers) const;
+    QString ErrorText(NumberFormat numbers) const;
 
     // From the hit share q = H / N: the estimate (b − a)(m + (M − m) q) before it is cut, its
     // standard error (b − a)(M − m) √(q (1 − q) / N), and the estimate's error against the exact
@@ -75,7 +81,7 @@ public:
     double StandardError() const;
     double RawError() const;
     // The readout: the standard error beside the actual error, and their ratio.
-    Readout ReadoutLines() const;
+    Readout ReadoutLines(NumberFormat numbers) const;
 
     void DrawFunctionGraph();
     void DrawHitDot(double x, double y);
@@ -87,4 +93,5 @@ private:
     // Whether x lies on the branch of the function's domain that holds [a, b].
     bool OnBranch(double x) const;
     PlotFrame* frame_ = nullptr;
+    RandomStream* random_ = nullptr;
 };

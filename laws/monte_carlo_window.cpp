@@ -9,11 +9,8 @@
 #include <QPushButton>
 #include <QRadioButton>
 
-namespace {
-MonteCarloDemo Demo;
-} // namespace
-
-MonteCarloWindow::MonteCarloWindow()
+MonteCarloWindow::MonteCarloWindow(ProgramContext& context)
+    : LawWindowWith(context)
 {
     using R = FrameRow;
     // "Beállítás" enables all four buttons before its dialog; a batch keeps all but "Kilépés"
@@ -57,7 +54,7 @@ MonteCarloWindow::MonteCarloWindow()
     f.kMessage = QT_TRANSLATE_NOOP("Frame", "A k értéke pozitív egész!");
     f.family = { false, PlotFamily::Base::FixedMin, PlotFamily::Base::ZeroOrMin, nullptr };
     BuildFrame(std::move(f));
-    Demo.Attach(Plot());
+    AttachCore();
 }
 
 void MonteCarloWindow::Bind(MonteCarloSettingsDialog& dialog)
@@ -66,19 +63,9 @@ void MonteCarloWindow::Bind(MonteCarloSettingsDialog& dialog)
     UseSettingsDialog(dialog);
 }
 
-Readout MonteCarloWindow::ReadoutLines() const
-{
-    return Demo.ReadoutLines();
-}
-
-MonteCarloDemo& MonteCarloWindow::State()
-{
-    return Demo;
-}
-
 void MonteCarloWindow::ResetForSetup()
 {
-    Demo.Reset();
+    core_.Reset();
     for (QLabel* label : { PointCountLabel, EstimateLabel, ErrorLabel, FunctionPanel })
         label->setText(QStringLiteral(" "));
     KField->setText(QStringLiteral("1"));
@@ -91,7 +78,7 @@ void MonteCarloWindow::ReadSettingsAndDraw()
 
 void MonteCarloWindow::Draw(const MonteCarloSettings& settings)
 {
-    const MonteCarloDemo::SetupResult result = Demo.Setup(settings);
+    const MonteCarloDemo::SetupResult result = core_.Setup(settings);
     if (result != MonteCarloDemo::SetupResult::Drawn) {
         platform::ShowMessage(MonteCarloDemo::Message(result));
         RepeatButton->setEnabled(false);
@@ -115,25 +102,25 @@ void MonteCarloWindow::Repeat(int32_t k)
         RunController::Run run = StartRun();
         int32_t thrown = 0;
         if (run.Gate())
-            Demo.ThrowPoints(k, [&] { return run.Poll(++thrown < k); });
+            core_.ThrowPoints(k, [&] { return run.Poll(++thrown < k); });
     }
     ShowProgress();
 }
 
 void MonteCarloWindow::ShowProgress()
 {
-    if (Demo.PointCount == 0)
+    if (core_.PointCount == 0)
         return; // no estimate yet
-    PointCountLabel->setText(Demo.CountText());
+    PointCountLabel->setText(core_.CountText());
     PointCountLabel->adjustSize();
-    EstimateLabel->setText(Demo.EstimateText());
+    EstimateLabel->setText(core_.EstimateText(Numbers()));
     EstimateLabel->adjustSize();
-    ErrorLabel->setText(Demo.ErrorText());
+    ErrorLabel->setText(core_.ErrorText(Numbers()));
     ErrorLabel->adjustSize();
 }
 
-MonteCarloSettingsDialog::MonteCarloSettingsDialog()
-    : SettingsDialogOf("MonteCarloSettingsDialog",
+MonteCarloSettingsDialog::MonteCarloSettingsDialog(ProgramContext& context)
+    : SettingsDialogOf(context, "MonteCarloSettingsDialog",
         QT_TRANSLATE_NOOP("Frame", "Integrálás Monte Carlo módszerrel"), QSize(264, 233), 75, 192)
 {
     CentreOverMainWindow();
@@ -152,10 +139,10 @@ MonteCarloSettingsDialog::MonteCarloSettingsDialog()
 
 std::optional<MonteCarloSettings> MonteCarloSettingsDialog::Check()
 {
-    Checks c;
+    Checks c(Numbers());
     MonteCarloSettings s;
     const bool ordered
-        = Checks::ReadReal(LowerEndField, s.a) && Checks::ReadReal(UpperEndField, s.b) && s.a < s.b;
+        = c.ReadReal(LowerEndField, s.a) && c.ReadReal(UpperEndField, s.b) && s.a < s.b;
     if (!c.Result(ordered, QT_TRANSLATE_NOOP("Frame", "Az alsó végpont kisebb mint a felső!")))
         return std::nullopt;
     const std::pair<QRadioButton*, McFunction> buttons[] = {

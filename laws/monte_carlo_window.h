@@ -2,8 +2,8 @@
 // Monte Carlo integration: random points under the graph of a function.
 #pragma once
 
-#include "frame/law_window.h"
 #include "frame/settings_dialog.h"
+#include "laws/law_window_with.h"
 #include "laws/monte_carlo.h"
 
 class QLabel;
@@ -15,7 +15,7 @@ class QRadioButton;
 class MonteCarloSettingsDialog : public SettingsDialogOf<MonteCarloSettings> {
     Q_OBJECT
 public:
-    MonteCarloSettingsDialog();
+    explicit MonteCarloSettingsDialog(ProgramContext& context);
 
     QRadioButton* ExpChoice; // exp
     QRadioButton* SinChoice; // sin
@@ -29,10 +29,10 @@ public:
     std::optional<MonteCarloSettings> Check() override;
 };
 
-class MonteCarloWindow : public LawWindow {
+class MonteCarloWindow : public LawWindowWith<MonteCarloDemo> {
     Q_OBJECT
 public:
-    MonteCarloWindow();
+    explicit MonteCarloWindow(ProgramContext& context);
     // The settings dialog behind "Beállítás".
     void Bind(MonteCarloSettingsDialog& dialog);
 
@@ -51,9 +51,6 @@ public:
     // message and leaves the window white with "k darab kísérlet" off.
     void Draw(const MonteCarloSettings& settings);
 
-    // The module's state: the interval, m and M, the counters.
-    static MonteCarloDemo& State();
-
 protected:
     void ResetForSetup() override;
     void ReadSettingsAndDraw() override;
@@ -61,7 +58,6 @@ protected:
     void Repeat(int32_t k) override;
     void Retranslate() override;
     void ShowProgress() override;
-    Readout ReadoutLines() const override;
 
 private:
     MonteCarloSettingsDialog* dialog_ = nullptr;

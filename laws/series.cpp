@@ -189,7 +189,7 @@ void SeriesDemo::RunOneSeries()
     const bool standardised = rules_.law == SeriesRules::Law::Standardised;
     PlotFrame& f = Frame();
     for (int32_t j = 1; j <= n; ++j) {
-        const bool success = RandomUniform() < p;
+        const bool success = random_->Uniform() < p;
         SuccessCount += walk ? (success ? 1 : -1) : (success ? 1 : 0);
         EraseColumn(j);
         if (rules_.law == SeriesRules::Law::Frequency) {
@@ -405,7 +405,7 @@ double SeriesDemo::HistogramGap() const
     return gap;
 }
 
-Readout SeriesDemo::ReadoutLines() const
+Readout SeriesDemo::ReadoutLines(NumberFormat numbers) const
 {
     const double n = trials_, p = SuccessProbability;
     const double sigma = std::sqrt(n * ((1 - p) * p));
@@ -416,29 +416,29 @@ Readout SeriesDemo::ReadoutLines() const
     case SeriesRules::Law::Frequency:
         lines.push_back(
             { QCoreApplication::translate("Series", "A sikerek számának átlaga: %1 (elméleti: %2)"),
-                { ReadoutNumber(mean), ReadoutNumber(n * p) } });
+                { ReadoutNumber(mean, numbers), ReadoutNumber(n * p, numbers) } });
         lines.push_back({ QCoreApplication::translate(
                               "Series", "A sikerek számának szórása: %1 (elméleti: %2)"),
-            { ReadoutNumber(deviation), ReadoutNumber(sigma) } });
+            { ReadoutNumber(deviation, numbers), ReadoutNumber(sigma, numbers) } });
         break;
     case SeriesRules::Law::Walk:
         lines.push_back(
             { QCoreApplication::translate("Series", "A végső helyzetek átlaga: %1 (elméleti: %2)"),
-                { ReadoutNumber(mean), ReadoutNumber(n * (2 * p - 1)) } });
+                { ReadoutNumber(mean, numbers), ReadoutNumber(n * (2 * p - 1), numbers) } });
         lines.push_back(
             { QCoreApplication::translate("Series", "A végső helyzetek szórása: %1 (elméleti: %2)"),
-                { ReadoutNumber(deviation), ReadoutNumber(2 * sigma) } });
+                { ReadoutNumber(deviation, numbers), ReadoutNumber(2 * sigma, numbers) } });
         break;
     case SeriesRules::Law::Standardised:
         lines.push_back({ QCoreApplication::translate(
                               "Series", "A standardizált értékek átlaga: %1 (elméleti: %2)"),
-            { ReadoutNumber((mean - n * p) / sigma), ReadoutNumber(0) } });
+            { ReadoutNumber((mean - n * p) / sigma, numbers), ReadoutNumber(0, numbers) } });
         lines.push_back({ QCoreApplication::translate(
                               "Series", "A standardizált értékek szórása: %1 (elméleti: %2)"),
-            { ReadoutNumber(deviation / sigma), ReadoutNumber(1) } });
+            { ReadoutNumber(deviation / sigma, numbers), ReadoutNumber(1, numbers) } });
         lines.push_back(
             { QCoreApplication::translate("Series", "Legnagyobb eltérés a normális sűrűségtől: %1"),
-                { ReadoutNumber(HistogramGap()) } });
+                { ReadoutNumber(HistogramGap(), numbers) } });
         break;
     }
     if (trials_ <= 0) // no setup yet

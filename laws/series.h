@@ -17,6 +17,7 @@
 #include <functional>
 
 class PlotFrame;
+class RandomStream;
 
 struct SeriesRules {
     enum class Law { Frequency, Walk, Standardised };
@@ -35,7 +36,12 @@ public:
 
     // The window's plot to draw on (its family: the frequency window's axes at 0, the other
     // two windows' y axis and y ticks at the left edge).
-    void Attach(PlotFrame& frame) { frame_ = &frame; }
+    // The window's plot and the program's random stream, which the core draws on and from.
+    void Attach(PlotFrame& frame, RandomStream& random)
+    {
+        frame_ = &frame;
+        random_ = &random;
+    }
     const SeriesRules& Rules() const { return rules_; }
 
     // p of a trial (in the walk the probability of a step up).
@@ -84,7 +90,7 @@ public:
     double HistogramGap() const;
     // The readout: series, mean and standard deviation beside their limits, and for standardised
     // values the histogram's gap from the normal density.
-    Readout ReadoutLines() const;
+    Readout ReadoutLines(NumberFormat numbers) const;
 
     // Whether the distribution view is shown (from "Eloszlás" until the next setup).
     bool ShowsDistribution() const { return showsDistribution_; }
@@ -116,6 +122,7 @@ private:
 
     SeriesRules rules_;
     PlotFrame* frame_ = nullptr;
+    RandomStream* random_ = nullptr;
     int32_t trials_ = 0;
     bool showsDistribution_ = false;
     // Distribution views made so far: a run compares it before and after the window's event pass.

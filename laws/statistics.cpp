@@ -58,22 +58,22 @@ QString StatisticsLawCaption(StatisticsSettings::Law law)
     return {};
 }
 
-double StatisticsSample(StatisticsSettings::Law law)
+double StatisticsSample(StatisticsSettings::Law law, RandomStream& random)
 {
     using Law = StatisticsSettings::Law;
     switch (law) {
     case Law::Binomial: {
         int successes = 0;
         for (int j = 0; j < BinomialTrials; ++j)
-            successes += RandomUniform() < BinomialP;
+            successes += random.Uniform() < BinomialP;
         return successes;
     }
     case Law::Uniform:
-        return RandomUniform();
+        return random.Uniform();
     case Law::Exponential:
-        return -std::log(RandomUniform()); // u = 0 gives +inf, below no column
+        return -std::log(random.Uniform()); // u = 0 gives +inf, below no column
     case Law::Cauchy:
-        return static_cast<double>(CauchyQuotient());
+        return static_cast<double>(CauchyQuotient(random));
     }
     return 0;
 }
@@ -250,7 +250,7 @@ int64_t StatisticsDemo::Batch(int64_t k, const std::function<bool()>& between)
     BelowCounter counter(abscissae);
     int64_t taken = 0;
     while (taken < k) {
-        SampleValue = StatisticsSample(Settings.law);
+        SampleValue = StatisticsSample(Settings.law, *random_);
         counter.Add(SampleValue);
         ++taken;
         ++ElementsDrawn;
@@ -300,7 +300,7 @@ double StatisticsDemo::ColumnGap() const
     return gap;
 }
 
-Readout StatisticsDemo::ReadoutLines() const
+Readout StatisticsDemo::ReadoutLines(NumberFormat numbers) const
 {
     Readout lines {
         { QCoreApplication::translate("Statistics", "Mintaelemek száma (n): %1"),
@@ -309,15 +309,15 @@ Readout StatisticsDemo::ReadoutLines() const
             { NoValue } },
         { QCoreApplication::translate(
               "Statistics", "√n · Dn: %1 (Kolmogorov-féle 95 %-os pont: %2)"),
-            { NoValue, ReadoutNumber(1.36) } },
+            { NoValue, ReadoutNumber(1.36, numbers) } },
     };
     if (belowCount_.empty()) // no setup yet
         lines[0].values = { NoValue };
     if (SampleSize <= 0)
         return lines;
     const double gap = ColumnGap();
-    lines[1].values = { ReadoutFourDecimals(gap) };
-    lines[2].values[0] = ReadoutNumber(std::sqrt(double(SampleSize)) * gap);
+    lines[1].values = { ReadoutFourDecimals(gap, numbers) };
+    lines[2].values[0] = ReadoutNumber(std::sqrt(double(SampleSize)) * gap, numbers);
     return lines;
 }
 

@@ -14,6 +14,7 @@
 #include <vector>
 
 class PlotFrame;
+class RandomStream;
 
 // The distribution the dialog offers (one is always chosen).
 struct StatisticsSettings {
@@ -27,7 +28,7 @@ QString StatisticsLawCaption(StatisticsSettings::Law law);
 // One sample element, consuming its draws in order. The exponential element of a uniform draw of
 // exactly 0 is +inf (it lies below no column); the Cauchy quotient's denominator is drawn after
 // its numerator, and a denominator of exactly 0 is drawn again.
-double StatisticsSample(StatisticsSettings::Law law);
+double StatisticsSample(StatisticsSettings::Law law, RandomStream& random);
 
 // The true distribution function F(x).
 double TrueDistribution(StatisticsSettings::Law law, double x);
@@ -51,7 +52,12 @@ private:
 class StatisticsDemo {
 public:
     // The window's plot to draw on.
-    void Attach(PlotFrame& frame) { frame_ = &frame; }
+    // The window's plot and the program's random stream, which the core draws on and from.
+    void Attach(PlotFrame& frame, RandomStream& random)
+    {
+        frame_ = &frame;
+        random_ = &random;
+    }
 
     StatisticsSettings Settings;
     // The newest sample element.
@@ -88,7 +94,7 @@ public:
     // gap from the blue one as drawn after the last batch. NaN before the first element.
     double ColumnGap() const;
     // The readout: n, Dn and √n·Dn beside Kolmogorov's 95 % point 1,36.
-    Readout ReadoutLines() const;
+    Readout ReadoutLines(NumberFormat numbers) const;
 
     // The 2 x 2 dot of a column: pixels (i, r), (i, r - 1), (i + 1, r), (i + 1, r - 1).
     void PaintColumnDot(int column, int row, QRgb colour);
@@ -103,6 +109,7 @@ private:
     void RedrawEmpirical(int64_t before);
 
     PlotFrame* frame_ = nullptr;
+    RandomStream* random_ = nullptr;
     int firstColumn_ = 0;
     int plotWidth_ = 1; // W - 65 at the last setup
     std::vector<int64_t> belowCount_;

@@ -6,11 +6,8 @@
 #include <QPushButton>
 #include <QRadioButton>
 
-namespace {
-StatisticsDemo Demo;
-} // namespace
-
-StatisticsWindow::StatisticsWindow()
+StatisticsWindow::StatisticsWindow(ProgramContext& context)
+    : LawWindowWith(context)
 {
     using R = FrameRow;
     LawFrameConfig f;
@@ -40,7 +37,7 @@ StatisticsWindow::StatisticsWindow()
     f.kMin = 1;
     f.kMessage = QT_TRANSLATE_NOOP("Frame", "A k értéke pozitív egész!");
     BuildFrame(std::move(f));
-    Demo.Attach(Plot());
+    AttachCore();
     // Over the picture, not in it: hidden, it leaves the batch's own pixels untouched.
     stepMark_ = new QWidget(this);
     stepMark_->setObjectName(QStringLiteral("StepMark"));
@@ -58,16 +55,6 @@ void StatisticsWindow::Bind(StatisticsSettingsDialog& dialog)
     UseSettingsDialog(dialog);
 }
 
-Readout StatisticsWindow::ReadoutLines() const
-{
-    return Demo.ReadoutLines();
-}
-
-StatisticsDemo& StatisticsWindow::State()
-{
-    return Demo;
-}
-
 void StatisticsWindow::ResetForSetup()
 {
     KField->setText(QStringLiteral("1"));
@@ -77,7 +64,7 @@ void StatisticsWindow::ResetForSetup()
 void StatisticsWindow::ReadSettingsAndDraw()
 {
     const StatisticsSettings& s = dialog_->Accepted();
-    Demo.Setup(s);
+    core_.Setup(s);
     DistributionPanel->setText(StatisticsLawCaption(s.law));
 }
 
@@ -86,7 +73,7 @@ void StatisticsWindow::Retranslate()
     if (LawWrote(DistributionPanel))
         DistributionPanel->setText(StatisticsLawCaption(dialog_->Accepted().law));
     if (LawWrote(SampleSizePanel))
-        SampleSizePanel->setText(SampleSizeText(Demo.SampleSize));
+        SampleSizePanel->setText(SampleSizeText(core_.SampleSize));
 }
 
 void StatisticsWindow::Repeat(int32_t k)
@@ -96,10 +83,10 @@ void StatisticsWindow::Repeat(int32_t k)
         // Events (Escape among them) are let in between elements at a bounded rate only: an
         // element costs nanoseconds.
         if (run.Gate())
-            Demo.Batch(k, [&run] { return run.Poll(); });
+            core_.Batch(k, [&run] { return run.Poll(); });
     }
     stepMark_->hide();
-    SampleSizePanel->setText(SampleSizeText(Demo.SampleSize));
+    SampleSizePanel->setText(SampleSizeText(core_.SampleSize));
     SampleSizePanel->repaint();
 }
 
@@ -107,19 +94,19 @@ void StatisticsWindow::ShowProgress()
 {
     // Called only while a run waits for its pace: at full speed the batch shows nothing until
     // its end, as ever.
-    if (Demo.ElementsDrawn <= Demo.SampleSize)
+    if (core_.ElementsDrawn <= core_.SampleSize)
         return; // no element of this batch yet
-    const int column = Demo.ValueColumn(Demo.SampleValue);
+    const int column = core_.ValueColumn(core_.SampleValue);
     const int axisRow = Plot().PixelY(0);
     stepMark_->move(column - 1, axisRow - 8); // across the axis, over the column's dot
     stepMark_->show();
     stepMark_->raise();
-    SampleSizePanel->setText(SampleSizeText(Demo.ElementsDrawn));
+    SampleSizePanel->setText(SampleSizeText(core_.ElementsDrawn));
     SampleSizePanel->repaint();
 }
 
-StatisticsSettingsDialog::StatisticsSettingsDialog()
-    : SettingsDialogOf("StatisticsSettingsDialog",
+StatisticsSettingsDialog::StatisticsSettingsDialog(ProgramContext& context)
+    : SettingsDialogOf(context, "StatisticsSettingsDialog",
         QT_TRANSLATE_NOOP("Frame", "A matematikai statisztika alaptörvénye"), QSize(266, 158), 76,
         120)
 {

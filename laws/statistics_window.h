@@ -3,8 +3,8 @@
 // approaching the true one.
 #pragma once
 
-#include "frame/law_window.h"
 #include "frame/settings_dialog.h"
+#include "laws/law_window_with.h"
 #include "laws/statistics.h"
 
 class QLabel;
@@ -14,10 +14,10 @@ class QRadioButton;
 
 class StatisticsSettingsDialog;
 
-class StatisticsWindow : public LawWindow {
+class StatisticsWindow : public LawWindowWith<StatisticsDemo> {
     Q_OBJECT
 public:
-    StatisticsWindow();
+    explicit StatisticsWindow(ProgramContext& context);
     // The settings dialog behind "Beállítás".
     void Bind(StatisticsSettingsDialog& dialog);
 
@@ -30,16 +30,12 @@ public:
     QLabel* SampleSizePanel = nullptr;
     QLabel* DistributionPanel = nullptr; // the chosen distribution
 
-    // The module's state: the sample size and the per-column counts.
-    static StatisticsDemo& State();
-
 protected:
     void ResetForSetup() override;
     void ReadSettingsAndDraw() override;
     // "k új mintaelem": k new elements, the red curve redrawn for the whole sample.
     void Repeat(int32_t k) override;
     void Retranslate() override;
-    Readout ReadoutLines() const override;
     void ShowProgress() override;
 
 private:
@@ -52,7 +48,7 @@ private:
 class StatisticsSettingsDialog : public SettingsDialogOf<StatisticsSettings> {
     Q_OBJECT
 public:
-    StatisticsSettingsDialog();
+    explicit StatisticsSettingsDialog(ProgramContext& context);
 
     QRadioButton* BinomialChoice;
     QRadioButton* UniformChoice;

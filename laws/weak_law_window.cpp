@@ -11,15 +11,8 @@
 #include <QPushButton>
 #include <QRadioButton>
 
-QString DistributionText;
-
-namespace {
-WeakLawDemo Demo;
-
-} // namespace
-
-WeakLawWindow::WeakLawWindow()
-    : LargeNumbersWindow(Demo)
+WeakLawWindow::WeakLawWindow(ProgramContext& context)
+    : LawWindowWith(context)
 {
     LawFrameConfig f = LargeNumbersFrame(
         { "WeakLawWindow", QT_TRANSLATE_NOOP("Frame", "Nagy számok gyenge törvénye"), 513, false,
@@ -31,14 +24,9 @@ WeakLawWindow::WeakLawWindow()
     connect(CentreLineButton, &QPushButton::clicked, this, &WeakLawWindow::ShowExpectedLine);
 }
 
-WeakLawDemo& WeakLawWindow::State()
-{
-    return Demo;
-}
-
 void WeakLawWindow::ResetForSetup()
 {
-    Demo.Reset();
+    core_.Reset();
     CountPanel->clear();
     DistributionPanel->clear();
     KField->setText(QStringLiteral("10"));
@@ -79,8 +67,8 @@ void WeakLawWindow::ReadSettingsAndDraw()
         ZoomButton->setEnabled(false);
         CentreLineButton->setEnabled(false);
     }
-    Demo.Tolerance = s.epsilon;
-    Demo.Setup(s.law, s.n);
+    core_.Tolerance = s.epsilon;
+    core_.Setup(s.law, s.n);
 }
 
 double WeakLawWindow::AcceptedEpsilon() const
@@ -90,16 +78,16 @@ double WeakLawWindow::AcceptedEpsilon() const
 
 bool WeakLawWindow::WithoutCentre() const
 {
-    return Demo.IsCauchy();
+    return core_.IsCauchy();
 }
 
 void WeakLawWindow::ShowExpectedLine()
 {
-    Demo.ShowExpectedLine();
+    core_.ShowExpectedLine();
 }
 
-WeakLawSettingsDialog::WeakLawSettingsDialog()
-    : SettingsDialogOf("WeakLawSettingsDialog",
+WeakLawSettingsDialog::WeakLawSettingsDialog(ProgramContext& context)
+    : SettingsDialogOf(context, "WeakLawSettingsDialog",
         QT_TRANSLATE_NOOP("Frame", "Nagy számok gyenge törvénye"), QSize(487, 267), 186, 231)
 {
     EpsilonField = AddEdit("EpsilonField", "0,01", 8, 11);
@@ -146,7 +134,7 @@ QLineEdit* WeakLawSettingsDialog::Parameter(
 std::optional<WeakLawDialogSettings> WeakLawSettingsDialog::Check()
 {
     using Law = WeakLawSettings::Law;
-    Checks c;
+    Checks c(Numbers());
     WeakLawDialogSettings s;
     c.Real(
         EpsilonField, s.epsilon, [](double e) { return e > 0; },
@@ -155,18 +143,17 @@ std::optional<WeakLawDialogSettings> WeakLawSettingsDialog::Check()
         IntervalLengthField, s.n, [](int32_t n) { return n >= 10 && n <= 1000000; },
         QT_TRANSLATE_NOOP("Frame", "Az intervallum hossza 10 és 1000000 közötti egész!"));
     // The description is built before the checks: it always tells the last attempt.
-    const auto describe = [&s](const char* sentence, QStringList args) {
+    const auto describe = [this, &s](const char* sentence, QStringList args) {
         s.descriptionSource = sentence;
         s.descriptionArgs = std::move(args);
-        DistributionText = s.Description();
+        lastDescription_ = s.Description();
     };
     WeakLawSettings& d = s.law;
     if (UniformChoice->isChecked()) {
         d.law = Law::Uniform;
         describe(QT_TRANSLATE_NOOP("WeakLawWindow", "Egyenletes eloszlás [%1; %2] intervallumon"),
             { UniformAField->text(), UniformBField->text() });
-        const bool read
-            = Checks::ReadReal(UniformAField, d.a) && Checks::ReadReal(UniformBField, d.b);
+        const bool read = c.ReadReal(UniformAField, d.a) && c.ReadReal(UniformBField, d.b);
         c.Result(read && d.a < d.b, QT_TRANSLATE_NOOP("Frame", "Az a értéke kisebb mint b!"));
     }
     if (ExponentialChoice->isChecked()) {
@@ -209,6 +196,6 @@ std::optional<WeakLawDialogSettings> WeakLawSettingsDialog::Check()
     }
     if (!c.Valid())
         return std::nullopt;
-    s.description = DistributionText;
+    s.description = lastDescription_;
     return s;
 }

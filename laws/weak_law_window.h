@@ -32,10 +32,10 @@ struct WeakLawDialogSettings {
 
 class WeakLawSettingsDialog;
 
-class WeakLawWindow : public LargeNumbersWindow {
+class WeakLawWindow : public LawWindowWith<WeakLawDemo, LargeNumbersWindow> {
     Q_OBJECT
 public:
-    WeakLawWindow();
+    explicit WeakLawWindow(ProgramContext& context);
     // The settings dialog behind "Beállítás".
     void Bind(WeakLawSettingsDialog& dialog);
 
@@ -43,9 +43,6 @@ public:
 
     // "Várható érték": the expected value's line (drawn again on every press).
     void ShowExpectedLine();
-
-    // The module's state: the expected value, the sample sum, the counts and flags.
-    static WeakLawDemo& State();
 
 protected:
     void ResetForSetup() override;
@@ -58,13 +55,10 @@ private:
     WeakLawSettingsDialog* dialog_ = nullptr;
 };
 
-// The description of the chosen distribution, built by the dialog at every "Ábrázolás".
-extern QString DistributionText;
-
 class WeakLawSettingsDialog : public SettingsDialogOf<WeakLawDialogSettings> {
     Q_OBJECT
 public:
-    WeakLawSettingsDialog();
+    explicit WeakLawSettingsDialog(ProgramContext& context);
 
     QLineEdit* EpsilonField; // ε
     QLineEdit* IntervalLengthField; // n
@@ -83,8 +77,11 @@ public:
     QRadioButton* CauchyChoice;
 
     std::optional<WeakLawDialogSettings> Check() override;
+    // The description of the chosen distribution, built at every "Ábrázolás", refused or not.
+    const QString& LastDescription() const { return lastDescription_; }
 
 private:
+    QString lastDescription_;
     // The field `stem`Field with its caption in the label `stem`Label.
     QLineEdit* Parameter(
         const char* stem, const char* caption, const char* text, int left, int top, int labelWidth);

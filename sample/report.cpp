@@ -154,9 +154,9 @@ struct IntegerText {
 struct RealText {
     static constexpr std::size_t kLongest
         = 23; // "-0,0000" (or "-0.0000") and 15 digits, or an exponent
-    static char* Write(char* out, const SampleParams&, long double value)
+    static char* Write(char* out, const SampleParams& params, long double value)
     {
-        return out + FastRealToChars(value, out);
+        return out + FastRealToChars(value, out, params.numbers);
     }
 };
 // The possible value at the drawn index, as typed.
@@ -266,7 +266,9 @@ constexpr DistributionRow kDistributions[] = {
         = [](const SampleParams& params) -> std::size_t { return DecimalDigits(params.n); },
         .cost = [](const SampleParams& params) { return static_cast<double>(params.n); },
         .sequential = Sequential<IntegerText,
-            [](const SampleParams& params) { return BinomialVariate(params.n, params.p); }>,
+            [](const SampleParams& params) {
+                return BinomialVariate(*params.random, params.n, params.p);
+            }>,
     },
     {
         .kind = Distribution::Poisson,
@@ -276,7 +278,9 @@ constexpr DistributionRow kDistributions[] = {
                 return PoissonMultiplies(params.lambda) ? params.lambda + 1 : 3;
             },
         .sequential = Sequential<IntegerText,
-            [](const SampleParams& params) { return PoissonVariate(params.lambda); }>,
+            [](const SampleParams& params) {
+                return PoissonVariate(*params.random, params.lambda);
+            }>,
     },
     {
         .kind = Distribution::DiscreteUniform,
@@ -289,7 +293,8 @@ constexpr DistributionRow kDistributions[] = {
         .cost = [](const SampleParams&) { return 1.0; },
         .sequential = Sequential<ListedText,
             [](const SampleParams& params) {
-                return DiscreteUniformIndex(static_cast<int32_t>(params.values.size()));
+                return DiscreteUniformIndex(
+                    *params.random, static_cast<int32_t>(params.values.size()));
             }>,
     },
     {
@@ -300,7 +305,7 @@ constexpr DistributionRow kDistributions[] = {
         .cost = [](const SampleParams& params) { return static_cast<double>(params.n); },
         .sequential = Sequential<IntegerText,
             [](const SampleParams& params) {
-                return HypergeometricVariate(params.N, params.M, params.n);
+                return HypergeometricVariate(*params.random, params.N, params.M, params.n);
             }>,
     },
     {
@@ -309,7 +314,7 @@ constexpr DistributionRow kDistributions[] = {
         .cost = [](const SampleParams& params) { return 1 / params.p; },
         .sequential = Sequential<IntegerText,
             [](const SampleParams& params, const Poll& keepGoing) -> std::optional<int32_t> {
-                const int32_t trials = GeometricVariate(params.p, keepGoing);
+                const int32_t trials = GeometricVariate(*params.random, params.p, keepGoing);
                 if (trials == 0) // stopped
                     return std::nullopt;
                 return trials;
@@ -320,9 +325,13 @@ constexpr DistributionRow kDistributions[] = {
         .longestText = RealLength,
         .cost = [](const SampleParams&) { return 1.0; },
         .sequential = Sequential<RealText,
-            [](const SampleParams& params) { return UniformVariate(params.a, params.b); }>,
+            [](const SampleParams& params) {
+                return UniformVariate(*params.random, params.a, params.b);
+            }>,
         .split = Split<[](const SampleParams&) -> int64_t { return 1; },
-            [](const SampleParams&, uint32_t* words) { split::DrawUniform(words); },
+            [](const SampleParams& params, uint32_t* words) {
+                split::DrawUniform(*params.random, words);
+            },
             [](const SampleParams& params, const uint32_t* words) {
                 return split::UniformFromWords(words, params.a, params.b);
             }>,
@@ -332,9 +341,13 @@ constexpr DistributionRow kDistributions[] = {
         .longestText = RealLength,
         .cost = [](const SampleParams&) { return 3.0; },
         .sequential = Sequential<RealText,
-            [](const SampleParams& params) { return NormalVariate(params.mean, params.sigma); }>,
+            [](const SampleParams& params) {
+                return NormalVariate(*params.random, params.mean, params.sigma);
+            }>,
         .split = Split<[](const SampleParams&) -> int64_t { return 2; },
-            [](const SampleParams&, uint32_t* words) { split::DrawNormal(words); },
+            [](const SampleParams& params, uint32_t* words) {
+                split::DrawNormal(*params.random, words);
+            },
             [](const SampleParams& params, const uint32_t* words) {
                 return split::NormalFromWords(words, params.mean, params.sigma);
             }>,
@@ -344,9 +357,13 @@ constexpr DistributionRow kDistributions[] = {
         .longestText = RealLength,
         .cost = [](const SampleParams& params) { return static_cast<double>(params.n); },
         .sequential = Sequential<RealText,
-            [](const SampleParams& params) { return GammaVariate(params.n, params.lambda); }>,
+            [](const SampleParams& params) {
+                return GammaVariate(*params.random, params.n, params.lambda);
+            }>,
         .split = Split<[](const SampleParams& params) -> int64_t { return params.n; },
-            [](const SampleParams& params, uint32_t* words) { split::DrawGamma(params.n, words); },
+            [](const SampleParams& params, uint32_t* words) {
+                split::DrawGamma(*params.random, params.n, words);
+            },
             [](const SampleParams& params, const uint32_t* words) {
                 return split::GammaFromWords(words, params.n, params.lambda);
             }>,
@@ -356,10 +373,10 @@ constexpr DistributionRow kDistributions[] = {
         .longestText = RealLength,
         .cost = [](const SampleParams& params) { return 3.0 * params.n; },
         .sequential = Sequential<RealText,
-            [](const SampleParams& params) { return ChiSquareVariate(params.n); }>,
+            [](const SampleParams& params) { return ChiSquareVariate(*params.random, params.n); }>,
         .split = Split<[](const SampleParams& params) { return 2 * int64_t(params.n); },
             [](const SampleParams& params, uint32_t* words) {
-                split::DrawChiSquare(params.n, words);
+                split::DrawChiSquare(*params.random, params.n, words);
             },
             [](const SampleParams& params, const uint32_t* words) {
                 return split::ChiSquareFromWords(words, params.n);
@@ -369,11 +386,11 @@ constexpr DistributionRow kDistributions[] = {
         .kind = Distribution::Student,
         .longestText = RealLength,
         .cost = [](const SampleParams& params) { return 3.0 * (params.n + 1.0); },
-        .sequential
-        = Sequential<RealText, [](const SampleParams& params) { return StudentVariate(params.n); }>,
+        .sequential = Sequential<RealText,
+            [](const SampleParams& params) { return StudentVariate(*params.random, params.n); }>,
         .split = Split<[](const SampleParams& params) { return 2 * int64_t(params.n) + 2; },
             [](const SampleParams& params, uint32_t* words) {
-                split::DrawStudent(params.n, words);
+                split::DrawStudent(*params.random, params.n, words);
             },
             [](const SampleParams& params, const uint32_t* words) {
                 return split::StudentFromWords(words, params.n);
@@ -387,11 +404,13 @@ constexpr DistributionRow kDistributions[] = {
                 return 3.0 * (static_cast<double>(params.n) + params.m);
             },
         .sequential = Sequential<RealText,
-            [](const SampleParams& params) { return FisherVariate(params.n, params.m); }>,
+            [](const SampleParams& params) {
+                return FisherVariate(*params.random, params.n, params.m);
+            }>,
         .split
         = Split<[](const SampleParams& params) { return 2 * (int64_t(params.n) + params.m); },
             [](const SampleParams& params, uint32_t* words) {
-                split::DrawFisher(params.n, params.m, words);
+                split::DrawFisher(*params.random, params.n, params.m, words);
             },
             [](const SampleParams& params, const uint32_t* words) {
                 return split::FisherFromWords(words, params.n, params.m);
@@ -682,12 +701,12 @@ ReportStatus FillParallel(QByteArray& report, const QByteArray& head, int32_t si
 
 } // namespace
 
-std::size_t FastRealToChars(long double value, char* buf)
+std::size_t FastRealToChars(long double value, char* buf, NumberFormat numbers)
 {
     uint64_t digits = 0;
     int exponent = 0;
     if (!std::isfinite(value) || value == 0 || !FifteenDigits(std::fabs(value), digits, exponent))
-        return RealToChars(value, buf);
+        return RealToChars(value, buf, numbers);
     char text[16]; // 15 digits in two groups of eight, the first with one leading zero
     EightDigits(static_cast<uint32_t>(digits / 100000000), text);
     EightDigits(static_cast<uint32_t>(digits % 100000000), text + 8);
@@ -695,7 +714,7 @@ std::size_t FastRealToChars(long double value, char* buf)
     int count = 15;
     while (first[count - 1] == '0')
         --count;
-    const char decimal = DecimalSeparator();
+    const char decimal = numbers.decimal;
     char* out = buf;
     if (value < 0)
         *out++ = '-';

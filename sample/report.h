@@ -3,12 +3,16 @@
 // UTF-8 buffer that goes to the clipboard as it is.
 #pragma once
 
+#include "common/numtext.h"
+
 #include <QByteArray>
 #include <QList>
 #include <cstddef>
 #include <cstdint>
 #include <functional>
 #include <string_view>
+
+class RandomStream;
 
 enum class Distribution {
     Binomial,
@@ -30,6 +34,8 @@ struct SampleParams {
     int32_t n = 1, m = 1, N = 2, M = 1;
     double p = 0.5, lambda = 1, a = 0, b = 1, mean = 0, sigma = 1;
     QList<QByteArray> values; // the discrete uniform's possible values, as typed
+    RandomStream* random = nullptr; // where the elements are drawn from
+    NumberFormat numbers; // how reals are written
 };
 
 enum class ReportStatus { Done, Cancelled, TooLarge };
@@ -71,4 +77,4 @@ void SetAllocationProbe(std::function<void(std::string_view step)> probe);
 
 // Writes a real exactly as RealToChars does, without going through printf for the common
 // magnitudes; returns the length written into buf (RealTextMax bytes).
-std::size_t FastRealToChars(long double value, char* buf);
+std::size_t FastRealToChars(long double value, char* buf, NumberFormat numbers);

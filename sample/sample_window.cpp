@@ -7,6 +7,7 @@
 #include "common/vector_state.h"
 #include "frame/field_checks.h"
 #include "frame/platform.h"
+#include "frame/program_context.h"
 #include "sample/report.h"
 #include "sample/variates.h"
 
@@ -70,9 +71,10 @@ private:
 const char* const kSizeMessage = QT_TRANSLATE_NOOP("Frame", "A mintaelemek száma pozitív egész!");
 } // namespace
 
-SampleWindow::SampleWindow()
+SampleWindow::SampleWindow(ProgramContext& context)
     : QDialog(nullptr,
         Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint | Qt::WindowCloseButtonHint)
+    , context_(context)
 {
     setObjectName(QStringLiteral("SampleWindow"));
     texts_.Add("SampleWindow", QT_TRANSLATE_NOOP("SampleWindow", "Mintagenerálás"),
@@ -207,7 +209,7 @@ SampleWindow::SampleWindow()
 
 QLineEdit* SampleWindow::AddEdit(const char* name, int x, int top, const char* text)
 {
-    auto* edit = new QLineEdit(platform::NumberText(text), this);
+    auto* edit = new QLineEdit(platform::NumberText(text, Numbers()), this);
     edit->setObjectName(QString::fromLatin1(name));
     edit->setGeometry(x, top, 70, 24);
     return edit;
@@ -243,7 +245,7 @@ void SampleWindow::changeEvent(QEvent* event)
 void SampleWindow::showEvent(QShowEvent* event)
 {
     QDialog::showEvent(event);
-    platform::CentreOnScreen(this);
+    platform::CentreOnScreen(this, context_.mainWindow);
 }
 
 void SampleWindow::keyPressEvent(QKeyEvent* event)
@@ -254,6 +256,11 @@ void SampleWindow::keyPressEvent(QKeyEvent* event)
         return;
     }
     QDialog::keyPressEvent(event);
+}
+
+const NumberFormat& SampleWindow::Numbers() const
+{
+    return context_.language.Numbers();
 }
 
 void SampleWindow::Deliver(
@@ -288,9 +295,13 @@ void SampleWindow::Deliver(
         ClearUpperVectorState();
         return !dialog->wasCanceled();
     };
+    // The elements continue the program's stream, and reals are written in its number format.
+    SampleParams drawn = params;
+    drawn.random = &context_.random;
+    drawn.numbers = Numbers();
     QByteArray report;
     const ReportStatus status
-        = BuildReport(report, head, size, params, AvailableMemoryBytes(), progress);
+        = BuildReport(report, head, size, drawn, AvailableMemoryBytes(), progress);
     dialog.reset();
     switch (status) {
     case ReportStatus::Done:
@@ -309,7 +320,7 @@ void SampleWindow::Deliver(
 
 void SampleWindow::MakeBinomialSample()
 {
-    Checks c;
+    Checks c(Numbers());
     int32_t size = 0;
     SampleParams s;
     s.kind = Distribution::Binomial;
@@ -327,7 +338,7 @@ void SampleWindow::MakeBinomialSample()
 
 void SampleWindow::MakePoissonSample()
 {
-    Checks c;
+    Checks c(Numbers());
     int32_t size = 0;
     SampleParams s;
     s.kind = Distribution::Poisson;
@@ -347,7 +358,7 @@ void SampleWindow::MakePoissonSample()
 
 void SampleWindow::MakeDiscreteUniformSample()
 {
-    Checks c;
+    Checks c(Numbers());
     int32_t size = 0;
     SampleParams s;
     s.kind = Distribution::DiscreteUniform;
@@ -375,7 +386,7 @@ void SampleWindow::MakeDiscreteUniformSample()
 
 void SampleWindow::MakeHypergeometricSample()
 {
-    Checks c;
+    Checks c(Numbers());
     int32_t size = 0;
     SampleParams s;
     s.kind = Distribution::Hypergeometric;
@@ -400,7 +411,7 @@ void SampleWindow::MakeHypergeometricSample()
 
 void SampleWindow::MakeGeometricSample()
 {
-    Checks c;
+    Checks c(Numbers());
     int32_t size = 0;
     SampleParams s;
     s.kind = Distribution::Geometric;
@@ -420,7 +431,7 @@ void SampleWindow::MakeGeometricSample()
 
 void SampleWindow::MakeUniformSample()
 {
-    Checks c;
+    Checks c(Numbers());
     int32_t size = 0;
     SampleParams s;
     s.kind = Distribution::Uniform;
@@ -428,7 +439,7 @@ void SampleWindow::MakeUniformSample()
     // Without a valid a, b only has to be a number.
     const bool haveA
         = c.Real(UniformAField, s.a, AnyReal, QT_TRANSLATE_NOOP("Frame", "Az a értéke egy szám!"));
-    c.Result(TextToReal(UniformBField->text(), s.b) && (!haveA || s.b > s.a),
+    c.Result(TextToReal(UniformBField->text(), s.b, Numbers()) && (!haveA || s.b > s.a),
         QT_TRANSLATE_NOOP("Frame", "A b értéke a-nál nagyobb szám!"));
     if (!c.Valid())
         return;
@@ -440,7 +451,7 @@ void SampleWindow::MakeUniformSample()
 
 void SampleWindow::MakeNormalSample()
 {
-    Checks c;
+    Checks c(Numbers());
     int32_t size = 0;
     SampleParams s;
     s.kind = Distribution::Normal;
@@ -459,7 +470,7 @@ void SampleWindow::MakeNormalSample()
 
 void SampleWindow::MakeGammaSample()
 {
-    Checks c;
+    Checks c(Numbers());
     int32_t size = 0;
     SampleParams s;
     s.kind = Distribution::Gamma;
@@ -477,7 +488,7 @@ void SampleWindow::MakeGammaSample()
 
 void SampleWindow::MakeChiSquareSample()
 {
-    Checks c;
+    Checks c(Numbers());
     int32_t size = 0;
     SampleParams s;
     s.kind = Distribution::ChiSquare;
@@ -493,7 +504,7 @@ void SampleWindow::MakeChiSquareSample()
 
 void SampleWindow::MakeStudentSample()
 {
-    Checks c;
+    Checks c(Numbers());
     int32_t size = 0;
     SampleParams s;
     s.kind = Distribution::Student;
@@ -509,7 +520,7 @@ void SampleWindow::MakeStudentSample()
 
 void SampleWindow::MakeFSample()
 {
-    Checks c;
+    Checks c(Numbers());
     int32_t size = 0;
     SampleParams s;
     s.kind = Distribution::Fisher;

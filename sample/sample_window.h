@@ -11,12 +11,15 @@ class QLabel;
 class QLineEdit;
 class QPlainTextEdit;
 class QPushButton;
+struct NumberFormat;
+struct ProgramContext;
 struct SampleParams;
 
 class SampleWindow : public QDialog {
     Q_OBJECT
 public:
-    SampleWindow();
+    // `context`: the random stream the samples continue, the number format, the main window.
+    explicit SampleWindow(ProgramContext& context);
 
     QLineEdit* SampleSizeField; // sample size, shared by every button
     QLineEdit* BinomialNField;
@@ -69,6 +72,8 @@ protected:
     void keyPressEvent(QKeyEvent* event) override;
 
 private:
+    const NumberFormat& Numbers() const;
+    ProgramContext& context_;
     ShownTexts texts_;
     QLineEdit* AddEdit(const char* name, int x, int top, const char* text);
     QLabel* AddLabel(const char* text, int left, int right, int top);

@@ -8,17 +8,17 @@
 
 namespace {
 // A standard normal draw, stored as a double before use.
-double StandardNormal()
+double StandardNormal(RandomStream& random)
 {
-    return static_cast<double>(RandomGauss(0.0L, 1.0L));
+    return static_cast<double>(random.Gauss(0.0L, 1.0L));
 }
 
 // Sum of n squared standard normals.
-double SumOfSquares(int32_t n)
+double SumOfSquares(RandomStream& random, int32_t n)
 {
     double x = 0;
     for (int32_t i = 0; i < n; ++i) {
-        const double z = StandardNormal();
+        const double z = StandardNormal(random);
         x = z * z + x;
     }
     return x;
@@ -27,11 +27,11 @@ double SumOfSquares(int32_t n)
 // A sum of squares used as a divisor. All its normals can be exactly 0 (each with probability
 // about 2^-32), which would divide by zero; the whole sum is then drawn again, which keeps
 // the value's distribution that of the sum given that it is positive.
-double PositiveSumOfSquares(int32_t n)
+double PositiveSumOfSquares(RandomStream& random, int32_t n)
 {
     double x;
     do
-        x = SumOfSquares(n);
+        x = SumOfSquares(random, n);
     while (x == 0);
     return x;
 }
@@ -59,7 +59,7 @@ long double PoissonThreshold(double lambda)
 // Hörmann's transformed rejection with squeeze (PTRS, 1993): exact for means of 10 and more,
 // with a bounded number of draws (about 1.1 attempts of two uniforms) whatever the mean. The
 // one-letter names and vr are the paper's.
-int32_t PoissonRejection(double lambda)
+int32_t PoissonRejection(RandomStream& random, double lambda)
 {
     const long double mean = lambda;
     const long double logMean = std::log(mean);
@@ -71,8 +71,8 @@ int32_t PoissonRejection(double lambda)
     // probability is far below anything a double can hold, so refusing them changes nothing.
     constexpr long double kLargest = 2147483647.0L;
     for (;;) {
-        const long double u = RandomUniform() - 0.5L;
-        const long double v = RandomUniform();
+        const long double u = random.Uniform() - 0.5L;
+        const long double v = random.Uniform();
         const long double us = 0.5L - std::fabs(u);
         if (us == 0)
             continue; // u = -0.5 exactly: the transform has a pole there
@@ -91,11 +91,11 @@ int32_t PoissonRejection(double lambda)
 }
 } // namespace
 
-int32_t BinomialVariate(int32_t n, double p)
+int32_t BinomialVariate(RandomStream& random, int32_t n, double p)
 {
     int32_t count = 0;
     for (int32_t i = 0; i < n; ++i)
-        if (RandomUniform() < p)
+        if (random.Uniform() < p)
             ++count;
     return count;
 }
@@ -105,50 +105,51 @@ bool PoissonMultiplies(double lambda)
     return MultiplicationWorks(PoissonThreshold(lambda));
 }
 
-int32_t PoissonVariate(double lambda)
+int32_t PoissonVariate(RandomStream& random, double lambda)
 {
     const long double threshold = PoissonThreshold(lambda);
     if (!MultiplicationWorks(threshold))
-        return PoissonRejection(lambda);
+        return PoissonRejection(random, lambda);
     int32_t k = 0;
-    double product = RandomUniform();
+    double product = random.Uniform();
     while (product >= threshold) {
         ++k;
-        product = product * RandomUniform();
+        product = product * random.Uniform();
     }
     return k;
 }
 
-int32_t DiscreteUniformIndex(int32_t count)
+int32_t DiscreteUniformIndex(RandomStream& random, int32_t count)
 {
-    return static_cast<int32_t>(std::floor(static_cast<double>(count) * RandomUniform()));
+    return static_cast<int32_t>(std::floor(static_cast<double>(count) * random.Uniform()));
 }
 
-int32_t HypergeometricVariate(int32_t N, int32_t M, int32_t n)
+int32_t HypergeometricVariate(RandomStream& random, int32_t N, int32_t M, int32_t n)
 {
     int32_t marked = 0;
     for (int32_t j = 1; j <= n; ++j) {
         const double share = static_cast<double>(M - marked) / static_cast<double>(N - j + 1);
-        if (RandomUniform() < share)
+        if (random.Uniform() < share)
             ++marked;
     }
     return marked;
 }
 
-int32_t GeometricVariate(double p)
+int32_t GeometricVariate(RandomStream& random, double p)
 {
-    return GeometricVariate(p, {});
+    return GeometricVariate(random, p, {});
 }
 
-int32_t GeometricVariate(double p, const std::function<bool()>& keepGoing)
+int32_t GeometricVariate(RandomStream& random, double p, const std::function<bool()>& keepGoing)
 {
-    return GeometricVariateFromTrial(p, 1, keepGoing);
+    return GeometricVariateFromTrial(random, p, 1, keepGoing);
 }
 
-int32_t GeometricVariateFromTrial(double p, int32_t trial, const std::function<bool()>& keepGoing)
+int32_t GeometricVariateFromTrial(
+    RandomStream& random, double p, int32_t trial, const std::function<bool()>& keepGoing)
 {
     int32_t k = trial;
-    while (RandomUniform() > p) {
+    while (random.Uniform() > p) {
         if (k == INT32_MAX) {
             // The count has no 32-bit value left. Trials are memoryless, so starting again
             // gives the distribution conditioned on fitting, which for the accepted p differs
@@ -163,46 +164,46 @@ int32_t GeometricVariateFromTrial(double p, int32_t trial, const std::function<b
     return k;
 }
 
-double UniformVariate(double a, double b)
+double UniformVariate(RandomStream& random, double a, double b)
 {
-    return (b - a) * RandomUniform() + a;
+    return (b - a) * random.Uniform() + a;
 }
 
-long double NormalVariate(double m, double sigma)
+long double NormalVariate(RandomStream& random, double m, double sigma)
 {
-    return RandomGauss(m, sigma);
+    return random.Gauss(m, sigma);
 }
 
-double GammaVariate(int32_t n, double lambda)
+double GammaVariate(RandomStream& random, int32_t n, double lambda)
 {
     double x = 0;
     for (int32_t i = 0; i < n; ++i) {
-        double u = RandomUniform();
+        double u = random.Uniform();
         // ln 0 is minus infinity and would make the element infinite; a draw of exactly 0
         // (probability 2^-32) is drawn again, which leaves U uniform on (0, 1).
         while (u == 0)
-            u = RandomUniform();
+            u = random.Uniform();
         x = x - std::log(u) / lambda;
     }
     return x;
 }
 
-double ChiSquareVariate(int32_t n)
+double ChiSquareVariate(RandomStream& random, int32_t n)
 {
-    return SumOfSquares(n);
+    return SumOfSquares(random, n);
 }
 
-double StudentVariate(int32_t n)
+double StudentVariate(RandomStream& random, int32_t n)
 {
-    const double denominator = PositiveSumOfSquares(n);
-    const double numerator = StandardNormal();
+    const double denominator = PositiveSumOfSquares(random, n);
+    const double numerator = StandardNormal(random);
     return std::sqrt(n / denominator) * numerator;
 }
 
-double FisherVariate(int32_t n, int32_t m)
+double FisherVariate(RandomStream& random, int32_t n, int32_t m)
 {
-    const double numerator = SumOfSquares(n);
-    const double denominator = PositiveSumOfSquares(m);
+    const double numerator = SumOfSquares(random, n);
+    const double denominator = PositiveSumOfSquares(random, m);
     return (numerator / n) / (denominator / m);
 }
 
@@ -214,11 +215,11 @@ double UniformOf(uint32_t word)
 }
 
 // One accepted polar pair, as RandomGauss draws it.
-void DrawPair(uint32_t* words)
+void DrawPair(RandomStream& random, uint32_t* words)
 {
     do {
-        words[0] = RandomWord();
-        words[1] = RandomWord();
+        words[0] = random.Word();
+        words[1] = random.Word();
     } while (!PolarAccepts(words[0], words[1]));
 }
 
@@ -237,19 +238,19 @@ double SumOfSquaresOf(const uint32_t* words, int32_t n)
     return x;
 }
 
-void DrawPairs(int32_t n, uint32_t* words)
+void DrawPairs(RandomStream& random, int32_t n, uint32_t* words)
 {
     for (int32_t i = 0; i < n; ++i)
-        DrawPair(words + 2 * static_cast<int64_t>(i));
+        DrawPair(random, words + 2 * static_cast<int64_t>(i));
 }
 
 // PositiveSumOfSquares draws the sum again when it is 0. A polar value is 0 exactly when its
 // u1 is 0 (the first word is 2^31); any other accepted pair gives |Z| above 2^-62, whose
 // square is a normal double, so the sum is 0 exactly when every pair starts with 2^31.
-void DrawPositivePairs(int32_t n, uint32_t* words)
+void DrawPositivePairs(RandomStream& random, int32_t n, uint32_t* words)
 {
     for (;;) {
-        DrawPairs(n, words);
+        DrawPairs(random, n, words);
         for (int32_t i = 0; i < n; ++i)
             if (words[2 * static_cast<int64_t>(i)] != 0x80000000u)
                 return;
@@ -257,9 +258,9 @@ void DrawPositivePairs(int32_t n, uint32_t* words)
 }
 } // namespace
 
-void DrawUniform(uint32_t* words)
+void DrawUniform(RandomStream& random, uint32_t* words)
 {
-    words[0] = RandomWord();
+    words[0] = random.Word();
 }
 
 double UniformFromWords(const uint32_t* words, double a, double b)
@@ -267,9 +268,9 @@ double UniformFromWords(const uint32_t* words, double a, double b)
     return (b - a) * UniformOf(words[0]) + a;
 }
 
-void DrawNormal(uint32_t* words)
+void DrawNormal(RandomStream& random, uint32_t* words)
 {
-    DrawPair(words);
+    DrawPair(random, words);
 }
 
 long double NormalFromWords(const uint32_t* words, double m, double sigma)
@@ -277,12 +278,12 @@ long double NormalFromWords(const uint32_t* words, double m, double sigma)
     return PolarValue(words[0], words[1], m, sigma);
 }
 
-void DrawGamma(int32_t n, uint32_t* words)
+void DrawGamma(RandomStream& random, int32_t n, uint32_t* words)
 {
     for (int32_t i = 0; i < n; ++i) {
-        uint32_t word = RandomWord();
+        uint32_t word = random.Word();
         while (word == 0)
-            word = RandomWord();
+            word = random.Word();
         words[i] = word;
     }
 }
@@ -295,9 +296,9 @@ double GammaFromWords(const uint32_t* words, int32_t n, double lambda)
     return x;
 }
 
-void DrawChiSquare(int32_t n, uint32_t* words)
+void DrawChiSquare(RandomStream& random, int32_t n, uint32_t* words)
 {
-    DrawPairs(n, words);
+    DrawPairs(random, n, words);
 }
 
 double ChiSquareFromWords(const uint32_t* words, int32_t n)
@@ -305,10 +306,10 @@ double ChiSquareFromWords(const uint32_t* words, int32_t n)
     return SumOfSquaresOf(words, n);
 }
 
-void DrawStudent(int32_t n, uint32_t* words)
+void DrawStudent(RandomStream& random, int32_t n, uint32_t* words)
 {
-    DrawPositivePairs(n, words);
-    DrawPair(words + 2 * static_cast<int64_t>(n));
+    DrawPositivePairs(random, n, words);
+    DrawPair(random, words + 2 * static_cast<int64_t>(n));
 }
 
 double StudentFromWords(const uint32_t* words, int32_t n)
@@ -318,10 +319,10 @@ double StudentFromWords(const uint32_t* words, int32_t n)
     return std::sqrt(n / denominator) * numerator;
 }
 
-void DrawFisher(int32_t n, int32_t m, uint32_t* words)
+void DrawFisher(RandomStream& random, int32_t n, int32_t m, uint32_t* words)
 {
-    DrawPairs(n, words);
-    DrawPositivePairs(m, words + 2 * static_cast<int64_t>(n));
+    DrawPairs(random, n, words);
+    DrawPositivePairs(random, m, words + 2 * static_cast<int64_t>(n));
 }
 
 double FisherFromWords(const uint32_t* words, int32_t n, int32_t m)

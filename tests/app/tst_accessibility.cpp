@@ -1,8 +1,8 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 // What a screen reader says: every control a person can reach has a name, its Hungarian
 // caption, and a field the name of its label ("k" for the k field).
-#include "app/windows.h"
 #include "support/gui_test.h"
+#include "support/test_windows.h"
 
 #include <QAbstractButton>
 #include <QAccessible>

@@ -81,8 +81,6 @@ private slots:
             QCOMPARE(qint64(*r.seed), seed);
         QVERIFY(r.text.isEmpty());
         QCOMPARE(r.exitCode, 0);
-        // The language is in force for what follows: the numbers too.
-        QCOMPARE(CurrentLanguage(), language);
     }
 
     void errors_data()

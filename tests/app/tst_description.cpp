@@ -12,10 +12,10 @@
 #include "app/help.h"
 #include "app/main_menu.h"
 #include "app/settings.h"
-#include "app/windows.h"
 #include "common/language.h"
 #include "support/gui_test.h"
 #include "support/modal_script.h"
+#include "support/test_windows.h"
 
 #include <QDesktopServices>
 #include <QDir>
@@ -138,7 +138,7 @@ private slots:
     // Every test function starts in the program's default language.
     void cleanup()
     {
-        SetCurrentLanguage(Language::Hungarian);
+        Context().language.SetNumbersOf(Language::Hungarian);
     }
 
     void findDescription_data()
@@ -246,7 +246,7 @@ private slots:
             = language == Language::English ? Language::Hungarian : Language::English;
         QVERIFY(MakeFile(BesideProgram(other)));
         QVERIFY(!QFileInfo::exists(BesideProgram(language)));
-        SetCurrentLanguage(language);
+        Context().language.SetNumbersOf(language);
         catcher.urls.clear();
         ModalScript script;
         QVERIFY(ClickNamed(Windows.Menu, "DescriptionButton"));
@@ -276,7 +276,7 @@ private slots:
             QVERIFY(MakeFile(BesideProgram(Language::Hungarian)));
             QVERIFY(MakeFile(BesideProgram(Language::English)));
         }
-        SetCurrentLanguage(language);
+        Context().language.SetNumbersOf(language);
         const QUrl expected = Expected(language);
         QVERIFY(expected.isValid());
         catcher.urls.clear();
@@ -298,7 +298,7 @@ private slots:
         script.OnModal([](QWidget* dialog) {
             PressF1(dialog);
             // The windows were made in Hungarian: their default numbers are written so.
-            if (CurrentLanguage() == Language::English)
+            if (Context().language.Current() == Language::English)
                 for (auto* field : dialog->findChildren<QLineEdit*>())
                     field->setText(field->text().replace(',', '.'));
             FillAndPress(dialog, {});

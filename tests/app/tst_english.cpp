@@ -7,7 +7,6 @@
 #include "app/language_choice.h"
 #include "app/main_menu.h"
 #include "app/seed_dialog.h"
-#include "app/windows.h"
 #include "common/language.h"
 #include "common/random.h"
 #include "laws/bernoulli_window.h"
@@ -19,6 +18,8 @@
 #include "sample/sample_window.h"
 #include "support/gui_test.h"
 #include "support/modal_script.h"
+#include "support/test_state.h"
+#include "support/test_windows.h"
 
 #include <QAbstractButton>
 #include <QAccessible>
@@ -212,10 +213,11 @@ private slots:
         QVERIFY(sources.Load(QStringLiteral(MIRTOVA_TS_FILE)));
         QVERIFY(sources.TextCount() > 150);
         QVERIFY(sources.WordCount() > 150);
-        UseLanguage(Language::English);
+        // The program started in English, as --lang en starts it.
+        qputenv("MIRTOVA_TEST_LANGUAGE", "en");
         EnsureProgramWindows();
     }
-    void cleanupTestCase() { UseLanguage(Language::Hungarian); }
+    void cleanupTestCase() { Context().language.Use(Language::Hungarian); }
 
     // The check itself: it must see the Hungarian texts it is there to catch.
     void theCheckSeesHungarian_data()
@@ -296,7 +298,7 @@ private slots:
         Windows.Menu->hide();
         SeedDialog seed(7, nullptr);
         texts << TextsOf(&seed);
-        LanguageDialog language(nullptr);
+        LanguageDialog language(Context().language, nullptr);
         texts << TextsOf(&language);
         const QStringList left = Hungarian(texts);
         QVERIFY2(left.isEmpty(), qPrintable(left.join(QStringLiteral(" | "))));
@@ -336,11 +338,11 @@ private slots:
     void reportFollowsTheLanguage()
     {
         const auto report = [](Language language) {
-            UseLanguage(language);
-            RandomSetSeed(99);
+            Context().language.Use(language);
+            Random().SetSeed(99);
             ModalScript script;
             Child<QPushButton>(Windows.Sample, "UniformButton")->click();
-            UseLanguage(Language::English);
+            Context().language.Use(Language::English);
             return QGuiApplication::clipboard()->text();
         };
         const QStringList english = report(Language::English).split(QLatin1Char('\n'));
@@ -391,7 +393,7 @@ private slots:
         QFETCH(int, law);
         QFETCH(QStringList, fields);
         LawWindow* w = LawWindows()[law];
-        ReadoutPanel::ShowEverywhere(true);
+        Context().readoutChoice.setChecked(true);
         w->show();
         QVERIFY(QTest::qWaitForWindowExposed(w));
         ModalScript script;
@@ -414,7 +416,7 @@ private slots:
         const QString readout = w->Readouts().Panel()->text();
         const QStringList texts = TextsOf(w);
         w->LeaveForMenu();
-        ReadoutPanel::ShowEverywhere(false);
+        Context().readoutChoice.setChecked(false);
         QCOMPARE(script.Unexpected(), QStringList());
         QCOMPARE(script.Messages(), QStringList());
         // The run filled the readout in.

@@ -5,7 +5,6 @@
 #include "app/command_line.h"
 #include "app/language_choice.h"
 #include "app/main_menu.h"
-#include "app/windows.h"
 #include "common/random.h"
 #include "frame/platform.h"
 #include "frame/readout_panel.h"
@@ -14,6 +13,8 @@
 #include "sample/sample_window.h"
 #include "support/gui_test.h"
 #include "support/modal_script.h"
+#include "support/test_state.h"
+#include "support/test_windows.h"
 
 #include <QAbstractButton>
 #include <QAction>
@@ -48,7 +49,7 @@ QStringList Shown(QWidget* window)
 // Chooses `language` in the menu's dialog and presses its "OK".
 void Choose(Language language)
 {
-    LanguageDialog dialog(Windows.Menu);
+    LanguageDialog dialog(Context().language, Windows.Menu);
     (language == Language::English ? dialog.EnglishChoice : dialog.HungarianChoice)
         ->setChecked(true);
     dialog.OkButton->click();
@@ -61,22 +62,21 @@ class TestLanguageSwitch : public QObject {
 private:
     ModalScript* script = nullptr;
     QList<QWidget*> open;
-    QTranslator qtTexts; // Qt's own texts, as the program installs them
 
 private slots:
     void initTestCase()
     {
         QStandardPaths::setTestModeEnabled(true); // the choices made here are not stored
         EnsureProgramWindows();
-        QCOMPARE(CurrentLanguage(), Language::Hungarian);
+        QCOMPARE(Context().language.Current(), Language::Hungarian);
         script = new ModalScript;
-        ReadoutPanel::ShowEverywhere(true);
+        Context().readoutChoice.setChecked(true);
 
         // A law window after a setup and a run.
         Windows.Bernoulli->show();
         QVERIFY(QTest::qWaitForWindowExposed(Windows.Bernoulli));
         script->OnModal([](QWidget* d) { FillAndPress(d, {}); });
-        RandomSetSeed(12345);
+        Random().SetSeed(12345);
         QVERIFY(Click(Windows.Bernoulli->SetupButton));
         QVERIFY(Click(Windows.Bernoulli->RepeatButton));
         QCOMPARE(script->PendingActions(), 0);
@@ -107,7 +107,7 @@ private slots:
         delete script;
         for (QWidget* w : open)
             w->hide();
-        UseLanguage(Language::Hungarian);
+        Context().language.Use(Language::Hungarian);
     }
 
     // Hungarian -> English -> Hungarian with the windows open.
@@ -120,7 +120,7 @@ private slots:
         QVERIFY2(readout.contains(QLatin1Char(',')), qPrintable(readout));
 
         Choose(Language::English);
-        QCOMPARE(CurrentLanguage(), Language::English);
+        QCOMPARE(Context().language.Current(), Language::English);
         // Each (window, text): the English expected, the Hungarian it replaced.
         const struct {
             QString now;
@@ -178,8 +178,8 @@ private slots:
             QStringLiteral("0,1667"));
         // Read with the English decimal mark: the typed comma is refused now.
         double epsilon = 0;
-        QVERIFY(!TextToReal(QStringLiteral("0,5"), epsilon));
-        QVERIFY(TextToReal(QStringLiteral("0.5"), epsilon));
+        QVERIFY(!TextToReal(QStringLiteral("0,5"), epsilon, Context().language.Numbers()));
+        QVERIFY(TextToReal(QStringLiteral("0.5"), epsilon, Context().language.Numbers()));
         for (int i = 0; i < open.size(); ++i)
             QVERIFY2(Shown(open[i]) != hungarian[i], qPrintable(open[i]->objectName()));
 
@@ -244,8 +244,6 @@ private slots:
     // Qt's own texts (the file dialog's) change with the menu's choice too.
     void qtOwnTextsFollow()
     {
-        QVERIFY(InstallQtTexts(qtTexts, Language::Hungarian));
-        Windows.Menu->UseQtTexts(qtTexts);
         const auto cancel = [] { return QCoreApplication::translate("QPlatformTheme", "Cancel"); };
         const QString hungarian = cancel();
         QVERIFY(hungarian != QStringLiteral("Cancel"));
@@ -258,11 +256,10 @@ private slots:
             });
             Windows.Menu->ChooseLanguage();
             QCOMPARE(script->PendingActions(), 0);
-            QCOMPARE(CurrentLanguage(), language);
+            QCOMPARE(Context().language.Current(), language);
             QCOMPARE(
                 cancel(), language == Language::English ? QStringLiteral("Cancel") : hungarian);
         }
-        QCoreApplication::removeTranslator(&qtTexts);
     }
 };
 

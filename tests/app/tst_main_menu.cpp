@@ -3,11 +3,12 @@
 // the sample window, the seed of the random stream, and the end of the program.
 #include "app/main_menu.h"
 #include "app/seed_dialog.h"
-#include "app/windows.h"
 #include "common/random.h"
 #include "frame/platform.h"
 #include "support/gui_test.h"
 #include "support/modal_script.h"
+#include "support/test_state.h"
+#include "support/test_windows.h"
 
 #include <QContextMenuEvent>
 #include <QDialog>
@@ -63,7 +64,7 @@ private slots:
     void centredOnScreen()
     {
         Windows.Menu->show();
-        platform::CentreOnScreen(Windows.Menu);
+        platform::CentreOnScreen(Windows.Menu, nullptr);
         const QRect screen = Windows.Menu->screen()->geometry();
         const QRect frame = Windows.Menu->frameGeometry();
         QVERIFY(qAbs(frame.center().x() - screen.center().x()) <= 1);
@@ -124,21 +125,21 @@ private slots:
     // run started in a known second is the stream of that second given as the seed.
     void startUpSeedReplacesTheClock()
     {
-        Windows.Menu->SetUpNumbersAndRandom();
-        const uint32_t clockSeed = RandomSeed();
+        Program fromTheClock;
+        RandomStream& clock = fromTheClock.Context().random;
+        const uint32_t clockSeed = clock.Seed();
         QVERIFY(qAbs(qint64(clockSeed) - qint64(uint32_t(std::time(nullptr)))) <= 1);
         uint32_t fromClock[5];
         for (uint32_t& w : fromClock)
-            w = RandomWord();
-        RandomSetSeed(1); // something else in between
-        RandomWord();
-        Windows.Menu->SetUpNumbersAndRandom(clockSeed);
-        QCOMPARE(RandomSeed(), clockSeed);
-        QCOMPARE(RandomWordsDrawn(), uint64_t(0));
+            w = clock.Word();
+        Program given(Language::Hungarian, clockSeed);
+        RandomStream& seeded = given.Context().random;
+        QCOMPARE(seeded.Seed(), clockSeed);
+        QCOMPARE(seeded.WordsDrawn(), uint64_t(0));
         for (uint32_t w : fromClock)
-            QCOMPARE(RandomWord(), w);
-        Windows.Menu->SetUpNumbersAndRandom(4294967295u);
-        QCOMPARE(RandomWord(), WordOf(4294967295u, 0));
+            QCOMPARE(seeded.Word(), w);
+        Program largest(Language::Hungarian, 4294967295u);
+        QCOMPARE(largest.Context().random.Word(), WordOf(4294967295u, 0));
     }
 
     // "Véletlen mag…": a good seed restarts the stream from it; a bad one gets its message and
@@ -179,9 +180,9 @@ private slots:
         QFETCH(bool, changes);
         QFETCH(uint, seed);
         ModalScript script;
-        RandomSetSeed(777);
+        Random().SetSeed(777);
         for (int i = 0; i < 700; ++i) // a stream well under way
-            RandomWord();
+            Random().Word();
         QString shown, field;
         QWidget* centredOver = nullptr;
         script.OnModal([&](QWidget* w) {
@@ -216,13 +217,13 @@ private slots:
         else
             QVERIFY(script.Messages().isEmpty());
         if (changes) {
-            QCOMPARE(RandomSeed(), seed);
-            QCOMPARE(RandomWordsDrawn(), uint64_t(0));
-            QCOMPARE(RandomWord(), WordOf(seed, 0));
+            QCOMPARE(Random().Seed(), seed);
+            QCOMPARE(Random().WordsDrawn(), uint64_t(0));
+            QCOMPARE(Random().Word(), WordOf(seed, 0));
         } else {
-            QCOMPARE(RandomSeed(), 777u);
-            QCOMPARE(RandomWordsDrawn(), uint64_t(700));
-            QCOMPARE(RandomWord(), WordOf(777, 700));
+            QCOMPARE(Random().Seed(), 777u);
+            QCOMPARE(Random().WordsDrawn(), uint64_t(700));
+            QCOMPARE(Random().Word(), WordOf(777, 700));
         }
     }
 
@@ -250,13 +251,13 @@ private slots:
                 menu, Qt::LeftButton, {}, menu->actionGeometry(menu->actions().value(0)).center());
         });
         poll.start(10);
-        RandomSetSeed(31);
+        Random().SetSeed(31);
         QWidget* target = Windows.Menu->GaltonChoice;
         const QPoint at(10, 10);
         QContextMenuEvent click(QContextMenuEvent::Mouse, at, target->mapToGlobal(at));
         QApplication::sendEvent(target, &click);
         QTRY_COMPARE_WITH_TIMEOUT(script.PendingActions(), 0, 5000);
-        QTRY_COMPARE_WITH_TIMEOUT(RandomSeed(), 2024u, 5000);
+        QTRY_COMPARE_WITH_TIMEOUT(Random().Seed(), 2024u, 5000);
         QCOMPARE(entries, QStringList({ "Véletlen mag…", "Nyelv / Language…" }));
         QCOMPARE(shown, QStringLiteral("Jelenlegi mag: 31"));
         QVERIFY(script.Unexpected().isEmpty());

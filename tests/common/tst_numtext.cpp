@@ -55,7 +55,9 @@ private slots:
         QFETCH(bool, ok);
         QFETCH(double, value);
         double read = -12345.0;
-        QCOMPARE(TextToReal(std::string_view(text.constData(), text.size()), read), ok);
+        QCOMPARE(
+            TextToReal(std::string_view(text.constData(), text.size()), read, HungarianNumbers),
+            ok);
         if (ok)
             QCOMPARE(read, value);
         else
@@ -163,19 +165,22 @@ private slots:
     {
         QFETCH(double, value);
         QFETCH(QString, text);
-        QCOMPARE(QString::fromStdString(RealToText(value)), text);
+        QCOMPARE(QString::fromStdString(RealToText(value, HungarianNumbers)), text);
         // The extended-precision writer agrees wherever the value is the same number.
-        QCOMPARE(QString::fromStdString(RealToText(static_cast<long double>(value))), text);
+        QCOMPARE(
+            QString::fromStdString(RealToText(static_cast<long double>(value), HungarianNumbers)),
+            text);
     }
 
     void writeExtendedUsesItsOwnDigits()
     {
         // 1/3 in 80-bit precision rounds to the same 15 digits; a value between two doubles
         // must be written from its own digits, not from the double it would round to.
-        QCOMPARE(
-            QString::fromStdString(RealToText(1.0L / 3.0L)), QStringLiteral("0,333333333333333"));
-        QCOMPARE(QString::fromStdString(RealToText(1.0L + 0x1p-60L)), QStringLiteral("1"));
-        QCOMPARE(QString::fromStdString(RealToText(123456789012345.4L)),
+        QCOMPARE(QString::fromStdString(RealToText(1.0L / 3.0L, HungarianNumbers)),
+            QStringLiteral("0,333333333333333"));
+        QCOMPARE(QString::fromStdString(RealToText(1.0L + 0x1p-60L, HungarianNumbers)),
+            QStringLiteral("1"));
+        QCOMPARE(QString::fromStdString(RealToText(123456789012345.4L, HungarianNumbers)),
             QStringLiteral("123456789012345"));
     }
 
@@ -201,8 +206,8 @@ private slots:
         const double values[] = { 0.1667, 1e-6, 3.14159265358979, -2.5e-12, 6.02214076e23, 1e14 };
         for (double v : values) {
             double back = 0;
-            QVERIFY(TextToReal(RealToText(v), back));
-            QCOMPARE(RealToText(back), RealToText(v));
+            QVERIFY(TextToReal(RealToText(v, HungarianNumbers), back, HungarianNumbers));
+            QCOMPARE(RealToText(back, HungarianNumbers), RealToText(v, HungarianNumbers));
         }
     }
 };

@@ -9,7 +9,6 @@
 class TestNumTextEnglish : public QObject {
     Q_OBJECT
 private slots:
-    void cleanup() { SetCurrentLanguage(Language::Hungarian); }
 
     void readReal_data()
     {
@@ -32,10 +31,10 @@ private slots:
         QFETCH(QString, text);
         QFETCH(bool, ok);
         QFETCH(double, value);
-        SetCurrentLanguage(english ? Language::English : Language::Hungarian);
+        const NumberFormat numbers = NumbersOf(english ? Language::English : Language::Hungarian);
         double read = 0;
         const QByteArray bytes = text.toUtf8();
-        QCOMPARE(TextToReal(std::string_view(bytes.constData(), bytes.size()), read), ok);
+        QCOMPARE(TextToReal(std::string_view(bytes.constData(), bytes.size()), read, numbers), ok);
         if (ok)
             QCOMPARE(read, value);
     }
@@ -58,11 +57,11 @@ private slots:
         QFETCH(bool, english);
         QFETCH(double, value);
         QFETCH(QString, text);
-        SetCurrentLanguage(english ? Language::English : Language::Hungarian);
-        QCOMPARE(QString::fromStdString(RealToText(value)), text);
+        const NumberFormat numbers = NumbersOf(english ? Language::English : Language::Hungarian);
+        QCOMPARE(QString::fromStdString(RealToText(value, numbers)), text);
         char buf[RealTextMax];
         const long double extended = value;
-        QCOMPARE(QString::fromLatin1(buf, int(RealToChars(extended, buf))), text);
+        QCOMPARE(QString::fromLatin1(buf, int(RealToChars(extended, buf, numbers))), text);
     }
 };
 

@@ -3,6 +3,7 @@
 #include "common/canvas.h"
 #include "common/plot_frame.h"
 #include "support/picture.h"
+#include "support/test_state.h"
 
 #include <QTest>
 #include <cmath>
@@ -12,10 +13,10 @@ using namespace picture;
 
 void SetWorld(double xMin, double xSpan, double yMin, double ySpan)
 {
-    SharedWorld.XMin = xMin;
-    SharedWorld.XSpan = xSpan;
-    SharedWorld.YMin = yMin;
-    SharedWorld.YSpan = ySpan;
+    World().XMin = xMin;
+    World().XSpan = xSpan;
+    World().YMin = yMin;
+    World().YSpan = ySpan;
 }
 
 QRgb At(DrawingSurface& s, int x, int y)
@@ -118,16 +119,16 @@ private slots:
         QFETCH(int, pixel);
         SetWorld(xMin, xSpan, yMin, ySpan);
         DrawingSurface surface(QSize(w, h));
-        PlotFrame frame(surface, {});
+        PlotFrame frame(surface, {}, World());
         QCOMPARE(alongX ? frame.PixelX(value) : frame.PixelY(value), pixel);
-        QCOMPARE(alongX ? MapPixelX(w, value) : MapPixelY(h, value), pixel);
+        QCOMPARE(alongX ? MapPixelX(w, World(), value) : MapPixelY(h, World(), value), pixel);
     }
 
     void mappingFollowsResize()
     {
         SetWorld(0, 1, 0, 1);
         DrawingSurface surface(QSize(1000, 700));
-        PlotFrame frame(surface, {});
+        PlotFrame frame(surface, {}, World());
         QCOMPARE(frame.PixelX(1), 955);
         surface.Resize(QSize(1366, 768));
         QCOMPARE(frame.PixelX(1), 1321);
@@ -146,9 +147,9 @@ private slots:
         QTest::newRow("band view 0,1367") << 0.1367 << 0.06 << true << zeroOrMin << 713;
         QTest::newRow("0 not visible, no band") << 0.1367 << 0.06 << false << zeroOrMin << 713;
         QTest::newRow("0 visible") << -0.5 << 1.0 << false << zeroOrMin << 389;
-        QTest::newRow("0 visible, band view on SharedWorld.YMin")
+        QTest::newRow("0 visible, band view on World().YMin")
             << -0.5 << 1.0 << true << zeroOrMin << 713;
-        QTest::newRow("fixed SharedWorld.YMin")
+        QTest::newRow("fixed World().YMin")
             << -0.5 << 1.0 << false << int(PlotFamily::Base::FixedMin) << 713;
         QTest::newRow("fixed zero off screen")
             << 1.0 << 1.0 << false << int(PlotFamily::Base::FixedZero) << 1361;
@@ -165,7 +166,7 @@ private slots:
         PlotFamily family;
         family.xTickBase = PlotFamily::Base(base);
         family.bandMode = &band;
-        PlotFrame frame(surface, family);
+        PlotFrame frame(surface, family, World());
         frame.ClearPlot();
         frame.DrawXTick(50);
         const int x = frame.PixelX(50);
@@ -210,7 +211,7 @@ private slots:
         QFont labels(QStringLiteral("Liberation Sans"));
         labels.setPixelSize(11);
         surface.SetFont(labels);
-        PlotFrame frame(surface, { false, PlotFamily::Base::FixedMin });
+        PlotFrame frame(surface, { false, PlotFamily::Base::FixedMin }, World());
         surface.SetPenRgb(qRgb(0, 0, 255));
         surface.SetBrushColor(QColor(255, 0, 0));
         surface.Rectangle(0, 0, 1366, 768);
@@ -236,11 +237,11 @@ private slots:
     {
         SetWorld(500, 500, 0, 1);
         DrawingSurface surface(QSize(1366, 768));
-        PlotFrame frame(surface, {});
+        PlotFrame frame(surface, {}, World());
         frame.ClearPlot();
         frame.DrawYTick(0.5);
         const int y = frame.PixelY(0.5);
-        QCOMPARE(frame.PixelX(SharedWorld.XMin), 20);
+        QCOMPARE(frame.PixelX(World().XMin), 20);
         // Mark from column 15 to 24 (flat ends), rows y-1 and y.
         for (int x = 15; x < 25; ++x) {
             QCOMPARE(At(surface, x, y), Black);
@@ -266,7 +267,7 @@ private slots:
         QFETCH(int, redPixels);
         SetWorld(0, 10, -0.5, 2);
         DrawingSurface surface(QSize(400, 300));
-        PlotFrame frame(surface, {});
+        PlotFrame frame(surface, {}, World());
         frame.ClearPlot();
         frame.PlotPoint(5, y);
         surface.Flush();
@@ -287,7 +288,7 @@ private slots:
     {
         SetWorld(-1, 10, -2, 8);
         DrawingSurface surface(QSize(1366, 768));
-        PlotFrame frame(surface, {});
+        PlotFrame frame(surface, {}, World());
         frame.ClearPlot();
         frame.DrawXAxis();
         frame.DrawYAxis();
@@ -341,7 +342,7 @@ private slots:
         QCOMPARE(surface.PenWidth(), 1);
         QCOMPARE(surface.PenStyle(), Qt::SolidLine);
         QCOMPARE(surface.PenCap(), Qt::RoundCap);
-        PlotFrame frame(surface, {});
+        PlotFrame frame(surface, {}, World());
         frame.ClearPlot();
         QCOMPARE(surface.PenColor(), QColor(Qt::white));
         QCOMPARE(surface.BrushColor(), QColor(Qt::white));
@@ -407,7 +408,7 @@ private slots:
     {
         SetWorld(0, 1, 0, 1);
         DrawingSurface surface(QSize(300, 300));
-        PlotFrame frame(surface, {});
+        PlotFrame frame(surface, {}, World());
         int repaints = 0, updates = 0;
         surface.SetUpdateHook([&] { ++updates; });
         // Interval 0: the clock is due at every check, so the count shows the check spacing.

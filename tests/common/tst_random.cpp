@@ -1,6 +1,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 // The random source: the exact reference stream, seeding, and what each draw makes of a word.
 #include "common/random.h"
+#include "support/test_state.h"
 
 #include <QTest>
 #include <cmath>
@@ -14,7 +15,7 @@ struct Words {
     explicit Words(std::initializer_list<uint32_t> words)
         : queue(words)
     {
-        RandomSetWordSource([this] {
+        Random().SetWordSource([this] {
             ++taken;
             if (queue.empty())
                 return 0x12345678u; // the test then fails on `taken`
@@ -23,7 +24,7 @@ struct Words {
             return w;
         });
     }
-    ~Words() { RandomSetWordSource({}); }
+    ~Words() { Random().SetWordSource({}); }
     std::deque<uint32_t> queue;
     int taken = 0;
 };
@@ -34,14 +35,14 @@ class TestRandom : public QObject {
 private slots:
     void referenceStreamForSeed5489()
     {
-        RandomSetSeed(5489);
+        Random().SetSeed(5489);
         const uint32_t first[] = { 3499211612u, 581869302u, 3890346734u, 3586334585u, 545404204u,
             4161255391u, 3922919429u, 949333985u, 2715962298u, 1323567403u };
         for (uint32_t expected : first)
-            QCOMPARE(RandomWord(), expected);
+            QCOMPARE(Random().Word(), expected);
         for (int i = 11; i < 10000; ++i)
-            RandomWord();
-        QCOMPARE(RandomWord(), 4123659995u);
+            Random().Word();
+        QCOMPARE(Random().Word(), 4123659995u);
     }
 
     void agreesWithStandardGeneratorAcrossSeeds_data()
@@ -55,23 +56,23 @@ private slots:
     void agreesWithStandardGeneratorAcrossSeeds()
     {
         QFETCH(uint, seed);
-        RandomSetSeed(seed);
+        Random().SetSeed(seed);
         std::mt19937 reference(seed);
         for (int i = 0; i < 2000; ++i) // crosses several regenerations of the 624 words
-            QCOMPARE(RandomWord(), static_cast<uint32_t>(reference()));
+            QCOMPARE(Random().Word(), static_cast<uint32_t>(reference()));
     }
 
     void reseedingRestartsAtNextDraw()
     {
-        RandomSetSeed(42);
-        const uint32_t a = RandomWord();
-        const uint32_t b = RandomWord();
-        RandomSetSeed(42);
-        QCOMPARE(RandomWord(), a);
-        QCOMPARE(RandomWord(), b);
-        RandomizeFromClock(); // draws nothing itself
-        RandomSetSeed(7);
-        QCOMPARE(RandomWord(), static_cast<uint32_t>(std::mt19937(7)()));
+        Random().SetSeed(42);
+        const uint32_t a = Random().Word();
+        const uint32_t b = Random().Word();
+        Random().SetSeed(42);
+        QCOMPARE(Random().Word(), a);
+        QCOMPARE(Random().Word(), b);
+        Random().RandomizeFromClock(); // draws nothing itself
+        Random().SetSeed(7);
+        QCOMPARE(Random().Word(), static_cast<uint32_t>(std::mt19937(7)()));
     }
 
     // The count of words drawn names a place in the stream: a fresh stream from the same seed,
@@ -93,62 +94,62 @@ private slots:
     {
         QFETCH(uint, seed);
         QFETCH(int, draws);
-        RandomSetSeed(12345);
-        RandomWord(); // a stream already under way before the seeding
-        RandomSetSeed(seed);
-        QCOMPARE(RandomWordsDrawn(), uint64_t(0));
+        Random().SetSeed(12345);
+        Random().Word(); // a stream already under way before the seeding
+        Random().SetSeed(seed);
+        QCOMPARE(Random().WordsDrawn(), uint64_t(0));
         for (int i = 0; i < draws; ++i)
-            RandomWord();
-        QCOMPARE(RandomWordsDrawn(), uint64_t(draws));
-        QCOMPARE(RandomSeed(), seed);
-        std::mt19937 reference(RandomSeed());
-        reference.discard(RandomWordsDrawn());
-        QCOMPARE(RandomWord(), static_cast<uint32_t>(reference()));
-        QCOMPARE(RandomWordsDrawn(), uint64_t(draws + 1));
+            Random().Word();
+        QCOMPARE(Random().WordsDrawn(), uint64_t(draws));
+        QCOMPARE(Random().Seed(), seed);
+        std::mt19937 reference(Random().Seed());
+        reference.discard(Random().WordsDrawn());
+        QCOMPARE(Random().Word(), static_cast<uint32_t>(reference()));
+        QCOMPARE(Random().WordsDrawn(), uint64_t(draws + 1));
     }
 
     // Every way of drawing counts its words; seeding (from the clock too) starts again at 0.
     void wordsDrawnAcrossOperationsAndReseeds()
     {
-        RandomSetSeed(3);
-        RandomUniform();
-        RandomBelow(5);
-        RandomGauss(0.0L, 1.0L); // two words per attempt
-        const uint64_t afterGauss = RandomWordsDrawn();
+        Random().SetSeed(3);
+        Random().Uniform();
+        Random().Below(5);
+        Random().Gauss(0.0L, 1.0L); // two words per attempt
+        const uint64_t afterGauss = Random().WordsDrawn();
         QVERIFY(afterGauss >= 4 && afterGauss % 2 == 0);
         for (int i = 0; i < 1000; ++i)
-            RandomWord();
-        QCOMPARE(RandomWordsDrawn(), afterGauss + 1000);
+            Random().Word();
+        QCOMPARE(Random().WordsDrawn(), afterGauss + 1000);
 
-        RandomSetSeed(3); // the same seed again is a restart too
-        QCOMPARE(RandomWordsDrawn(), uint64_t(0));
-        RandomWord();
-        QCOMPARE(RandomWordsDrawn(), uint64_t(1));
+        Random().SetSeed(3); // the same seed again is a restart too
+        QCOMPARE(Random().WordsDrawn(), uint64_t(0));
+        Random().Word();
+        QCOMPARE(Random().WordsDrawn(), uint64_t(1));
 
         const auto before = static_cast<uint32_t>(static_cast<uint64_t>(std::time(nullptr)));
-        RandomizeFromClock();
+        Random().RandomizeFromClock();
         const auto after = static_cast<uint32_t>(static_cast<uint64_t>(std::time(nullptr)));
-        QVERIFY(RandomSeed() == before || RandomSeed() == after);
-        QCOMPARE(RandomWordsDrawn(), uint64_t(0));
+        QVERIFY(Random().Seed() == before || Random().Seed() == after);
+        QCOMPARE(Random().WordsDrawn(), uint64_t(0));
     }
 
     // Words fed through the test seam count as drawn; setting or leaving the seam restarts.
     void wordsDrawnThroughTheSeam()
     {
-        RandomSetSeed(11);
+        Random().SetSeed(11);
         for (int i = 0; i < 700; ++i)
-            RandomWord();
+            Random().Word();
         {
             Words w { 0u, 0u, 0u, 0x80000000u, 0xC0000000u, 0x80000000u };
-            QCOMPARE(RandomWordsDrawn(), uint64_t(0));
-            RandomGauss(0.0L, 1.0L);
+            QCOMPARE(Random().WordsDrawn(), uint64_t(0));
+            Random().Gauss(0.0L, 1.0L);
             QCOMPARE(w.taken, 6);
-            QCOMPARE(RandomWordsDrawn(), uint64_t(6));
+            QCOMPARE(Random().WordsDrawn(), uint64_t(6));
         }
-        QCOMPARE(RandomWordsDrawn(), uint64_t(0));
-        QCOMPARE(RandomSeed(), 11u);
-        QCOMPARE(RandomWord(), static_cast<uint32_t>(std::mt19937(11)()));
-        QCOMPARE(RandomWordsDrawn(), uint64_t(1));
+        QCOMPARE(Random().WordsDrawn(), uint64_t(0));
+        QCOMPARE(Random().Seed(), 11u);
+        QCOMPARE(Random().Word(), static_cast<uint32_t>(std::mt19937(11)()));
+        QCOMPARE(Random().WordsDrawn(), uint64_t(1));
     }
 
     void uniformIsWordTimesTwoToMinus32_data()
@@ -165,7 +166,7 @@ private slots:
         QFETCH(uint, word);
         QFETCH(double, value);
         Words w { word };
-        const double u = RandomUniform();
+        const double u = Random().Uniform();
         QCOMPARE(u, value);
         QVERIFY(u < 1.0);
         QCOMPARE(w.taken, 1);
@@ -188,7 +189,7 @@ private slots:
         QFETCH(uint, word);
         QFETCH(int, result);
         Words w { word };
-        QCOMPARE(RandomBelow(5), result);
+        QCOMPARE(Random().Below(5), result);
         QCOMPARE(w.taken, 1);
     }
 
@@ -200,7 +201,7 @@ private slots:
         const long double mean = 3.0L, sd = 2.0L;
         const long double s = 0.25L;
         const long double expected = mean + sd * (0.5L * std::sqrt(-2.0L * std::log(s) / s));
-        QCOMPARE(RandomGauss(mean, sd), expected);
+        QCOMPARE(Random().Gauss(mean, sd), expected);
         QCOMPARE(w.taken, 8);
         QVERIFY(w.queue.empty());
     }
@@ -209,26 +210,26 @@ private slots:
     {
         // The companion value of a pair is not kept: the second call draws a new pair.
         Words w { 0xC0000000u, 0x80000000u, 0x40000000u, 0x80000000u };
-        const long double first = RandomGauss(0, 1);
-        const long double second = RandomGauss(0, 1);
+        const long double first = Random().Gauss(0, 1);
+        const long double second = Random().Gauss(0, 1);
         QCOMPARE(w.taken, 4);
         QCOMPARE(second, -first); // u1 = -0,5 with the same s
     }
 
     void gaussWithZeroSdIsMeanExactly()
     {
-        RandomSetSeed(99);
+        Random().SetSeed(99);
         for (int i = 0; i < 100; ++i)
-            QCOMPARE(RandomGauss(0.1667L, 0.0L), 0.1667L);
+            QCOMPARE(Random().Gauss(0.1667L, 0.0L), 0.1667L);
     }
 
     void gaussMomentsWithFixedSeed()
     {
-        RandomSetSeed(2024);
+        Random().SetSeed(2024);
         const int n = 200000;
         long double sum = 0, sumSq = 0;
         for (int i = 0; i < n; ++i) {
-            const long double g = RandomGauss(10.0L, -2.0L); // a negative sd behaves as |sd|
+            const long double g = Random().Gauss(10.0L, -2.0L); // a negative sd behaves as |sd|
             sum += g;
             sumSq += g * g;
         }

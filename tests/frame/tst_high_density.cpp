@@ -2,11 +2,12 @@
 // On a high-density screen (run at QT_SCALE_FACTOR=2) the law window keeps the geometry of its
 // picture in its own pixels, and shows it sharp: each picture pixel as a 2 x 2 block of device
 // pixels, exactly the picture blown up by two, not a smoothed copy.
-#include "app/windows.h"
 #include "common/random.h"
 #include "support/gui_test.h"
 #include "support/modal_script.h"
 #include "support/picture.h"
+#include "support/test_state.h"
+#include "support/test_windows.h"
 
 #include <QLabel>
 #include <QScreen>
@@ -34,7 +35,7 @@ private slots:
         window->show();
         QVERIFY(QTest::qWaitForWindowExposed(window));
         script.OnModal([](QWidget* d) { FillAndPress(d, {}); });
-        RandomSetSeed(5);
+        Random().SetSeed(5);
         window->Setup();
         QCOMPARE(script.PendingActions(), 0);
 

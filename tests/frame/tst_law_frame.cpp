@@ -1,12 +1,12 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 // The frame of the nine law windows: what each opening looks like, the k field, the way back
 // to the menu, the setup skeleton, and the settings dialogs that cannot be left unchecked.
-#include "app/windows.h"
 #include "frame/law_window.h"
 #include "frame/platform.h"
 #include "support/gui_test.h"
 #include "support/modal_script.h"
 #include "support/picture.h"
+#include "support/test_windows.h"
 
 #include <QLabel>
 #include <QRadioButton>
@@ -37,6 +37,7 @@ SettingsDialog* ProbeDialog = nullptr;
 class ProbeWindow : public LawWindow {
 public:
     ProbeWindow()
+        : LawWindow(::Context())
     {
         using R = FrameRow;
         LawFrameConfig f;
@@ -372,7 +373,7 @@ private slots:
 
     void setupSkeleton()
     {
-        StatisticsSettingsDialog dialog; // any settings dialog will do
+        StatisticsSettingsDialog dialog(Context()); // any settings dialog will do
         ProbeDialog = &dialog;
         ProbeWindow probe;
         ModalScript script;

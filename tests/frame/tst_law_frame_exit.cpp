@@ -1,9 +1,9 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 // "Kilépés" ends the program from every law window, also in the middle of a long run.
-#include "app/windows.h"
 #include "frame/law_window.h"
 #include "frame/platform.h"
 #include "support/gui_test.h"
+#include "support/test_windows.h"
 
 #include <QRadioButton>
 #include <QTimer>

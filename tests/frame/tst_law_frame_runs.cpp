@@ -5,10 +5,10 @@
 // focus rests meanwhile, and where the opening, "Eloszlás" and "Nagyítás" leave it: never on
 // "Másik törvény" or "Kilépés", where Space would leave the window or end the program. A nested
 // run in the large-numbers windows leaves the buttons off for the run that goes on.
-#include "app/windows.h"
 #include "frame/law_window.h"
 #include "support/gui_test.h"
 #include "support/modal_script.h"
+#include "support/test_windows.h"
 
 #include <QRadioButton>
 #include <QTimer>

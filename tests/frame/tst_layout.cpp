@@ -7,10 +7,10 @@
 // apart and inside their dialog.
 #include "app/language_choice.h"
 #include "app/seed_dialog.h"
-#include "app/windows.h"
 #include "frame/platform.h"
 #include "support/gui_test.h"
 #include "support/modal_script.h"
+#include "support/test_windows.h"
 
 #include <QCheckBox>
 #include <QLabel>
@@ -244,7 +244,7 @@ private slots:
     {
         QFETCH(QWidget*, window);
         window->show();
-        platform::CentreOnScreen(window);
+        platform::CentreOnScreen(window, Windows.Menu);
         QVERIFY(screen.contains(window->frameGeometry()));
         const QStringList faults = FitFaults(window);
         window->hide();
@@ -272,7 +272,7 @@ private slots:
         else if (dialog == "largest seed")
             d = std::make_unique<SeedDialog>(4294967295u, Windows.Menu);
         else if (dialog == "language")
-            d = std::make_unique<LanguageDialog>(Windows.Menu);
+            d = std::make_unique<LanguageDialog>(Context().language, Windows.Menu);
         else {
             d = std::make_unique<QDialog>();
             d->setObjectName(QStringLiteral("ByHand"));

@@ -4,7 +4,6 @@
 // and single steps; "Egy lépés" lets exactly one step through; Escape stops a paused run; a
 // click that starts another run while paused; leaving a paused run; the keys with the focus in
 // the k field; the panel that tells the pace.
-#include "app/windows.h"
 #include "common/random.h"
 #include "frame/law_window.h"
 #include "frame/run_pace.h"
@@ -17,6 +16,8 @@
 #include "support/gui_test.h"
 #include "support/modal_script.h"
 #include "support/picture.h"
+#include "support/test_state.h"
+#include "support/test_windows.h"
 
 #include <QLabel>
 #include <QRadioButton>
@@ -37,21 +38,21 @@ struct Case {
 
 const Case Cases[] = {
     { "Bernoulli", [] { return static_cast<LawWindow*>(Windows.Bernoulli); }, {}, "k trajektória",
-        "6", [] { return int64_t(BernoulliWindow::State().TrajectoryCount); } },
+        "6", [] { return int64_t(Windows.Bernoulli->State().TrajectoryCount); } },
     { "Galton", [] { return static_cast<LawWindow*>(Windows.Galton); }, {}, "k darab sorozat", "20",
-        [] { return int64_t(GaltonWindow::State().SeriesCount); } },
+        [] { return int64_t(Windows.Galton->State().SeriesCount); } },
     { "decay", [] { return static_cast<LawWindow*>(Windows.Decay); },
         { "ProbabilityField=0,2", "NucleusCountField=60" }, "Beállítás", nullptr,
-        [] { return int64_t(DecayWindow::State().StepsDone); } },
+        [] { return int64_t(Windows.Decay->State().StepsDone); } },
     { "Monte Carlo", [] { return static_cast<LawWindow*>(Windows.MonteCarlo); },
         { "SinChoice", "LowerEndField=0", "UpperEndField=3" }, "k darab kísérlet", "25",
-        [] { return MonteCarloWindow::State().PointCount; } },
+        [] { return Windows.MonteCarlo->State().PointCount; } },
     { "Buffon", [] { return static_cast<LawWindow*>(Windows.Buffon); }, { "none" },
-        "Tű leejtése k-szor", "25", [] { return Windows.Buffon->Demo().DropCount; } },
+        "Tű leejtése k-szor", "25", [] { return Windows.Buffon->State().DropCount; } },
     // The statistics window draws its red curve at the end of the batch; a step is an element.
     { "statistics", [] { return static_cast<LawWindow*>(Windows.Statistics); },
         { "ExponentialChoice" }, "k új mintaelem", "15",
-        [] { return StatisticsWindow::State().ElementsDrawn; } },
+        [] { return Windows.Statistics->State().ElementsDrawn; } },
 };
 
 // What a run leaves: the picture, every text the window shows but the pace panel's, and the
@@ -86,7 +87,7 @@ private:
     ModalScript* script = nullptr;
     FakeTime time;
 
-    RunPace& Pace() { return RunPace::Shared(); }
+    RunPace& Pace() { return Context().pace; }
 
     void Key(LawWindow* law, Qt::Key key)
     {
@@ -136,13 +137,13 @@ private:
         for (QLabel* label : law->findChildren<QLabel*>())
             if (label != law->Paces().Panel())
                 o.texts << label->objectName() + "=" + label->text();
-        o.nextWord = RandomWord();
+        o.nextWord = Random().Word();
         return o;
     }
 
     Outcome RunWith(const Case& c, Script s)
     {
-        RandomSetSeed(Seed);
+        Random().SetSeed(Seed);
         Open(c);
         LawWindow* law = c.window();
         int presses = 0;
@@ -299,7 +300,7 @@ private slots:
     void twoASecondWaitsBeforeEveryStep()
     {
         const Case& c = Cases[1]; // the Galton board, 20 balls
-        RandomSetSeed(Seed);
+        Random().SetSeed(Seed);
         Open(c);
         LawWindow* law = c.window();
         Pace().SetStepsPerSecond(2);
@@ -333,10 +334,10 @@ private slots:
     void statisticsShowsEachPacedStep()
     {
         const Case& c = Cases[5];
-        RandomSetSeed(Seed);
+        Random().SetSeed(Seed);
         Open(c);
         LawWindow* law = c.window();
-        StatisticsDemo& demo = StatisticsWindow::State();
+        StatisticsDemo& demo = Windows.Statistics->State();
         auto* panel = Child<QLabel>(law, "SampleSizePanel");
         const int64_t before = demo.SampleSize;
         Pace().SetPaused(true);
@@ -379,7 +380,7 @@ private slots:
     {
         QFETCH(int, which);
         const Case& c = Cases[which];
-        RandomSetSeed(Seed);
+        Random().SetSeed(Seed);
         Open(c);
         LawWindow* law = c.window();
         const int64_t before = QByteArray(c.start) == "Beállítás" ? 0 : c.steps();
@@ -404,7 +405,7 @@ private slots:
     {
         const Case& c = Cases[4];
         const Outcome reference = [&] {
-            RandomSetSeed(Seed);
+            Random().SetSeed(Seed);
             Open(c);
             TypeInto(Windows.Buffon->KField, "10");
             StartRun(c);
@@ -412,7 +413,7 @@ private slots:
         }();
         Windows.Buffon->LeaveForMenu();
 
-        RandomSetSeed(Seed);
+        Random().SetSeed(Seed);
         Open(c);
         TypeInto(Windows.Buffon->KField, "4");
         Pace().SetPaused(true);
@@ -429,7 +430,7 @@ private slots:
         StartRun(c);
         QCOMPARE(depthSeen, 2);
         const Outcome paced = Read(c);
-        QCOMPARE(Windows.Buffon->Demo().DropCount, 10);
+        QCOMPARE(Windows.Buffon->State().DropCount, 10);
         QCOMPARE(paced.texts, reference.texts);
         QVERIFY(paced.picture == reference.picture);
         QCOMPARE(paced.nextWord, reference.nextWord);
@@ -453,7 +454,7 @@ private slots:
         QFETCH(bool, desktopClose);
         QFETCH(bool, paused);
         const Case& c = Cases[which];
-        RandomSetSeed(Seed);
+        Random().SetSeed(Seed);
         Open(c);
         LawWindow* law = c.window();
         if (paused)

@@ -2,11 +2,12 @@
 // Keeping the picture: Ctrl+C, Ctrl+S and the right-click menu of the law windows put exactly
 // the drawn picture (title above it, bottom row left out) on the clipboard or into a PNG file,
 // a failed save says so and leaves nothing behind, and the commands never change a run.
-#include "app/windows.h"
 #include "common/random.h"
 #include "support/gui_test.h"
 #include "support/modal_script.h"
 #include "support/picture.h"
+#include "support/test_state.h"
+#include "support/test_windows.h"
 
 #include <QAction>
 #include <QClipboard>
@@ -79,7 +80,7 @@ class TestPictureCommands : public QObject {
         Windows.Bernoulli->activateWindow();
         QVERIFY(QTest::qWaitForWindowActive(Windows.Bernoulli));
         script->OnModal([](QWidget* d) { FillAndPress(d, {}); });
-        RandomSetSeed(seed);
+        Random().SetSeed(seed);
         QVERIFY(Click(Windows.Bernoulli->SetupButton));
         QCOMPARE(script->PendingActions(), 0);
         QVERIFY(QTest::qWaitForWindowActive(Windows.Bernoulli));
@@ -255,9 +256,9 @@ private slots:
         draw();
         law->LeaveForMenu();
 
-        RandomSetSeed(seed);
+        Random().SetSeed(seed);
         for (int i = 0; i < drawnBefore; ++i)
-            RandomWord();
+            Random().Word();
         draw();
         QTemporaryDir dir;
         QVERIFY(dir.isValid());
@@ -267,7 +268,7 @@ private slots:
             QVERIFY(dialog);
             TypeAndAccept(dialog, path);
         });
-        RandomSetSeed(1); // the seed now is not the picture's
+        Random().SetSeed(1); // the seed now is not the picture's
         PressKey(law, Qt::Key_S);
         QCOMPARE(script->PendingActions(), 0);
         QVERIFY(script->Messages().isEmpty());
@@ -289,18 +290,18 @@ private slots:
 
         // Drawn again from what the file says.
         bool ok = false;
-        RandomSetSeed(reader.text(QStringLiteral("Seed")).toUInt(&ok));
+        Random().SetSeed(reader.text(QStringLiteral("Seed")).toUInt(&ok));
         QVERIFY(ok);
         const qulonglong skip = reader.text(QStringLiteral("RandomWordsDrawn")).toULongLong(&ok);
         QVERIFY(ok);
         for (qulonglong i = 0; i < skip; ++i)
-            RandomWord();
+            Random().Word();
         draw();
         QVERIFY(SameImage(law->Pictures().Picture(), saved));
         law->LeaveForMenu();
         // A drawing from elsewhere in the stream is another picture: the comparison above
         // tells the place in the stream apart.
-        RandomSetSeed(seed + 1);
+        Random().SetSeed(seed + 1);
         draw();
         QVERIFY(!SameImage(law->Pictures().Picture(), saved));
         law->LeaveForMenu();
@@ -397,7 +398,7 @@ private slots:
             });
             if (copy)
                 presser.start(1);
-            RandomSetSeed(1234);
+            Random().SetSeed(1234);
             QVERIFY(Click(Windows.Bernoulli->RepeatButton));
             presser.stop();
         };

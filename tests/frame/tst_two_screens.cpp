@@ -2,10 +2,10 @@
 // A laptop (the primary screen) and a projector beside it, the program moved to the projector:
 // the law windows fill the projector, and the dialogs centred on the screen and the sample
 // window appear in its middle, not on the laptop.
-#include "app/windows.h"
 #include "frame/law_window.h"
 #include "support/gui_test.h"
 #include "support/modal_script.h"
+#include "support/test_windows.h"
 
 #include <QGuiApplication>
 #include <QScreen>

@@ -10,12 +10,14 @@
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size)
 {
     const std::string_view text(reinterpret_cast<const char*>(data), size);
+    constexpr NumberFormat numbers = HungarianNumbers;
     double real = 0;
-    if (TextToReal(text, real)) {
+    if (TextToReal(text, real, numbers)) {
         if (!std::isfinite(real) || text.find('.') != std::string_view::npos)
             std::abort();
         double back = 0;
-        if (!TextToReal(RealToText(real), back) || RealToText(back) != RealToText(real))
+        if (!TextToReal(RealToText(real, numbers), back, numbers)
+            || RealToText(back, numbers) != RealToText(real, numbers))
             std::abort();
     }
     int32_t whole = 0;

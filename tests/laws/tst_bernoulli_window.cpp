@@ -1,13 +1,14 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 // The Bernoulli window as a lecturer uses it: the default picture, the zoom, further
 // trajectories, the probability line, the dialog's refusals and stopping a long run.
-#include "app/windows.h"
 #include "common/plot_frame.h"
 #include "common/random.h"
 #include "laws/bernoulli_window.h"
 #include "support/gui_test.h"
 #include "support/modal_script.h"
 #include "support/picture.h"
+#include "support/test_state.h"
+#include "support/test_windows.h"
 
 #include <QLabel>
 #include <QTimer>
@@ -28,14 +29,15 @@ QImage ExpectedDots(QSize size, uint32_t seed, double p, int first, int last)
 {
     QImage mask(size, QImage::Format_Mono);
     mask.fill(0);
-    RandomSetSeed(seed);
+    Random().SetSeed(seed);
     int successes = 0;
     for (int i = 1; i <= last; ++i) {
-        successes += RandomUniform() < p;
+        successes += Random().Uniform() < p;
         const double y = double(successes) / i;
-        if (i < first || y < SharedWorld.YMin || y > SharedWorld.YMin + SharedWorld.YSpan)
+        if (i < first || y < World().YMin || y > World().YMin + World().YSpan)
             continue;
-        const int px = MapPixelX(size.width(), i), py = MapPixelY(size.height(), y);
+        const int px = MapPixelX(size.width(), World(), i),
+                  py = MapPixelY(size.height(), World(), y);
         for (int dx = -1; dx <= 1; ++dx)
             for (int dy = -1; dy <= 1; ++dy)
                 if (QRect(QPoint(), size).contains(px + dx, py + dy))
@@ -97,7 +99,7 @@ private:
                 TypeInto(Child<QLineEdit>(d, name), text);
             FillAndPress(d, {});
         });
-        RandomSetSeed(Seed);
+        Random().SetSeed(Seed);
         QVERIFY(Click(Windows.Bernoulli->SetupButton));
         QCOMPARE(script->PendingActions(), 0);
     }
@@ -130,10 +132,10 @@ private slots:
         SetUp();
         const QImage image = Picture();
         QCOMPARE(image.size(), QSize(1366, 768));
-        QCOMPARE(SharedWorld.XMin, 0.0);
-        QCOMPARE(SharedWorld.XSpan, 500.0);
-        QCOMPARE(SharedWorld.YMin, 0.0);
-        QCOMPARE(SharedWorld.YSpan, 1.0);
+        QCOMPARE(World().XMin, 0.0);
+        QCOMPARE(World().XSpan, 500.0);
+        QCOMPARE(World().YMin, 0.0);
+        QCOMPARE(World().YSpan, 1.0);
         // The x tick at 500 on the axis (row 713), the y ticks at 0,1667 and 1.
         QCOMPARE(At(image, 1321, 709), Black);
         QCOMPARE(At(image, 1321, 716), Black);
@@ -142,7 +144,7 @@ private slots:
         QVERIFY(!YTickAt(image, 0.5));
         // The first trial is a success or not: its dot stands at height 1 or 0.
         QVERIFY((At(image, 22, 65) == Red) != (At(image, 22, 713) == Red));
-        QCOMPARE(BernoulliWindow::State().TrajectoryCount, 1);
+        QCOMPARE(Windows.Bernoulli->State().TrajectoryCount, 1);
         for (QPushButton* b :
             { Windows.Bernoulli->ZoomButton, Windows.Bernoulli->NextIntervalButton,
                 Windows.Bernoulli->RepeatButton, Windows.Bernoulli->CentreLineButton })
@@ -156,13 +158,13 @@ private slots:
     {
         SetUp();
         const QImage image = Picture();
-        const int successes = BernoulliWindow::State().SuccessCount;
+        const int successes = Windows.Bernoulli->State().SuccessCount;
         QCOMPARE(CompareDots(image, ExpectedDots(image.size(), Seed, 0.1667, 1, 500)), QString());
         // The recomputation agrees with the window's own count.
-        RandomSetSeed(Seed);
+        Random().SetSeed(Seed);
         int count = 0;
         for (int i = 0; i < 500; ++i)
-            count += RandomUniform() < 0.1667;
+            count += Random().Uniform() < 0.1667;
         QCOMPARE(successes, count);
     }
 
@@ -171,11 +173,11 @@ private slots:
         SetUp();
         QVERIFY(Click(Windows.Bernoulli->ZoomButton));
         const QImage image = Picture();
-        QCOMPARE(SharedWorld.XMin, 500.0);
-        QCOMPARE(SharedWorld.XSpan, 500.0);
-        QVERIFY(qAbs(SharedWorld.YMin - 0.1367) < 1e-12);
-        QVERIFY(qAbs(SharedWorld.YSpan - 0.06) < 1e-12);
-        QVERIFY(BernoulliWindow::State().BandMode);
+        QCOMPARE(World().XMin, 500.0);
+        QCOMPARE(World().XSpan, 500.0);
+        QVERIFY(qAbs(World().YMin - 0.1367) < 1e-12);
+        QVERIFY(qAbs(World().YSpan - 0.06) < 1e-12);
+        QVERIFY(Windows.Bernoulli->State().BandMode);
         QVERIFY(!Windows.Bernoulli->ZoomButton->isEnabled());
         QVERIFY(!Windows.Bernoulli->CentreLineButton->isEnabled());
         QVERIFY(Windows.Bernoulli->NextIntervalButton->isEnabled());
@@ -203,21 +205,21 @@ private slots:
     void furtherTrajectoriesCount()
     {
         SetUp();
-        const int successes = BernoulliWindow::State().SuccessCount;
+        const int successes = Windows.Bernoulli->State().SuccessCount;
         QVERIFY(Click(Windows.Bernoulli->RepeatButton));
         QCOMPARE(Windows.Bernoulli->CountPanel->text(), QStringLiteral("Trajektóriák száma: 10"));
-        QCOMPARE(BernoulliWindow::State().TrajectoryCount, 10);
+        QCOMPARE(Windows.Bernoulli->State().TrajectoryCount, 10);
         QVERIFY(Click(Windows.Bernoulli->RepeatButton));
         QCOMPARE(Windows.Bernoulli->CountPanel->text(), QStringLiteral("Trajektóriák száma: 20"));
-        QCOMPARE(BernoulliWindow::State().TrajectoryCount, 20);
-        QCOMPARE(BernoulliWindow::State().SuccessCount, successes);
+        QCOMPARE(Windows.Bernoulli->State().TrajectoryCount, 20);
+        QCOMPARE(Windows.Bernoulli->State().SuccessCount, successes);
         for (QPushButton* b : { Windows.Bernoulli->BackButton, Windows.Bernoulli->SetupButton,
                  Windows.Bernoulli->ZoomButton, Windows.Bernoulli->NextIntervalButton,
                  Windows.Bernoulli->RepeatButton, Windows.Bernoulli->CentreLineButton })
             QVERIFY(b->isEnabled());
         // The next interval shows the main trajectory alone again; the panel keeps its text.
         QVERIFY(Click(Windows.Bernoulli->NextIntervalButton));
-        QCOMPARE(BernoulliWindow::State().TrajectoryCount, 1);
+        QCOMPARE(Windows.Bernoulli->State().TrajectoryCount, 1);
         QCOMPARE(Windows.Bernoulli->CountPanel->text(), QStringLiteral("Trajektóriák száma: 20"));
         // After the zoom a run keeps "Nagyítás" and "Val. szint" off.
         QVERIFY(Click(Windows.Bernoulli->ZoomButton));
@@ -263,16 +265,16 @@ private slots:
     void levelLineToggles()
     {
         SetUp();
-        const int row = MapPixelY(768, 0.1667);
+        const int row = MapPixelY(768, World(), 0.1667);
         QVERIFY(Click(Windows.Bernoulli->CentreLineButton));
         QImage image = Picture();
-        QVERIFY(BernoulliWindow::State().LevelLineShown);
+        QVERIFY(Windows.Bernoulli->State().LevelLineShown);
         // Blue from 5 pixels right of the axis, over the dots; the tick mark is spared.
         QCOMPARE(LinePixels(image, 0.1667, Blue, 25), 2 * (1321 - 25));
         QCOMPARE(At(image, 24, row), Black);
         QVERIFY(Click(Windows.Bernoulli->CentreLineButton));
         image = Picture();
-        QVERIFY(!BernoulliWindow::State().LevelLineShown);
+        QVERIFY(!Windows.Bernoulli->State().LevelLineShown);
         // White now, with gaps in the dots it crossed; the tick stays.
         for (int x = 25; x < 1321; ++x)
             QVERIFY2(At(image, x, row) == White && At(image, x, row - 1) == White,
@@ -354,7 +356,7 @@ private slots:
         QCOMPARE(stayedOpen, !messages.isEmpty());
         QVERIFY(!Windows.BernoulliDialog->isVisible());
         // The window drew from the accepted fields.
-        QCOMPARE(SharedWorld.XSpan, messages.isEmpty() ? n.toDouble() : 10.0);
+        QCOMPARE(World().XSpan, messages.isEmpty() ? n.toDouble() : 10.0);
     }
 
     // Escape during a run with a k too large to wait for: the run ends after the trajectory in
@@ -365,7 +367,7 @@ private slots:
         TypeInto(Windows.Bernoulli->KField, "2000000000");
         int nestedStarted = 0;
         QTimer::singleShot(50, [&] {
-            nestedStarted = BernoulliWindow::State().TrajectoryCount;
+            nestedStarted = Windows.Bernoulli->State().TrajectoryCount;
             Windows.Bernoulli->RepeatButton->click(); // a nested run inside the first one
         });
         QTimer::singleShot(250, [] {
@@ -376,7 +378,7 @@ private slots:
         QVERIFY(Click(Windows.Bernoulli->RepeatButton));
         QVERIFY(!Windows.Bernoulli->Running());
         QVERIFY(nestedStarted > 1);
-        const int count = BernoulliWindow::State().TrajectoryCount;
+        const int count = Windows.Bernoulli->State().TrajectoryCount;
         QVERIFY(count > nestedStarted);
         QVERIFY(count < 1000000);
         QCOMPARE(Windows.Bernoulli->CountPanel->text(),
@@ -390,15 +392,15 @@ private slots:
         // A new run after the stop runs to its end.
         TypeInto(Windows.Bernoulli->KField, "3");
         QVERIFY(Click(Windows.Bernoulli->RepeatButton));
-        QCOMPARE(BernoulliWindow::State().TrajectoryCount, count + 3);
+        QCOMPARE(Windows.Bernoulli->State().TrajectoryCount, count + 3);
     }
 
     void intervalOfTen()
     {
         SetUp({ { "IntervalLengthField", "10" } });
-        QCOMPARE(SharedWorld.XSpan, 10.0);
+        QCOMPARE(World().XSpan, 10.0);
         QVERIFY(Click(Windows.Bernoulli->NextIntervalButton));
-        QCOMPARE(SharedWorld.XMin, 10.0);
+        QCOMPARE(World().XMin, 10.0);
         const QImage image = Picture();
         QCOMPARE(CompareDots(image, ExpectedDots(image.size(), Seed, 0.1667, 11, 20)), QString());
     }

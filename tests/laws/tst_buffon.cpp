@@ -6,6 +6,7 @@
 #include "common/random.h"
 #include "laws/buffon.h"
 #include "support/picture.h"
+#include "support/test_state.h"
 #include "support/words.h"
 
 #include <QTest>
@@ -14,7 +15,7 @@
 #include <numbers>
 
 namespace {
-// The smallest word that RandomBelow(5) maps to strip j.
+// The smallest word that Random().Below(5) maps to strip j.
 uint32_t StripWord(int j)
 {
     return uint32_t((uint64_t(j) * 0x100000000ull + 4) / 5);
@@ -65,7 +66,7 @@ QImage ReferencePicture(QSize size, uint32_t seed, int drops, int& crossings)
             s.Line(f.PixelX(0), f.PixelY(y), f.PixelX(XSpan), f.PixelY(y));
     };
     lines();
-    RandomSetSeed(seed);
+    Random().SetSeed(seed);
     double x1 = 0, y1 = 0, x2 = 0, y2 = 0;
     crossings = 0;
     for (int i = 0; i < drops; ++i) {
@@ -74,10 +75,10 @@ QImage ReferencePicture(QSize size, uint32_t seed, int drops, int& crossings)
         pen(1, QColor(0, 0, 255));
         s.Line(f.PixelX(x1), f.PixelY(y1), f.PixelX(x2), f.PixelY(y2));
         lines();
-        const int j = RandomBelow(5);
-        const double c = double(0.5L + (XSpan - 1.0L) * RandomUniform());
-        const double v = double(2.0L * RandomUniform() - 1.0L);
-        const double theta = double(std::numbers::pi_v<long double> * RandomUniform());
+        const int j = Random().Below(5);
+        const double c = double(0.5L + (XSpan - 1.0L) * Random().Uniform());
+        const double v = double(2.0L * Random().Uniform() - 1.0L);
+        const double theta = double(std::numbers::pi_v<long double> * Random().Uniform());
         const long double dx = 0.5L * std::cos((long double)theta);
         const long double dy = 0.5L * std::sin((long double)theta);
         x1 = double(c - dx);
@@ -97,14 +98,14 @@ QImage ReferencePicture(QSize size, uint32_t seed, int drops, int& crossings)
 class TestBuffon : public QObject {
     Q_OBJECT
 private slots:
-    void cleanup() { RandomSetWordSource({}); }
+    void cleanup() { Random().SetWordSource({}); }
 
     // Strip, centre, offset and angle come from four draws in this order, the strip from the
     // top bits of its word (floor(5k / 2^32)), not from k mod 5.
     void dropTakesFourDrawsInOrder()
     {
         Scene scene;
-        const double span = SharedWorld.XSpan;
+        const double span = World().XSpan;
         QCOMPARE(span, 1301 * 10.0 / 648);
         Words source({ 0xFFFFFFFFu, 0x40000000u, OffsetHalf - 0x10000000u, Upright });
         scene.demo.DropOne();
@@ -206,8 +207,8 @@ private slots:
         BuffonDemo demo;
         demo.DropCount = drops;
         demo.CrossCount = crossings;
-        QCOMPARE(demo.RatioText(), "A kettő aránya = " + ratio);
-        QCOMPARE(demo.DeviationText(), "Eltérés = " + deviation);
+        QCOMPARE(demo.RatioText(HungarianNumbers), "A kettő aránya = " + ratio);
+        QCOMPARE(demo.DeviationText(HungarianNumbers), "Eltérés = " + deviation);
         QCOMPARE(demo.DropText(), "Leejtések száma = " + QString::number(drops));
     }
 
@@ -227,8 +228,8 @@ private slots:
         QCOMPARE(source.taken, int64_t(40));
         QCOMPARE(scene.demo.DropCount, int64_t(10));
         QCOMPARE(scene.demo.CrossCount, int64_t(3));
-        QCOMPARE(scene.demo.RatioText(), QString("A kettő aránya = 3,3333"));
-        QCOMPARE(scene.demo.DeviationText(), QString("Eltérés = 0,1917"));
+        QCOMPARE(scene.demo.RatioText(HungarianNumbers), QString("A kettő aránya = 3,3333"));
+        QCOMPARE(scene.demo.DeviationText(HungarianNumbers), QString("Eltérés = 0,1917"));
     }
 
     // The callback runs before every drop; false ends the series before the next needle, and a
@@ -267,15 +268,15 @@ private slots:
         QFETCH(QSize, size);
         Scene scene(size);
         scene.demo.DrawOpeningPicture();
-        RandomSetSeed(7);
+        Random().SetSeed(7);
         scene.demo.Drop(50);
-        SharedWorld = { 123, 123, 123, 123 }; // another window's world
+        World() = { 123, 123, 123, 123 }; // another window's world
         scene.demo.Open();
         QCOMPARE(scene.demo.DropCount, int64_t(0));
         QCOMPARE(scene.demo.CrossCount, int64_t(0));
         QCOMPARE(scene.demo.NeedleX1 + scene.demo.NeedleX2, 0.0);
         QCOMPARE(scene.demo.NeedleY1 + scene.demo.NeedleY2, 0.0);
-        const WorldRect& w = SharedWorld;
+        const WorldRect& w = World();
         QCOMPARE(w.XMin, 0.0);
         QCOMPARE(w.YMin, 0.0);
         QCOMPARE(w.YSpan, 10.0);
@@ -321,7 +322,7 @@ private slots:
         Scene scene(size);
         scene.demo.Open();
         scene.demo.DrawOpeningPicture();
-        RandomSetSeed(seed);
+        Random().SetSeed(seed);
         scene.demo.Drop(drops);
         scene.surface.Flush();
         QCOMPARE(scene.demo.CrossCount, int64_t(crossings));

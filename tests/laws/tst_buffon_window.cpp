@@ -2,13 +2,14 @@
 // The Buffon window as a lecturer uses it: each opening from a clean sheet, series of drops and
 // their panels, the k refusals, a series started inside another one, stopping a long series,
 // and a long series that lets input in and paints the window at a bounded rate.
-#include "app/windows.h"
 #include "common/random.h"
 #include "laws/buffon.h"
 #include "laws/buffon_window.h"
 #include "support/gui_test.h"
 #include "support/modal_script.h"
 #include "support/picture.h"
+#include "support/test_state.h"
+#include "support/test_windows.h"
 #include "support/words.h"
 
 #include <QLabel>
@@ -38,14 +39,15 @@ CoreRun CoreDrops(QSize size, uint32_t seed, int drops)
     WorldRect world;
     PlotFrame frame(surface, PlotFamily {}, world);
     BuffonDemo demo;
-    demo.Attach(frame);
+    demo.Attach(frame, Random());
     demo.Open();
     demo.DrawOpeningPicture();
-    RandomSetSeed(seed);
+    Random().SetSeed(seed);
     demo.Drop(drops);
     QStringList panels { demo.DropText(), demo.CrossText(), " ", " " };
     if (demo.HasRatio())
-        panels[2] = demo.RatioText(), panels[3] = demo.DeviationText();
+        panels[2] = demo.RatioText(HungarianNumbers),
+        panels[3] = demo.DeviationText(HungarianNumbers);
     return { picture::Of(surface), panels };
 }
 
@@ -109,11 +111,11 @@ private slots:
     {
         Windows.Buffon->show();
         script->ClearMessages();
-        RandomSetSeed(Seed);
+        Random().SetSeed(Seed);
     }
     void cleanup()
     {
-        RandomSetWordSource({});
+        Random().SetWordSource({});
         QVERIFY(script->Unexpected().isEmpty());
         if (Windows.Buffon->isVisible())
             Windows.Buffon->BackButton->click();
@@ -129,13 +131,13 @@ private slots:
         for (int opening = 0; opening < 2; ++opening) {
             if (opening == 1)
                 Windows.Buffon->show();
-            QCOMPARE(Windows.Buffon->Demo().DropCount, int64_t(0));
+            QCOMPARE(Windows.Buffon->State().DropCount, int64_t(0));
             QCOMPARE(Panels(), QStringList(4, " "));
             QCOMPARE(Windows.Buffon->KField->text(), QString("1"));
-            QCOMPARE(SharedWorld.XMin, 0.0);
-            QCOMPARE(SharedWorld.YMin, 0.0);
-            QCOMPARE(SharedWorld.YSpan, 10.0);
-            QCOMPARE(SharedWorld.XSpan, 1301 * 10.0 / 648);
+            QCOMPARE(World().XMin, 0.0);
+            QCOMPARE(World().YMin, 0.0);
+            QCOMPARE(World().YSpan, 10.0);
+            QCOMPARE(World().XSpan, 1301 * 10.0 / 648);
             const QImage image = Picture();
             QCOMPARE(image.size(), QSize(1366, 768));
             QCOMPARE(Differences(image, CorePicture(image.size(), Seed, 0)), 0);
@@ -146,7 +148,7 @@ private slots:
             QCOMPARE(picture::CountColour(image, Black), 5 * 2 * 1301);
 
             Drop("25");
-            QCOMPARE(Windows.Buffon->Demo().DropCount, int64_t(25));
+            QCOMPARE(Windows.Buffon->State().DropCount, int64_t(25));
             TypeInto(Windows.Buffon->KField, "40");
             Windows.Buffon->BackButton->click(); // the next opening must forget all of this
             QVERIFY(!Windows.Buffon->isVisible());
@@ -205,7 +207,7 @@ private slots:
         const QStringList panels = Panels();
         Drop(k);
         QCOMPARE(script->Messages(), QStringList { "A k értéke pozitív egész!" });
-        QCOMPARE(Windows.Buffon->Demo().DropCount, int64_t(3));
+        QCOMPARE(Windows.Buffon->State().DropCount, int64_t(3));
         QCOMPARE(Panels(), panels);
         QCOMPARE(Differences(Picture(), before), 0);
     }
@@ -233,16 +235,16 @@ private slots:
         QTimer eventPoint; // fires at the series' event points
         eventPoint.setInterval(0);
         QObject::connect(&eventPoint, &QTimer::timeout, [&] {
-            if (Windows.Buffon->Demo().DropCount == 0 || dropsWhenNested >= 0)
+            if (Windows.Buffon->State().DropCount == 0 || dropsWhenNested >= 0)
                 return;
-            dropsWhenNested = Windows.Buffon->Demo().DropCount;
+            dropsWhenNested = Windows.Buffon->State().DropCount;
             Windows.Buffon->KField->setText("7");
             Windows.Buffon->DropButton->click();
         });
         eventPoint.start();
         QVERIFY(Click(Windows.Buffon->DropButton));
         QVERIFY(dropsWhenNested > 0 && dropsWhenNested < k);
-        QCOMPARE(Windows.Buffon->Demo().DropCount, int64_t(k + 7));
+        QCOMPARE(Windows.Buffon->State().DropCount, int64_t(k + 7));
         QCOMPARE(source.taken, int64_t(4 * (k + 7)));
         QCOMPARE(
             Windows.Buffon->DropCountPanel->text(), QString("Leejtések száma = %1").arg(k + 7));
@@ -269,7 +271,7 @@ private slots:
         });
         QVERIFY(Click(Windows.Buffon->DropButton));
         QVERIFY(!Windows.Buffon->Runs().Running());
-        const int64_t drops = Windows.Buffon->Demo().DropCount;
+        const int64_t drops = Windows.Buffon->State().DropCount;
         QVERIFY(drops > 0 && drops < 100000000);
         QCOMPARE(source.taken, 4 * drops);
         QCOMPARE(Windows.Buffon->isVisible(), !back);
@@ -279,7 +281,7 @@ private slots:
             Windows.Buffon->DropCountPanel->text(), QString("Leejtések száma = %1").arg(drops));
         // The next series runs to its end.
         Drop("5");
-        QCOMPARE(Windows.Buffon->Demo().DropCount, drops + 5);
+        QCOMPARE(Windows.Buffon->State().DropCount, drops + 5);
     }
 
     // A long series lets events in and writes the counts while it runs, but at the live view's
@@ -301,7 +303,7 @@ private slots:
             const QString text = Windows.Buffon->DropCountPanel->text();
             const qint64 shown = text.startsWith(prefix) ? text.mid(prefix.size()).toLongLong() : 0;
             countsWhileRunning
-                |= shown > 0 && shown <= Windows.Buffon->Demo().DropCount && shown < k;
+                |= shown > 0 && shown <= Windows.Buffon->State().DropCount && shown < k;
         });
         probe.start();
         Drop(QString::number(k));

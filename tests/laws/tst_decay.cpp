@@ -7,6 +7,7 @@
 #include "common/random.h"
 #include "laws/decay.h"
 #include "support/picture.h"
+#include "support/test_state.h"
 #include "support/words.h"
 
 #include <QTest>
@@ -36,31 +37,31 @@ QImage ReferencePicture(double p, int32_t n0, uint32_t seed)
 {
     DrawingSurface s(Screen);
     s.SetDirectStrokes(false);
-    PlotFrame f(s, DecayFamily);
+    PlotFrame f(s, DecayFamily, World());
     f.ClearPlot();
     const long double ratio = std::log(static_cast<long double>(n0)) / -std::log(1.0L - p);
     const int32_t steps = std::max<int32_t>(static_cast<int32_t>(ratio), 1);
-    SharedWorld.XMin = 0;
-    SharedWorld.XSpan = steps;
-    SharedWorld.YMin = 0;
-    SharedWorld.YSpan = n0;
+    World().XMin = 0;
+    World().XSpan = steps;
+    World().YMin = 0;
+    World().YSpan = n0;
     f.DrawXAxis();
     f.DrawYAxis();
-    f.DrawXTick(SharedWorld.XSpan);
-    f.DrawYTick(SharedWorld.YSpan);
+    f.DrawXTick(World().XSpan);
+    f.DrawYTick(World().YSpan);
     auto square = [&](int32_t k, int32_t n) {
         s.SetPenColor(QColor(255, 0, 0));
         s.SetPenWidth(9);
         s.SetPenCap(Qt::FlatCap);
         s.Line(f.PixelX(k), f.PixelY(n) - 4, f.PixelX(k), f.PixelY(n) + 5);
     };
-    RandomSetSeed(seed);
+    Random().SetSeed(seed);
     int32_t n = n0;
     square(0, n);
     for (int32_t k = 1; k <= steps; ++k) {
         int32_t d = 0;
         for (int32_t i = 0; i < n; ++i)
-            if (RandomUniform() < p)
+            if (Random().Uniform() < p)
                 ++d;
         n -= d;
         square(k, n);
@@ -166,8 +167,8 @@ private slots:
         Words source(words);
         scene.demo.Setup({ 0.5, 10 });
         QCOMPARE(scene.demo.Steps, 3);
-        QCOMPARE(SharedWorld.XSpan, 3.0);
-        QCOMPARE(SharedWorld.YSpan, 10.0);
+        QCOMPARE(World().XSpan, 3.0);
+        QCOMPARE(World().YSpan, 10.0);
         std::vector<int32_t> survivors;
         QVERIFY(scene.demo.Run([&] {
             survivors.push_back(scene.demo.Survivors);
@@ -215,7 +216,7 @@ private slots:
         Words source({}, 0xFFFFFFFFu);
         scene.demo.Setup({ 0.95, 10 });
         QCOMPARE(scene.demo.StepCount, qint64(0));
-        QCOMPARE(SharedWorld.XSpan, 1.0);
+        QCOMPARE(World().XSpan, 1.0);
         QCOMPARE(scene.frame.PixelX(0), 20);
         QCOMPARE(scene.frame.PixelX(1), Screen.width() - 45);
         QVERIFY(scene.demo.Run({}));
@@ -245,7 +246,7 @@ private slots:
         Scene scene;
         scene.demo.Setup({ p, n0 });
         scene.demo.DrawTheoreticalCurve();
-        const double k = SharedWorld.XSpan;
+        const double k = World().XSpan;
         for (double t : { 0.0, k / 2, k }) {
             const int x = std::min(scene.frame.PixelX(t), Screen.width() - 46);
             const int row = scene.frame.PixelY(n0 * std::pow(1 - p, t));
@@ -275,7 +276,7 @@ private slots:
         QFETCH(int, n0);
         const uint32_t seed = 20240611;
         Scene scene;
-        RandomSetSeed(seed);
+        Random().SetSeed(seed);
         scene.demo.Setup({ p, n0 });
         scene.demo.Run({});
         scene.surface.Flush();

@@ -2,7 +2,6 @@
 // The decay window as a lecturer uses it: the default run, the step counts, the one-step case,
 // the curve, the dialog's refusals in order, a long run that stays visibly alive and stops on
 // Escape, and "Kilépés" pressed during a run.
-#include "app/windows.h"
 #include "common/plot_frame.h"
 #include "common/random.h"
 #include "frame/platform.h"
@@ -10,6 +9,8 @@
 #include "support/gui_test.h"
 #include "support/modal_script.h"
 #include "support/picture.h"
+#include "support/test_state.h"
+#include "support/test_windows.h"
 
 #include <QRadioButton>
 #include <QTimer>
@@ -59,7 +60,7 @@ private:
         script->OnModal([p, n0](QWidget* d) {
             FillAndPress(d, { { "ProbabilityField", p }, { "NucleusCountField", n0 } });
         });
-        RandomSetSeed(Seed);
+        Random().SetSeed(Seed);
         QVERIFY(Click(Windows.Decay->SetupButton));
         QCOMPARE(script->PendingActions(), 0);
     }
@@ -113,12 +114,12 @@ private slots:
         QFETCH(int, k);
         QFETCH(double, xSpan);
         Run(p, n0);
-        const DecayDemo& d = DecayWindow::State();
+        const DecayDemo& d = Windows.Decay->State();
         QCOMPARE(d.StepCount, qint64(k));
-        QCOMPARE(SharedWorld.XMin, 0.0);
-        QCOMPARE(SharedWorld.XSpan, xSpan);
-        QCOMPARE(SharedWorld.YMin, 0.0);
-        QCOMPARE(SharedWorld.YSpan, n0.toDouble());
+        QCOMPARE(World().XMin, 0.0);
+        QCOMPARE(World().XSpan, xSpan);
+        QCOMPARE(World().YMin, 0.0);
+        QCOMPARE(World().YSpan, n0.toDouble());
         QVERIFY(d.StepsDone >= 1 && d.StepsDone <= xSpan);
         QVERIFY(d.Survivors == 0 || d.StepsDone == int(xSpan));
         const QImage image = Picture();
@@ -128,7 +129,9 @@ private slots:
         QVERIFY(TextIn(image, QRect(25, 66, 20, 12)));
         // The first square at (0, N0), the last one at the last step done.
         QCOMPARE(At(image, 22, 65), Red);
-        QCOMPARE(At(image, MapPixelX(1366, d.StepsDone), MapPixelY(768, d.Survivors) - 3), Red);
+        QCOMPARE(At(image, MapPixelX(1366, World(), d.StepsDone),
+                     MapPixelY(768, World(), d.Survivors) - 3),
+            Red);
         for (QPushButton* b : { Windows.Decay->SetupButton, Windows.Decay->TheoreticalCurveButton,
                  Windows.Decay->BackButton, Windows.Decay->ExitButton })
             QVERIFY(b->isEnabled());
@@ -139,7 +142,7 @@ private slots:
         const double pv = p.replace(',', '.').toDouble();
         for (int x = 22; x < 1321; x += 50) {
             const double t = (x - 20) * xSpan / 1301;
-            const int row = MapPixelY(768, n0.toDouble() * std::pow(1 - pv, t));
+            const int row = MapPixelY(768, World(), n0.toDouble() * std::pow(1 - pv, t));
             bool blue = false;
             for (int y = row - 3; y <= row + 3; ++y)
                 blue |= y >= 0 && y < 768 && At(curve, x, y) == Blue;
@@ -207,7 +210,7 @@ private slots:
         QCOMPARE(script->PendingActions(), 0);
         QCOMPARE(script->Messages(), messages);
         QCOMPARE(stayedOpen, !messages.isEmpty());
-        QCOMPARE(SharedWorld.YSpan, messages.isEmpty() ? 10.0 : 100000.0);
+        QCOMPARE(World().YSpan, messages.isEmpty() ? 10.0 : 100000.0);
     }
 
     // About 10^9 draws: the picture grows on the screen, only "Kilépés" can be pressed, and
@@ -226,12 +229,12 @@ private slots:
             exitEnabled = Windows.Decay->ExitButton->isEnabled();
             clickIgnored = !Click(Windows.Decay->TheoreticalCurveButton);
             paintsBeforeEscape = counter.paints;
-            stepsAtEscape = DecayWindow::State().StepsDone;
+            stepsAtEscape = Windows.Decay->State().StepsDone;
             QTest::keyClick(Windows.Decay, Qt::Key_Escape);
         });
         Run("0,0001", "100000");
         Windows.Decay->removeEventFilter(&counter);
-        const DecayDemo& d = DecayWindow::State();
+        const DecayDemo& d = Windows.Decay->State();
         QVERIFY(disabledDuringRun);
         QVERIFY(exitEnabled);
         QVERIFY(clickIgnored);
@@ -240,7 +243,9 @@ private slots:
         QVERIFY(d.Survivors > 0);
         // The last step's square is on the picture.
         const QImage image = Picture();
-        QCOMPARE(At(image, MapPixelX(1366, d.StepsDone), MapPixelY(768, d.Survivors) - 3), Red);
+        QCOMPARE(At(image, MapPixelX(1366, World(), d.StepsDone),
+                     MapPixelY(768, World(), d.Survivors) - 3),
+            Red);
         for (QPushButton* b : { Windows.Decay->SetupButton, Windows.Decay->TheoreticalCurveButton,
                  Windows.Decay->BackButton, Windows.Decay->ExitButton })
             QVERIFY(b->isEnabled());
@@ -274,7 +279,7 @@ private slots:
         QCOMPARE(code, 0);
         QVERIFY(pressedDuringRun);
         QVERIFY(menuReturned);
-        const DecayDemo& d = DecayWindow::State();
+        const DecayDemo& d = Windows.Decay->State();
         QVERIFY(d.Survivors == 0 || d.StepsDone == d.Steps);
         QVERIFY(!Windows.Menu->isVisible());
         Windows.Decay->show(); // for cleanup

@@ -5,6 +5,7 @@
 #include "common/plot_frame.h"
 #include "common/random.h"
 #include "laws/large_numbers.h"
+#include "support/test_state.h"
 #include "support/words.h"
 
 #include <QTest>
@@ -75,7 +76,7 @@ private slots:
         QFETCH(double, expected);
         QFETCH(int, draws);
         Words source({ words.begin(), words.end() });
-        const double value = WeakLawSample(Law(law));
+        const double value = WeakLawSample(Law(law), Random());
         QCOMPARE(source.taken, draws);
         QVERIFY(std::isfinite(value));
         QCOMPARE(value, expected);
@@ -103,8 +104,8 @@ private slots:
         QFETCH(int, badDraws);
         DrawingSurface surface(QSize(1366, 768));
         WeakLawDemo demo;
-        PlotFrame frame(surface, PlotFamily { .bandMode = &demo.BandMode });
-        demo.Attach(frame);
+        PlotFrame frame(surface, PlotFamily { .bandMode = &demo.BandMode }, World());
+        demo.Attach(frame, Random());
         demo.Reset();
         // After the chosen words every draw is u = 0,25, which is well defined for both laws.
         Words source({ words.begin(), words.end() });
@@ -121,8 +122,8 @@ private slots:
     {
         DrawingSurface surface(QSize(1366, 768));
         BernoulliDemo demo;
-        PlotFrame frame(surface, PlotFamily { .bandMode = &demo.BandMode });
-        demo.Attach(frame);
+        PlotFrame frame(surface, PlotFamily { .bandMode = &demo.BandMode }, World());
+        demo.Attach(frame, Random());
         demo.Reset();
         Words source;
         source.fallback = 0; // u = 0 < p: every trial succeeds
@@ -131,7 +132,7 @@ private slots:
         QCOMPARE(demo.SuccessCount, 10);
         demo.NextInterval();
         QCOMPARE(source.taken, 20);
-        QCOMPARE(SharedWorld.XMin, 10.0);
+        QCOMPARE(World().XMin, 10.0);
         QCOMPARE(demo.SuccessCount, 20);
         const int added = demo.RunTrajectories(demo.TrajectoriesToAdd(3), {});
         QCOMPARE(added, 2);
@@ -144,8 +145,8 @@ private slots:
     {
         DrawingSurface surface(QSize(1366, 768));
         WeakLawDemo demo;
-        PlotFrame frame(surface, PlotFamily { .bandMode = &demo.BandMode });
-        demo.Attach(frame);
+        PlotFrame frame(surface, PlotFamily { .bandMode = &demo.BandMode }, World());
+        demo.Attach(frame, Random());
         demo.Reset();
         Words source;
         demo.Setup(Law(WeakLawSettings::Law::Uniform), 10);

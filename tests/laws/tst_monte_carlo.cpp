@@ -8,6 +8,7 @@
 #include "common/random.h"
 #include "laws/monte_carlo.h"
 #include "support/picture.h"
+#include "support/test_state.h"
 #include "support/words.h"
 
 #include <QTest>
@@ -47,19 +48,19 @@ QImage ReferencePicture(const MonteCarloSettings& settings, int k, uint32_t seed
     DrawingSurface s(Screen);
     s.SetDirectStrokes(false);
     s.SetFont(LabelFont());
-    PlotFrame f(s, McFamily);
+    PlotFrame f(s, McFamily, World());
     MonteCarloDemo setup;
-    setup.Attach(f);
+    setup.Attach(f, Random());
     f.ClearPlot();
     setup.Setup(settings);
     const double a = settings.a, b = settings.b;
     const double m = setup.FunctionMin, M = setup.FunctionMax;
-    RandomSetSeed(seed);
+    Random().SetSeed(seed);
     for (int j = 0; j < k; ++j) {
         const double x
-            = static_cast<double>(a + (static_cast<long double>(b) - a) * RandomUniform());
+            = static_cast<double>(a + (static_cast<long double>(b) - a) * Random().Uniform());
         const double y
-            = static_cast<double>(m + (static_cast<long double>(M) - m) * RandomUniform());
+            = static_cast<double>(m + (static_cast<long double>(M) - m) * Random().Uniform());
         s.SetPenWidth(3);
         s.SetPenCap(Qt::FlatCap);
         s.SetPenColor(Integrand(settings.function, x) > y ? QColor(255, 0, 0) : QColor(0, 0, 255));
@@ -151,12 +152,10 @@ private slots:
         QTEST(scene.demo.FunctionMax, "M");
         // Equal scales, the box [a, b] x [m, M] centred.
         const double r = double(PlotWidth) / (Screen.height() - 120);
-        QVERIFY(std::fabs(SharedWorld.XSpan / SharedWorld.YSpan - r) < 1e-12 * r);
+        QVERIFY(std::fabs(World().XSpan / World().YSpan - r) < 1e-12 * r);
         const double m = scene.demo.FunctionMin, M = scene.demo.FunctionMax;
-        QVERIFY(std::fabs((SharedWorld.XMin + SharedWorld.XSpan / 2) - (a + b) / 2)
-            < 1e-9 * SharedWorld.XSpan);
-        QVERIFY(std::fabs((SharedWorld.YMin + SharedWorld.YSpan / 2) - (m + M) / 2)
-            < 1e-9 * SharedWorld.YSpan);
+        QVERIFY(std::fabs((World().XMin + World().XSpan / 2) - (a + b) / 2) < 1e-9 * World().XSpan);
+        QVERIFY(std::fabs((World().YMin + World().YSpan / 2) - (m + M) / 2) < 1e-9 * World().YSpan);
         // The blue frame's left edge halfway up, where a box wide enough leaves it to the frame.
         if (scene.frame.PixelX(b) - scene.frame.PixelX(a) > 10) {
             const int middle = (scene.frame.PixelY(M) + scene.frame.PixelY(m)) / 2;
@@ -191,7 +190,7 @@ private slots:
         Scene scene;
         QCOMPARE(scene.demo.Setup({ function, a, 1.0 }), Result::Drawn);
         const double firstAbscissa
-            = (scene.frame.PixelX(a) - 20) * SharedWorld.XSpan / PlotWidth + SharedWorld.XMin;
+            = (scene.frame.PixelX(a) - 20) * World().XSpan / PlotWidth + World().XMin;
         QVERIFY2(firstAbscissa <= 0, "the case needs a first column off the branch");
         const int bottom = scene.frame.PixelY(scene.demo.FunctionMin);
         const int top = scene.frame.PixelY(scene.demo.FunctionMax);
@@ -216,7 +215,8 @@ private slots:
     {
         QFETCH(double, value);
         QFETCH(QString, text);
-        QCOMPARE(QString::fromStdString(RealToText(CutToFourDecimals(value))), text);
+        QCOMPARE(
+            QString::fromStdString(RealToText(CutToFourDecimals(value), HungarianNumbers)), text);
     }
 
     // x from the first draw, y from the second; f(x) > y is a red hit. exp on [0; 1], four points,
@@ -245,8 +245,9 @@ private slots:
         QCOMPARE(scene.demo.HitCount, 3);
         // 3 of 5: q = 0,6 (e - 1) + 1 = 2,03096...; error 2,0309 - 1,71828... = 0,31261...
         QCOMPARE(scene.demo.CountText(), QStringLiteral("Pontok száma = 5"));
-        QCOMPARE(scene.demo.EstimateText(), QStringLiteral("Integrálközelítő érték = 2,0309"));
-        QCOMPARE(scene.demo.ErrorText(), QStringLiteral("Hiba = 0,3126"));
+        QCOMPARE(scene.demo.EstimateText(HungarianNumbers),
+            QStringLiteral("Integrálközelítő érték = 2,0309"));
+        QCOMPARE(scene.demo.ErrorText(HungarianNumbers), QStringLiteral("Hiba = 0,3126"));
     }
 
     // Negative estimate and error are cut toward zero too: 1/x on [-2; -1], all points misses
@@ -259,15 +260,16 @@ private slots:
         Words source({}, 0xFFFFFFFFu);
         scene.demo.ThrowPoints(3, {});
         QCOMPARE(scene.demo.HitCount, 0);
-        QCOMPARE(scene.demo.EstimateText(), QStringLiteral("Integrálközelítő érték = -1"));
-        QCOMPARE(scene.demo.ErrorText(), QStringLiteral("Hiba = -0,3068"));
+        QCOMPARE(scene.demo.EstimateText(HungarianNumbers),
+            QStringLiteral("Integrálközelítő érték = -1"));
+        QCOMPARE(scene.demo.ErrorText(HungarianNumbers), QStringLiteral("Hiba = -0,3068"));
     }
 
     void batchesAccumulateAndStop()
     {
         Scene scene;
         scene.demo.Setup({ McFunction::Square, -1, 1 });
-        RandomSetSeed(5);
+        Random().SetSeed(5);
         scene.demo.ThrowPoints(1000, {});
         scene.demo.ThrowPoints(1000, {});
         QCOMPARE(scene.demo.PointCount, 2000);
@@ -293,7 +295,8 @@ private slots:
         QCOMPARE(scene.demo.ThrowPoints(2, {}), 2);
         QCOMPARE(scene.demo.CountText(), QStringLiteral("Pontok száma = 2147483649"));
         // All hits: q = M = e, cut to 2,7182.
-        QCOMPARE(scene.demo.EstimateText(), QStringLiteral("Integrálközelítő érték = 2,7182"));
+        QCOMPARE(scene.demo.EstimateText(HungarianNumbers),
+            QStringLiteral("Integrálközelítő érték = 2,7182"));
     }
 
     // For a fixed seed the batch's picture is the one the steps give, the tick at a included.
@@ -337,7 +340,7 @@ private slots:
             scene.frame.ClearPlot();
             QCOMPARE(scene.demo.Setup({ function, a, b }), Result::Drawn);
         }
-        RandomSetSeed(seed);
+        Random().SetSeed(seed);
         scene.demo.ThrowPoints(k, {});
         scene.surface.Flush();
         const QImage reference = ReferencePicture({ function, a, b }, k, seed);

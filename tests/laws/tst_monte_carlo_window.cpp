@@ -2,7 +2,6 @@
 // The Monte Carlo window as a lecturer uses it: the default setup, the refusals at setup and in
 // the dialog, batches that add up, the k field, a long batch that stops on Escape with its
 // labels consistent, "Másik törvény", and "Kilépés" pressed during a batch.
-#include "app/windows.h"
 #include "common/plot_frame.h"
 #include "common/random.h"
 #include "frame/platform.h"
@@ -10,6 +9,8 @@
 #include "support/gui_test.h"
 #include "support/modal_script.h"
 #include "support/picture.h"
+#include "support/test_state.h"
+#include "support/test_windows.h"
 
 #include <QLabel>
 #include <QRadioButton>
@@ -139,9 +140,11 @@ private slots:
         QCOMPARE(Windows.MonteCarlo->KField->text(), QStringLiteral("1"));
         const QImage image = Picture();
         // The blue frame's left edge halfway up, and red graph pixels inside the frame.
-        const MonteCarloDemo& d = MonteCarloWindow::State();
-        const int left = MapPixelX(1366, d.LowerEnd), right = MapPixelX(1366, d.UpperEnd);
-        const int top = MapPixelY(768, d.FunctionMax), bottom = MapPixelY(768, d.FunctionMin);
+        const MonteCarloDemo& d = Windows.MonteCarlo->State();
+        const int left = MapPixelX(1366, World(), d.LowerEnd),
+                  right = MapPixelX(1366, World(), d.UpperEnd);
+        const int top = MapPixelY(768, World(), d.FunctionMax),
+                  bottom = MapPixelY(768, World(), d.FunctionMin);
         QCOMPARE(At(image, left, (top + bottom) / 2), Blue);
         int red = 0;
         for (int y = top; y <= bottom; ++y)
@@ -154,15 +157,15 @@ private slots:
     void batchesAddUp()
     {
         SetUp("ExpChoice", "0", "1");
-        QCOMPARE(MonteCarloWindow::State().FunctionMin, 1.0);
-        QCOMPARE(MonteCarloWindow::State().FunctionMax, M_E);
-        RandomSetSeed(Seed);
+        QCOMPARE(Windows.MonteCarlo->State().FunctionMin, 1.0);
+        QCOMPARE(Windows.MonteCarlo->State().FunctionMax, M_E);
+        Random().SetSeed(Seed);
         Batch("1000");
         QCOMPARE(
             Windows.MonteCarlo->PointCountLabel->text(), QStringLiteral("Pontok száma = 1000"));
-        const int64_t firstHits = MonteCarloWindow::State().HitCount;
+        const int64_t firstHits = Windows.MonteCarlo->State().HitCount;
         Batch("1000");
-        const MonteCarloDemo& d = MonteCarloWindow::State();
+        const MonteCarloDemo& d = Windows.MonteCarlo->State();
         QCOMPARE(d.PointCount, 2000);
         QVERIFY(d.HitCount >= firstHits);
         QCOMPARE(
@@ -172,19 +175,21 @@ private slots:
         const double q = double(d.HitCount) / 2000 * (M_E - 1) + 1;
         const double estimate = std::trunc(q * 10000) / 10000;
         QCOMPARE(Windows.MonteCarlo->EstimateLabel->text(),
-            QStringLiteral("Integrálközelítő érték = ") + RealToQString(estimate));
+            QStringLiteral("Integrálközelítő érték = ")
+                + RealToQString(estimate, Context().language.Numbers()));
         QVERIFY(std::fabs(estimate - (M_E - 1)) < 0.1);
         QCOMPARE(Windows.MonteCarlo->ErrorLabel->text(),
             QStringLiteral("Hiba = ")
-                + RealToQString(std::trunc((1 + (estimate - M_E)) * 10000) / 10000));
+                + RealToQString(std::trunc((1 + (estimate - M_E)) * 10000) / 10000,
+                    Context().language.Numbers()));
         // Every point is a red or blue dot inside the frame, below or above the graph.
         QVERIFY(CountColour(Picture(), Red) > 0 && CountColour(Picture(), Blue) > 0);
         // A new setup starts the counters again.
         SetUp("SquareChoice", "-1", "1");
-        QCOMPARE(MonteCarloWindow::State().PointCount, 0);
+        QCOMPARE(Windows.MonteCarlo->State().PointCount, 0);
         QCOMPARE(Windows.MonteCarlo->PointCountLabel->text(), QStringLiteral(" "));
-        QCOMPARE(MonteCarloWindow::State().FunctionMin, 0.0);
-        QCOMPARE(MonteCarloWindow::State().FunctionMax, 1.0);
+        QCOMPARE(Windows.MonteCarlo->State().FunctionMin, 0.0);
+        QCOMPARE(Windows.MonteCarlo->State().FunctionMax, 1.0);
     }
 
     void kField_data()
@@ -203,7 +208,7 @@ private slots:
         QFETCH(int, points);
         SetUp("ExpChoice", "0", "1");
         Batch(k);
-        QCOMPARE(MonteCarloWindow::State().PointCount, points);
+        QCOMPARE(Windows.MonteCarlo->State().PointCount, points);
         QCOMPARE(script->Messages(), points ? QStringList {} : QStringList { KMessage });
         QCOMPARE(Windows.MonteCarlo->PointCountLabel->text(),
             points ? QStringLiteral("Pontok száma = %1").arg(points) : QStringLiteral(" "));
@@ -256,19 +261,20 @@ private slots:
                 && !Windows.MonteCarlo->RepeatButton->isEnabled()
                 && !Windows.MonteCarlo->BackButton->isEnabled();
             exitEnabled = Windows.MonteCarlo->ExitButton->isEnabled();
-            pointsAtEscape = MonteCarloWindow::State().PointCount;
+            pointsAtEscape = Windows.MonteCarlo->State().PointCount;
             QTest::keyClick(Windows.MonteCarlo, Qt::Key_Escape);
         });
         Batch("2000000000");
-        const MonteCarloDemo& d = MonteCarloWindow::State();
+        const MonteCarloDemo& d = Windows.MonteCarlo->State();
         QVERIFY(disabledDuringRun);
         QVERIFY(exitEnabled);
         QVERIFY(pointsAtEscape > 0);
         QVERIFY(d.PointCount >= pointsAtEscape && d.PointCount < 2000000000);
         QCOMPARE(Windows.MonteCarlo->PointCountLabel->text(),
             QStringLiteral("Pontok száma = %1").arg(d.PointCount));
-        QCOMPARE(Windows.MonteCarlo->EstimateLabel->text(), d.EstimateText());
-        QCOMPARE(Windows.MonteCarlo->ErrorLabel->text(), d.ErrorText());
+        QCOMPARE(Windows.MonteCarlo->EstimateLabel->text(),
+            d.EstimateText(Context().language.Numbers()));
+        QCOMPARE(Windows.MonteCarlo->ErrorLabel->text(), d.ErrorText(Context().language.Numbers()));
         for (QPushButton* b : { Windows.MonteCarlo->SetupButton, Windows.MonteCarlo->RepeatButton,
                  Windows.MonteCarlo->BackButton, Windows.MonteCarlo->ExitButton })
             QVERIFY(b->isEnabled());
@@ -305,7 +311,7 @@ private slots:
         QCOMPARE(code, 0);
         QVERIFY(pressedDuringRun);
         QVERIFY(menuReturned);
-        QCOMPARE(MonteCarloWindow::State().PointCount, 3000000);
+        QCOMPARE(Windows.MonteCarlo->State().PointCount, 3000000);
         QVERIFY(!Windows.Menu->isVisible());
         Windows.MonteCarlo->show(); // for cleanup
     }

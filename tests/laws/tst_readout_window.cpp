@@ -3,7 +3,6 @@
 // hidden give the same picture outside the panel and leave the random stream in the same place;
 // the panel shows the core's text, dashes before anything is drawn, and is switched by F2 and by
 // the picture's right-click menu for every window at once.
-#include "app/windows.h"
 #include "common/random.h"
 #include "laws/bernoulli_window.h"
 #include "laws/buffon_window.h"
@@ -16,6 +15,8 @@
 #include "laws/weak_law_window.h"
 #include "support/gui_test.h"
 #include "support/modal_script.h"
+#include "support/test_state.h"
+#include "support/test_windows.h"
 
 #include <QAction>
 #include <QContextMenuEvent>
@@ -69,25 +70,26 @@ QString CoreText(Law law)
 {
     switch (law) {
     case Law::Bernoulli:
-        return ReadoutText(BernoulliWindow::State().ReadoutLines());
+        return ReadoutText(Windows.Bernoulli->State().ReadoutLines(Context().language.Numbers()));
     case Law::WeakLaw:
-        return ReadoutText(WeakLawWindow::State().ReadoutLines());
+        return ReadoutText(Windows.WeakLaw->State().ReadoutLines(Context().language.Numbers()));
     case Law::Frequency:
-        return ReadoutText(FrequencyWindow::State().ReadoutLines());
+        return ReadoutText(Windows.Frequency->State().ReadoutLines(Context().language.Numbers()));
     case Law::Galton:
-        return ReadoutText(GaltonWindow::State().ReadoutLines());
+        return ReadoutText(Windows.Galton->State().ReadoutLines(Context().language.Numbers()));
     case Law::MoivreLaplace:
-        return ReadoutText(MoivreLaplaceWindow::State().ReadoutLines());
+        return ReadoutText(
+            Windows.MoivreLaplace->State().ReadoutLines(Context().language.Numbers()));
     case Law::Decay:
-        return ReadoutText(DecayWindow::State().ReadoutLines());
+        return ReadoutText(Windows.Decay->State().ReadoutLines(Context().language.Numbers()));
     case Law::MonteCarlo:
-        return ReadoutText(MonteCarloWindow::State().ReadoutLines());
+        return ReadoutText(Windows.MonteCarlo->State().ReadoutLines(Context().language.Numbers()));
     case Law::Buffon:
-        return ReadoutText(Windows.Buffon->Demo().ReadoutLines());
+        return ReadoutText(Windows.Buffon->State().ReadoutLines(Context().language.Numbers()));
     case Law::Statistics:
         break;
     }
-    return ReadoutText(StatisticsWindow::State().ReadoutLines());
+    return ReadoutText(Windows.Statistics->State().ReadoutLines(Context().language.Numbers()));
 }
 
 void SetK(QLineEdit* field, const char* k)
@@ -204,7 +206,7 @@ private slots:
     void cleanup()
     {
         QVERIFY(script->Unexpected().isEmpty());
-        ReadoutPanel::ShowEverywhere(false);
+        Context().readoutChoice.setChecked(false);
     }
     void cleanupTestCase() { delete script; }
 
@@ -233,19 +235,19 @@ private slots:
         // compared passes follow the same clicks.
         for (const int pass : { 0, 1, 2 }) {
             const bool shown = pass == 2;
-            ReadoutPanel::ShowEverywhere(shown);
+            Context().readoutChoice.setChecked(shown);
             w->show();
             QVERIFY(QTest::qWaitForWindowExposed(w));
             QCOMPARE(w->Readouts().Panel()->isVisible(), shown);
             if (shown)
                 QVERIFY2(Blank(w->Readouts().Panel()->text()),
                     qPrintable(w->Readouts().Panel()->text()));
-            RandomSetSeed(Seed);
+            Random().SetSeed(Seed);
             Drive(law);
             if (QTest::currentTestFailed())
                 return;
             pictures[shown] = w->Pictures().Picture();
-            next[shown] = RandomWord();
+            next[shown] = Random().Word();
             QCOMPARE(w->Readouts().Panel()->isVisible(), shown);
             if (shown) {
                 panel = w->Readouts().Panel()->geometry();
@@ -273,10 +275,10 @@ private slots:
         w->show();
         w->activateWindow();
         QVERIFY(QTest::qWaitForWindowActive(w));
-        QVERIFY(!ReadoutPanel::Shown());
+        QVERIFY(!Context().readoutChoice.isChecked());
         QVERIFY(!w->Readouts().Panel()->isVisible());
         PressF2(w);
-        QVERIFY(ReadoutPanel::Shown());
+        QVERIFY(Context().readoutChoice.isChecked());
         QVERIFY(w->Readouts().Panel()->isVisible());
         QVERIFY(w->Readouts().Action()->isChecked());
         QVERIFY(Windows.Bernoulli->Readouts().Action()->isChecked());
@@ -305,7 +307,7 @@ private slots:
             QStringList({ "Kép másolása", "Kép mentése…", "|", "Sebesség", "Szünet", "Egy lépés",
                 "|", "Mérőszámok" }));
         QVERIFY(checked);
-        QVERIFY(!ReadoutPanel::Shown());
+        QVERIFY(!Context().readoutChoice.isChecked());
         QVERIFY(!w->Readouts().Panel()->isVisible());
 
         // On again with F2 (the popup has taken the activation), then another window opens with
@@ -314,7 +316,7 @@ private slots:
         QVERIFY(QTest::qWaitForWindowActive(w));
         PressF2(w);
         Close(w);
-        QVERIFY(ReadoutPanel::Shown());
+        QVERIFY(Context().readoutChoice.isChecked());
         Windows.Decay->show();
         QVERIFY(QTest::qWaitForWindowExposed(Windows.Decay));
         QVERIFY(Windows.Decay->Readouts().Panel()->isVisible());

@@ -14,6 +14,7 @@
 #include "laws/monte_carlo.h"
 #include "laws/series.h"
 #include "laws/statistics.h"
+#include "support/test_state.h"
 #include "support/words.h"
 
 #include <QTest>
@@ -62,7 +63,7 @@ QString Line(const Readout& lines, const QString& name)
 double Number(const QString& text)
 {
     double v = NaN;
-    if (text == NoValue || !TextToReal(text.toStdString(), v))
+    if (text == NoValue || !TextToReal(text.toStdString(), v, HungarianNumbers))
         return NaN;
     return v;
 }
@@ -104,17 +105,17 @@ double TwoSidedTail(double x)
 
 template <typename Demo> struct Scene {
     explicit Scene(PlotFamily family = {})
-        : frame(surface, family)
+        : frame(surface, family, World())
     {
-        demo.Attach(frame);
+        demo.Attach(frame, Random());
         frame.ClearPlot();
     }
     template <typename... Args>
     explicit Scene(PlotFamily family, Args&&... args)
-        : frame(surface, family)
+        : frame(surface, family, World())
         , demo(std::forward<Args>(args)...)
     {
-        demo.Attach(frame);
+        demo.Attach(frame, Random());
         frame.ClearPlot();
     }
     DrawingSurface surface { Screen };
@@ -181,7 +182,7 @@ private slots:
     {
         QFETCH(double, value);
         QFETCH(Rounding, rounding);
-        QTEST(ReadoutFourDecimals(value, rounding), "expected");
+        QTEST(ReadoutFourDecimals(value, HungarianNumbers, rounding), "expected");
     }
 
     // Four significant digits, rounded; whole numbers from 1000 on; the exponent form only
@@ -212,9 +213,7 @@ private slots:
     {
         QFETCH(double, value);
         QFETCH(char, separator);
-        SetDecimalSeparator(separator);
-        const QString text = ReadoutNumber(value);
-        SetDecimalSeparator(',');
+        const QString text = ReadoutNumber(value, NumberFormat { separator });
         QTEST(text, "expected");
     }
 
@@ -260,7 +259,7 @@ private slots:
         scene.demo.Setup(p, n);
         scene.demo.RunTrajectories(int32_t(successes.size()) - 1, {});
         QFETCH(QString, share);
-        QCOMPARE(Line(scene.demo.ReadoutLines(), "Sávon kívüli"),
+        QCOMPARE(Line(scene.demo.ReadoutLines(HungarianNumbers), "Sávon kívüli"),
             QStringLiteral("Sávon kívüli trajektóriák (p ± ε): ") + share);
     }
 
@@ -292,7 +291,7 @@ private slots:
         scene.demo.RunTrajectories(int32_t(successes.size()) - 1, {});
         QCOMPARE(words.taken, int64_t(10 * successes.size()));
         QFETCH(QString, share);
-        QCOMPARE(Line(scene.demo.ReadoutLines(), "Sávon kívüli"),
+        QCOMPARE(Line(scene.demo.ReadoutLines(HungarianNumbers), "Sávon kívüli"),
             QStringLiteral("Sávon kívüli trajektóriák (μ ± ε): ") + share);
     }
 
@@ -335,7 +334,7 @@ private slots:
         int outside = 0;
         for (int s : successes)
             outside += std::abs(s * int64_t(10000) - pUnits * n) >= eUnits * n;
-        const Readout lines = scene.demo.ReadoutLines();
+        const Readout lines = scene.demo.ReadoutLines(HungarianNumbers);
         QCOMPARE(
             Line(lines, "Kísérletek száma"), QStringLiteral("Kísérletek száma (m): %1").arg(n));
         QCOMPARE(Value(lines, "Sávon kívüli trajektóriák (p ± ε): "), QString::number(outside));
@@ -355,7 +354,7 @@ private slots:
         scene.demo.Tolerance = 0.1;
         Words words(TrialWords(100, { 50 }), No);
         scene.demo.Setup(0.5, 100);
-        const Readout lines = scene.demo.ReadoutLines();
+        const Readout lines = scene.demo.ReadoutLines(HungarianNumbers);
         QCOMPARE(ReadoutText(lines),
             QStringLiteral("Kísérletek száma (m): 100\n"
                            "Sávon kívüli trajektóriák (p ± ε): 0 / 1 = 0\n"
@@ -370,17 +369,17 @@ private slots:
         scene.demo.Reset();
         scene.demo.SuccessProbability = 0.5;
         scene.demo.Tolerance = 0.1;
-        for (const ReadoutLine& l : scene.demo.ReadoutLines())
+        for (const ReadoutLine& l : scene.demo.ReadoutLines(HungarianNumbers))
             for (const QString& v : l.values)
                 QCOMPARE(v, NoValue);
         // Four trajectories, then the next interval: the main trajectory alone is counted.
         Words words({}, Yes); // every trial a success: 1 − 0,5 ≥ ε, outside
         scene.demo.Setup(0.5, 10);
         scene.demo.RunTrajectories(3, {});
-        QCOMPARE(Line(scene.demo.ReadoutLines(), "Sávon"),
+        QCOMPARE(Line(scene.demo.ReadoutLines(HungarianNumbers), "Sávon"),
             QStringLiteral("Sávon kívüli trajektóriák (p ± ε): 4 / 4 = 1"));
         scene.demo.NextInterval();
-        const Readout lines = scene.demo.ReadoutLines();
+        const Readout lines = scene.demo.ReadoutLines(HungarianNumbers);
         QCOMPARE(Value(lines, "Kísérletek száma"), QStringLiteral("20"));
         QCOMPARE(Value(lines, "Sávon"), QStringLiteral("1"));
         QCOMPARE(Value(lines, "Sávon", 1), QStringLiteral("1"));
@@ -420,19 +419,19 @@ private slots:
         Scene<WeakLawDemo> scene;
         scene.demo.Reset();
         scene.demo.Tolerance = epsilon;
-        RandomSetSeed(99);
+        Random().SetSeed(99);
         scene.demo.Setup(s, n);
         scene.demo.RunTrajectories(4, {});
         // The five means again from the same stream.
-        RandomSetSeed(99);
+        Random().SetSeed(99);
         int outside = 0;
         for (int t = 0; t < 5; ++t) {
             double sum = 0;
             for (int i = 0; i < n; ++i)
-                sum += WeakLawSample(s);
+                sum += WeakLawSample(s, Random());
             outside += !(std::fabs(sum / n - centre) < epsilon);
         }
-        const Readout lines = scene.demo.ReadoutLines();
+        const Readout lines = scene.demo.ReadoutLines(HungarianNumbers);
         QCOMPARE(
             Line(lines, "Mintaelemek száma"), QStringLiteral("Mintaelemek száma (m): %1").arg(n));
         QCOMPARE(Value(lines, "Sávon kívüli"), QString::number(outside));
@@ -490,7 +489,7 @@ private slots:
         scene.demo.Reset();
         scene.demo.Setup(p, n);
         // Before the first series: the count, no mean or deviation yet.
-        Readout lines = scene.demo.ReadoutLines();
+        Readout lines = scene.demo.ReadoutLines(HungarianNumbers);
         QCOMPARE(Value(lines, "Sorozatok száma"), QStringLiteral("0"));
         QCOMPARE(lines[1].values[0], NoValue);
         Words words(TrialWords(n, successes), No);
@@ -507,7 +506,7 @@ private slots:
         for (double v : finals)
             variance += (v - mean) * (v - mean) / count;
         const double sigma = std::sqrt(n * p * (1 - p));
-        lines = scene.demo.ReadoutLines();
+        lines = scene.demo.ReadoutLines(HungarianNumbers);
         QCOMPARE(Value(lines, "Sorozatok száma"), QString::number(successes.size()));
         const bool equal
             = std::all_of(finals.begin(), finals.end(), [&](double v) { return v == finals[0]; });
@@ -560,7 +559,7 @@ private slots:
         // A new setup forgets the series.
         scene.demo.Reset();
         scene.demo.Setup(p, n);
-        lines = scene.demo.ReadoutLines();
+        lines = scene.demo.ReadoutLines(HungarianNumbers);
         QCOMPARE(Value(lines, "Sorozatok száma"), QStringLiteral("0"));
         QCOMPARE(lines[1].values[0], NoValue);
     }
@@ -569,7 +568,7 @@ private slots:
     void seriesBeforeASetup()
     {
         SeriesDemo demo(SeriesRules::Walk());
-        for (const ReadoutLine& l : demo.ReadoutLines())
+        for (const ReadoutLine& l : demo.ReadoutLines(HungarianNumbers))
             for (const QString& v : l.values)
                 QCOMPARE(v, NoValue);
     }
@@ -591,7 +590,7 @@ private slots:
         QFETCH(int, halfStep);
         Scene<DecayDemo> scene(
             { false, PlotFamily::Base::FixedZero, PlotFamily::Base::FixedZero, nullptr });
-        for (const ReadoutLine& l : scene.demo.ReadoutLines())
+        for (const ReadoutLine& l : scene.demo.ReadoutLines(HungarianNumbers))
             for (const QString& v : l.values)
                 QCOMPARE(v, NoValue);
         std::deque<uint32_t> words;
@@ -606,7 +605,7 @@ private slots:
         QCOMPARE(scene.demo.Steps, 3);
         scene.demo.Run({});
         QCOMPARE(source.taken, int64_t(words.size()));
-        const Readout lines = scene.demo.ReadoutLines();
+        const Readout lines = scene.demo.ReadoutLines(HungarianNumbers);
         // ln 2 / (−ln 0,5) is 1 exactly.
         QCOMPARE(Value(lines, "Első lépés", 1), QStringLiteral("1"));
         QCOMPARE(Value(lines, "Első lépés"), halfStep ? QString::number(halfStep) : NoValue);
@@ -620,9 +619,9 @@ private slots:
     {
         Scene<DecayDemo> scene(
             { false, PlotFamily::Base::FixedZero, PlotFamily::Base::FixedZero, nullptr });
-        RandomSetSeed(5);
+        Random().SetSeed(5);
         scene.demo.Setup({ 0.1667, 1000 });
-        const Readout lines = scene.demo.ReadoutLines();
+        const Readout lines = scene.demo.ReadoutLines(HungarianNumbers);
         QVERIFY_DIGITS(Value(lines, "Első lépés", 1), std::log(2.0) / -std::log(1 - 0.1667));
         QCOMPARE(Value(lines, "Lépések száma"), QStringLiteral("0"));
         QCOMPARE(Value(lines, "Megmaradt hányad"), QStringLiteral("1"));
@@ -648,7 +647,7 @@ private slots:
         scene.demo.Reset();
         QCOMPARE(
             scene.demo.Setup({ McFunction::Square, 0, 1 }), MonteCarloDemo::SetupResult::Drawn);
-        for (const ReadoutLine& l : scene.demo.ReadoutLines())
+        for (const ReadoutLine& l : scene.demo.ReadoutLines(HungarianNumbers))
             for (const QString& v : l.values)
                 QCOMPARE(v, NoValue);
         std::deque<uint32_t> words;
@@ -662,14 +661,15 @@ private slots:
         const double m = scene.demo.FunctionMin, M = scene.demo.FunctionMax;
         const double q = double(hits) / points;
         const double se = (M - m) * std::sqrt(q * (1 - q) / points);
-        const Readout lines = scene.demo.ReadoutLines();
+        const Readout lines = scene.demo.ReadoutLines(HungarianNumbers);
         // All points hit or all missed: no spread, so no standard error to show.
         if (se == 0)
             QCOMPARE(Value(lines, "Standard hiba"), NoValue);
         else
             QVERIFY_DIGITS(Value(lines, "Standard hiba"), se);
         // The error the window shows, as it shows it.
-        QCOMPARE(lines[1].values[0], scene.demo.ErrorText().section(QStringLiteral(" = "), 1));
+        QCOMPARE(lines[1].values[0],
+            scene.demo.ErrorText(HungarianNumbers).section(QStringLiteral(" = "), 1));
         const double error = (m + (M - m) * q) - 1.0 / 3;
         if (se == 0)
             QCOMPARE(lines[2].values[0], NoValue);
@@ -711,7 +711,7 @@ private slots:
         BuffonDemo demo;
         demo.DropCount = drops;
         demo.CrossCount = crossings;
-        const Readout lines = demo.ReadoutLines();
+        const Readout lines = demo.ReadoutLines(HungarianNumbers);
         // The ends as shown: four decimals at most, rounded outward, so the shown interval
         // holds the computed one.
         const QString shown = Line(lines, "95 %-os intervallum");
@@ -736,7 +736,7 @@ private slots:
         QVERIFY(!PiInterval(20, 0, low, high));
         BuffonDemo demo;
         demo.DropCount = 20;
-        for (const ReadoutLine& l : demo.ReadoutLines())
+        for (const ReadoutLine& l : demo.ReadoutLines(HungarianNumbers))
             for (const QString& v : l.values)
                 QCOMPARE(v, NoValue);
     }
@@ -758,20 +758,20 @@ private slots:
         QFETCH(StatisticsSettings::Law, law);
         QFETCH(QList<double>, batches);
         Scene<StatisticsDemo> scene;
-        for (const ReadoutLine& l : scene.demo.ReadoutLines())
+        for (const ReadoutLine& l : scene.demo.ReadoutLines(HungarianNumbers))
             QCOMPARE(l.values[0], NoValue);
         scene.demo.Setup({ law });
-        Readout lines = scene.demo.ReadoutLines();
+        Readout lines = scene.demo.ReadoutLines(HungarianNumbers);
         QCOMPARE(Value(lines, "Mintaelemek száma"), QStringLiteral("0"));
         QCOMPARE(Value(lines, "Legnagyobb eltérés"), NoValue);
-        RandomSetSeed(31);
+        Random().SetSeed(31);
         for (double k : batches)
             scene.demo.Batch(int64_t(k));
-        RandomSetSeed(31);
+        Random().SetSeed(31);
         std::vector<double> sample;
         for (double k : batches)
             for (int i = 0; i < int(k); ++i)
-                sample.push_back(StatisticsSample(law));
+                sample.push_back(StatisticsSample(law, Random()));
         double gap = 0;
         for (double t : scene.demo.Abscissae()) {
             const double below = double(
@@ -779,7 +779,7 @@ private slots:
             gap = std::max(
                 gap, std::fabs(below / double(sample.size()) - TrueDistribution(law, t)));
         }
-        lines = scene.demo.ReadoutLines();
+        lines = scene.demo.ReadoutLines(HungarianNumbers);
         QCOMPARE(Value(lines, "Mintaelemek száma"), QString::number(sample.size()));
         QVERIFY_DECIMALS(Value(lines, "Legnagyobb eltérés"), gap);
         QVERIFY_DIGITS(Value(lines, "√n · Dn"), std::sqrt(double(sample.size())) * gap);
@@ -816,7 +816,8 @@ private slots:
         QCOMPARE(source.taken, int64_t(words.size()));
         QVERIFY(scene.demo.SampleValue < t.front() || scene.demo.SampleValue > t.back());
         // The columns' ends lie within a column's width of ±4 (Cauchy) or of 4 (exponential).
-        const QString gapText = Value(scene.demo.ReadoutLines(), "Legnagyobb eltérés");
+        const QString gapText
+            = Value(scene.demo.ReadoutLines(HungarianNumbers), "Legnagyobb eltérés");
         const double gap = Number(gapText);
         const double end = law == StatisticsSettings::Law::Cauchy ? t.front() : t.back();
         const double f = TrueDistribution(law, end);
@@ -842,7 +843,8 @@ private slots:
         }
         const double expected = std::max(below, 1 - above);
         QVERIFY(expected > 0.7 && expected < 0.76);
-        QVERIFY_DECIMALS(Value(scene.demo.ReadoutLines(), "Legnagyobb eltérés"), expected);
+        QVERIFY_DECIMALS(
+            Value(scene.demo.ReadoutLines(HungarianNumbers), "Legnagyobb eltérés"), expected);
     }
 };
 

@@ -6,6 +6,7 @@
 #include "common/plot_frame.h"
 #include "common/random.h"
 #include "laws/series.h"
+#include "support/test_state.h"
 
 #include <QTest>
 #include <cmath>
@@ -28,12 +29,12 @@ struct Words {
     explicit Words(std::vector<uint32_t> words = {})
         : list(std::move(words))
     {
-        RandomSetWordSource([this] {
+        Random().SetWordSource([this] {
             const size_t i = taken++;
             return i < list.size() ? list[i] : fallback;
         });
     }
-    ~Words() { RandomSetWordSource({}); }
+    ~Words() { Random().SetWordSource({}); }
     std::vector<uint32_t> list;
     uint32_t fallback = Failure;
     size_t taken = 0;
@@ -74,10 +75,10 @@ SeriesRules RulesOf(Law law)
 struct Rig {
     explicit Rig(Law law)
         : surface(Screen)
-        , frame(surface, FamilyOf(law))
+        , frame(surface, FamilyOf(law), World())
         , demo(RulesOf(law))
     {
-        demo.Attach(frame);
+        demo.Attach(frame, Random());
         frame.ClearPlot();
     }
     void Setup(double p, int n)
@@ -101,7 +102,7 @@ struct Reference {
     explicit Reference(Law law)
         : law(law)
         , surface(Screen)
-        , f(surface, FamilyOf(law))
+        , f(surface, FamilyOf(law), World())
     {
         surface.SetDirectStrokes(false);
         f.ClearPlot();
@@ -134,11 +135,11 @@ struct Reference {
     void Setup(int n)
     {
         f.ClearPlot();
-        SharedWorld.XMin = 0;
-        SharedWorld.XSpan = n / 0.7L;
+        World().XMin = 0;
+        World().XSpan = n / 0.7L;
         if (law == Law::Frequency) {
-            SharedWorld.YMin = 0;
-            SharedWorld.YSpan = n;
+            World().YMin = 0;
+            World().YSpan = n;
             f.DrawXAxis();
             f.DrawYAxis();
             f.DrawXLabel(n);
@@ -146,8 +147,8 @@ struct Reference {
             Pen(3, QColor(0, 128, 0));
             Line(n, 0, n, n);
         } else if (law == Law::Walk) {
-            SharedWorld.YMin = -n;
-            SharedWorld.YSpan = 2 * n;
+            World().YMin = -n;
+            World().YSpan = 2 * n;
             f.DrawXAxis();
             f.DrawYAxis();
             f.DrawYTick(n);
@@ -156,8 +157,8 @@ struct Reference {
             Line(n, -n, n, n);
             f.DrawXTick(n);
         } else {
-            SharedWorld.YMin = -5;
-            SharedWorld.YSpan = 10;
+            World().YMin = -5;
+            World().YSpan = 10;
             f.DrawXAxis();
             f.DrawYAxis();
             f.DrawYTick(5);
@@ -179,7 +180,7 @@ struct Reference {
             int value = 0;
             lastDots.clear();
             for (int j = 1; j <= n; ++j) {
-                const bool up = RandomUniform() < p;
+                const bool up = Random().Uniform() < p;
                 value += law == Law::Walk ? (up ? 1 : -1) : up;
                 Pen(3, Qt::white);
                 const int x = f.PixelX(j);
@@ -391,10 +392,10 @@ private slots:
         ref.Setup(200);
         Rig rig(law);
         rig.Setup(0.5, 200);
-        QCOMPARE(SharedWorld.XMin, 0.0);
-        QCOMPARE(SharedWorld.XSpan, double(200 / 0.7L)); // 285,714…
-        QCOMPARE(SharedWorld.YMin, yMin);
-        QCOMPARE(SharedWorld.YSpan, ySpan);
+        QCOMPARE(World().XMin, 0.0);
+        QCOMPARE(World().XSpan, double(200 / 0.7L)); // 285,714…
+        QCOMPARE(World().YMin, yMin);
+        QCOMPARE(World().YSpan, ySpan);
         const QString diff = Difference(rig.Picture(), ref.Picture());
         QVERIFY2(diff.isEmpty(), qPrintable(diff));
     }
@@ -425,12 +426,12 @@ private slots:
         QFETCH(int, k);
         Reference ref(law);
         ref.Setup(n);
-        RandomSetSeed(20261215);
+        Random().SetSeed(20261215);
         ref.Run(p, n, k);
 
         Rig rig(law);
         rig.Setup(p, n);
-        RandomSetSeed(20261215);
+        Random().SetSeed(20261215);
         // Two runs, as two presses of the button would make them.
         QVERIFY(rig.demo.RunSeries(k / 2, {}));
         QVERIFY(rig.demo.RunSeries(k - k / 2, {}));
@@ -480,11 +481,11 @@ private slots:
         QFETCH(Law, law);
         Reference ref(law);
         ref.Setup(100);
-        RandomSetSeed(7);
+        Random().SetSeed(7);
         ref.Run(0.5, 100, 3);
         Rig rig(law);
         rig.Setup(0.5, 100);
-        RandomSetSeed(7);
+        Random().SetSeed(7);
         int calls = 0;
         QVERIFY(rig.demo.RunSeries(1000, [&] { return ++calls < 3; }));
         QCOMPARE(rig.demo.SeriesCount, 3);
@@ -541,7 +542,7 @@ private slots:
         QFETCH(Law, law);
         Rig rig(law);
         rig.Setup(0.5, 20);
-        RandomSetSeed(11);
+        Random().SetSeed(11);
         int calls = 0;
         const bool ended = rig.demo.RunSeries(10, [&] {
             if (++calls == 2)
@@ -555,9 +556,9 @@ private slots:
         QCOMPARE(rig.demo.SuccessProbability, 0.3);
 
         Reference ref(law);
-        RandomSetSeed(11);
+        Random().SetSeed(11);
         for (int draw = 0; draw < 2 * 20; ++draw)
-            RandomUniform(); // the two series before the setup
+            Random().Uniform(); // the two series before the setup
         ref.s().SetPenCap(Qt::FlatCap); // as their dots left the pen
         ref.Setup(40);
         ref.Run(0.3, 40, 8);
@@ -575,9 +576,9 @@ private slots:
         Rig rig(Law::Frequency);
         rig.Setup(0.5, 200);
         const QImage before = rig.Picture();
-        const double ySpan = SharedWorld.YSpan;
+        const double ySpan = World().YSpan;
         QVERIFY(!rig.demo.ShowDistribution());
-        QCOMPARE(SharedWorld.YSpan, ySpan);
+        QCOMPARE(World().YSpan, ySpan);
         QVERIFY(Difference(rig.Picture(), before).isEmpty());
     }
 
@@ -619,21 +620,21 @@ private slots:
         Words source(words);
         QVERIFY(rig.demo.RunSeries(int(successes.size()), {}));
         QVERIFY(rig.demo.ShowDistribution());
-        QCOMPARE(SharedWorld.XMin, xMin);
-        QCOMPARE(SharedWorld.XSpan, xSpan);
-        QVERIFY2(qFuzzyCompare(SharedWorld.YSpan, ySpan),
-            qPrintable(QString::number(SharedWorld.YSpan, 'g', 17)));
-        QCOMPARE(SharedWorld.YMin, 0.0);
+        QCOMPARE(World().XMin, xMin);
+        QCOMPARE(World().XSpan, xSpan);
+        QVERIFY2(qFuzzyCompare(World().YSpan, ySpan),
+            qPrintable(QString::number(World().YSpan, 'g', 17)));
+        QCOMPARE(World().YMin, 0.0);
 
         Reference ref(law);
         ref.surface.SetPenCap(Qt::FlatCap); // as the run's dots left it
         ref.f.ClearPlot();
-        SharedWorld.XMin = xMin;
-        SharedWorld.XSpan = xSpan;
-        SharedWorld.YMin = 0;
-        SharedWorld.YSpan = rig.demo.MaxTally * 1.2L / rig.demo.SeriesCount;
+        World().XMin = xMin;
+        World().XSpan = xSpan;
+        World().YMin = 0;
+        World().YSpan = rig.demo.MaxTally * 1.2L / rig.demo.SeriesCount;
         ref.f.DrawXAxis();
-        ref.Line(xMin, 0, xMin, SharedWorld.YSpan);
+        ref.Line(xMin, 0, xMin, World().YSpan);
         const int lo = rig.demo.MinCount, hi = rig.demo.MaxCount;
         if (law == Law::Walk) {
             ref.f.DrawXTick(lo);
@@ -703,17 +704,17 @@ private slots:
         QVERIFY(rig.demo.ShowDistribution());
         const int lo = rig.demo.MinCount, hi = rig.demo.MaxCount;
         const double zmin = Reference::Z(lo, n, 0.5);
-        QCOMPARE(SharedWorld.XMin, zmin);
-        QVERIFY(qFuzzyCompare(SharedWorld.XSpan, lo == hi ? 1.0 : h * (hi - lo + 1)));
-        QVERIFY(qFuzzyCompare(SharedWorld.YSpan, 1.2 * rig.demo.MaxTally / (successes.size() * h)));
+        QCOMPARE(World().XMin, zmin);
+        QVERIFY(qFuzzyCompare(World().XSpan, lo == hi ? 1.0 : h * (hi - lo + 1)));
+        QVERIFY(qFuzzyCompare(World().YSpan, 1.2 * rig.demo.MaxTally / (successes.size() * h)));
 
         Reference ref(Law::Standardised);
         ref.surface.SetPenCap(Qt::FlatCap);
         ref.f.ClearPlot();
-        SharedWorld.XMin = zmin;
-        SharedWorld.XSpan = lo == hi ? 1.0 : Reference::Z(hi, n, 0.5) - zmin;
-        SharedWorld.YMin = 0;
-        SharedWorld.YSpan = (1.2L * rig.demo.MaxTally) / (successes.size() * h);
+        World().XMin = zmin;
+        World().XSpan = lo == hi ? 1.0 : Reference::Z(hi, n, 0.5) - zmin;
+        World().YMin = 0;
+        World().YSpan = (1.2L * rig.demo.MaxTally) / (successes.size() * h);
         ref.f.DrawXAxis();
         ref.f.DrawYAxis();
         ref.f.DrawXTick(leftTick);
@@ -728,8 +729,7 @@ private slots:
         QCOMPARE(first, 20);
         QCOMPARE(last, lo == hi ? 20 : Screen.width() - 45);
         for (int col = first; col <= last; ++col) {
-            const double x
-                = (col - 20) * SharedWorld.XSpan / (Screen.width() - 65) + SharedWorld.XMin;
+            const double x = (col - 20) * World().XSpan / (Screen.width() - 65) + World().XMin;
             const long double xl = x;
             const long double y
                 = std::exp(-xl * xl / 2) / std::sqrt(2 * std::numbers::pi_v<long double>);

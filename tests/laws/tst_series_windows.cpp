@@ -4,7 +4,6 @@
 // Escape during a long run, and "Eloszlás", "Beállítás" or "Másik törvény" pressed between two
 // series of a run.
 #include "app/main_menu.h"
-#include "app/windows.h"
 #include "common/plot_frame.h"
 #include "common/random.h"
 #include "laws/frequency_window.h"
@@ -13,6 +12,8 @@
 #include "support/gui_test.h"
 #include "support/modal_script.h"
 #include "support/picture.h"
+#include "support/test_state.h"
+#include "support/test_windows.h"
 
 #include <QLabel>
 #include <QRadioButton>
@@ -38,10 +39,10 @@ SeriesWindow* Window(const QString& name)
 SeriesDemo& State(const QString& name)
 {
     if (name == "GaltonWindow")
-        return GaltonWindow::State();
+        return Windows.Galton->State();
     if (name == "MoivreLaplaceWindow")
-        return MoivreLaplaceWindow::State();
-    return FrequencyWindow::State();
+        return Windows.MoivreLaplace->State();
+    return Windows.Frequency->State();
 }
 
 // The enabled state of "Beállítás", "k darab sorozat", "Eloszlás", "Másik törvény", "Kilépés".
@@ -184,8 +185,8 @@ private slots:
         QCOMPARE(keptN, n);
         const SeriesSettings& s = Windows.SeriesDialog->Accepted();
         QCOMPARE(s.n, messages.isEmpty() ? n.toInt() : 20);
-        QCOMPARE(FrequencyWindow::State().Trials(), s.n);
-        QCOMPARE(SharedWorld.YSpan, double(s.n));
+        QCOMPARE(Windows.Frequency->State().Trials(), s.n);
+        QCOMPARE(World().YSpan, double(s.n));
     }
 
     // The dialog keeps its texts between openings and between the three windows.
@@ -204,8 +205,8 @@ private slots:
         QVERIFY(Click(Windows.Galton->SetupButton));
         QCOMPARE(seenP, QStringLiteral("0,3"));
         QCOMPARE(seenN, QStringLiteral("50"));
-        QCOMPARE(GaltonWindow::State().SuccessProbability, 0.3);
-        QCOMPARE(SharedWorld.YSpan, 100.0); // −50 … 50
+        QCOMPARE(Windows.Galton->State().SuccessProbability, 0.3);
+        QCOMPARE(World().YSpan, 100.0); // −50 … 50
         FillAndPress(
             Windows.SeriesDialog, { { "ProbabilityField", "0,5" }, { "TrialCountField", "200" } });
     }
@@ -267,11 +268,11 @@ private slots:
         SeriesWindow* w = Window(window);
         w->show();
         SetUp(w, "0,4", "150");
-        RandomSetSeed(Seed);
+        Random().SetSeed(Seed);
         Run(w, 9);
         const QImage image = Picture(w);
 
-        RandomSetSeed(Seed);
+        Random().SetSeed(Seed);
         const bool walk = window == "GaltonWindow", standardised = window == "MoivreLaplaceWindow";
         const double p = 0.4;
         const int n = 150;
@@ -284,7 +285,7 @@ private slots:
             int v = 0;
             path.clear();
             for (int j = 1; j <= n; ++j) {
-                const bool up = RandomUniform() < p;
+                const bool up = Random().Uniform() < p;
                 v += walk ? (up ? 1 : -1) : up;
                 path.push_back(v);
             }

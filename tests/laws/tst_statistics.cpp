@@ -6,6 +6,7 @@
 #include "common/plot_frame.h"
 #include "common/random.h"
 #include "laws/statistics.h"
+#include "support/test_state.h"
 #include "support/words.h"
 
 #include <QTest>
@@ -37,9 +38,9 @@ QRgb At(DrawingSurface& s, int x, int y)
 // One window's plot: a surface, its frame and the core drawing on it.
 struct Plot {
     Plot()
-        : frame(surface, PlotFamily {})
+        : frame(surface, PlotFamily {}, World())
     {
-        demo.Attach(frame);
+        demo.Attach(frame, Random());
         frame.ClearPlot();
     }
     DrawingSurface surface { Screen };
@@ -52,7 +53,7 @@ struct Plot {
 class Reference {
 public:
     explicit Reference(Law law)
-        : frame_(surface, PlotFamily {})
+        : frame_(surface, PlotFamily {}, World())
         , law_(law)
     {
         frame_.ClearPlot();
@@ -95,7 +96,7 @@ public:
         const int width = surface.Width();
         const WorldRect& w = frame_.World();
         for (int e = 1; e <= k; ++e) {
-            const double value = StatisticsSample(law_);
+            const double value = StatisticsSample(law_, Random());
             for (int i = frame_.PixelX(w.XMin); i <= frame_.PixelX(w.XMin + w.XSpan); ++i) {
                 const double t = (i - 20) * w.XSpan / (width - 65) + w.XMin;
                 if (value < t)
@@ -165,7 +166,7 @@ Q_DECLARE_METATYPE(StatisticsSettings::Law)
 class TestStatistics : public QObject {
     Q_OBJECT
 private slots:
-    void cleanup() { RandomSetWordSource({}); }
+    void cleanup() { Random().SetWordSource({}); }
 
     void trueDistribution_data()
     {
@@ -238,7 +239,7 @@ private slots:
         QFETCH(double, expected);
         QFETCH(int, draws);
         Words source({ words.begin(), words.end() });
-        const double value = StatisticsSample(law);
+        const double value = StatisticsSample(law, Random());
         QCOMPARE(source.taken, draws);
         QCOMPARE(value, expected);
     }
@@ -252,11 +253,11 @@ private slots:
         for (Law law : { Law::Binomial, Law::Uniform, Law::Exponential, Law::Cauchy }) {
             const std::vector<double> t = PlotAbscissae(law);
             QList<double> values { Inf, -Inf, t.front(), t.back(), 0.0, 1.0, 5.0 };
-            RandomSetSeed(7 + uint32_t(law));
+            Random().SetSeed(7 + uint32_t(law));
             for (int j = 0; j < 3000; ++j) {
-                const double v = StatisticsSample(law);
+                const double v = StatisticsSample(law, Random());
                 values << v;
-                const double on = t[size_t(RandomBelow(int32_t(t.size())))];
+                const double on = t[size_t(Random().Below(int32_t(t.size())))];
                 values << on << std::nextafter(on, -Inf) << std::nextafter(on, Inf);
             }
             QTest::addRow("%s", qPrintable(StatisticsLawCaption(law)))
@@ -307,14 +308,14 @@ private slots:
             Reference ref(law);
             Plot p;
             p.demo.Setup({ law });
-            RandomSetSeed(seed);
+            Random().SetSeed(seed);
             int64_t n = 0;
             for (qsizetype b = 0; b < upTo; ++b) {
                 QCOMPARE(p.demo.Batch(batches[b]), int64_t(batches[b]));
                 n += batches[b];
             }
             QCOMPARE(p.demo.SampleSize, n);
-            RandomSetSeed(seed);
+            Random().SetSeed(seed);
             for (qsizetype b = 0; b < upTo; ++b)
                 ref.Batch(batches[b]);
             p.surface.Flush();
@@ -374,15 +375,15 @@ private slots:
         Plot stopped, whole;
         stopped.demo.Setup({ Law::Cauchy });
         whole.demo.Setup({ Law::Cauchy });
-        RandomSetSeed(99);
+        Random().SetSeed(99);
         whole.demo.Batch(10);
-        RandomSetSeed(99);
+        Random().SetSeed(99);
         stopped.demo.Batch(10);
         int calls = 0;
         const int64_t taken = stopped.demo.Batch(1000, [&] { return ++calls < 4; });
         QCOMPARE(taken, int64_t(4));
         QCOMPARE(stopped.demo.SampleSize, int64_t(14));
-        RandomSetSeed(99);
+        Random().SetSeed(99);
         whole.demo.Setup({ Law::Cauchy });
         whole.demo.Batch(10);
         whole.demo.Batch(4);
@@ -446,13 +447,13 @@ private slots:
     void columnsFollowTheWidth()
     {
         DrawingSurface surface(QSize(3840, 2160));
-        PlotFrame frame(surface, PlotFamily {});
+        PlotFrame frame(surface, PlotFamily {}, World());
         StatisticsDemo demo;
-        demo.Attach(frame);
+        demo.Attach(frame, Random());
         demo.Setup({ Law::Uniform });
         QCOMPARE(demo.FirstColumn(), 20);
         QCOMPARE(demo.LastColumn(), 3840 - 45);
-        RandomSetSeed(3);
+        Random().SetSeed(3);
         demo.Batch(200);
         QCOMPARE(demo.BelowCount(demo.LastColumn()), int64_t(200));
         QCOMPARE(demo.BelowCount(demo.FirstColumn()), int64_t(0));

@@ -2,13 +2,14 @@
 // The statistics window: the opening state, each distribution's setup with its caption and true
 // curve, batches and the sample-size panel, the k refusals, a batch stopped by Escape or by
 // "Kilépés", and the dialog's choice kept between openings.
-#include "app/windows.h"
 #include "common/plot_frame.h"
 #include "common/random.h"
 #include "laws/statistics_window.h"
 #include "support/gui_test.h"
 #include "support/modal_script.h"
 #include "support/picture.h"
+#include "support/test_state.h"
+#include "support/test_windows.h"
 
 #include <QLabel>
 #include <QRadioButton>
@@ -26,10 +27,11 @@ QImage Picture()
 // picture tells the counts the window holds for a sample of `n`.
 bool RedCurveMatchesCounts(const QImage& image, int64_t n)
 {
-    const StatisticsDemo& d = StatisticsWindow::State();
-    const auto row
-        = [&](int i) { return MapPixelY(image.height(), double(d.BelowCount(i)) / double(n)); };
-    const int yAxis = MapPixelX(image.width(), 0);
+    const StatisticsDemo& d = Windows.Statistics->State();
+    const auto row = [&](int i) {
+        return MapPixelY(image.height(), World(), double(d.BelowCount(i)) / double(n));
+    };
+    const int yAxis = MapPixelX(image.width(), World(), 0);
     for (int i = d.FirstColumn(); i <= d.LastColumn(); ++i)
         if (i != yAxis - 1 && At(image, i, row(i)) != Red) // the y axis covers that column
             return false;
@@ -78,7 +80,7 @@ private slots:
     }
     void init()
     {
-        RandomSetSeed(4242);
+        Random().SetSeed(4242);
         Windows.Statistics->show();
         script->ClearMessages();
     }
@@ -131,20 +133,20 @@ private slots:
         QFETCH(QString, caption);
         QFETCH(QList<QPointF>, blue);
         SetUp(qPrintable(radio));
-        QCOMPARE(SharedWorld.XMin, xMin);
-        QCOMPARE(SharedWorld.XSpan, xSpan);
-        QCOMPARE(SharedWorld.YMin, 0.0);
-        QCOMPARE(SharedWorld.YSpan, 1.0);
+        QCOMPARE(World().XMin, xMin);
+        QCOMPARE(World().XSpan, xSpan);
+        QCOMPARE(World().YMin, 0.0);
+        QCOMPARE(World().YSpan, 1.0);
         QCOMPARE(Windows.Statistics->DistributionPanel->text(), caption);
         QVERIFY(Windows.Statistics->RepeatButton->isEnabled());
-        QCOMPARE(StatisticsWindow::State().SampleSize, int64_t(0));
+        QCOMPARE(Windows.Statistics->State().SampleSize, int64_t(0));
         const QImage image = Picture();
         for (const QPointF& p : blue) {
-            const int x = std::min(MapPixelX(1366, p.x()), 1321);
-            QCOMPARE(At(image, x, MapPixelY(768, p.y())), Blue);
+            const int x = std::min(MapPixelX(1366, World(), p.x()), 1321);
+            QCOMPARE(At(image, x, MapPixelY(768, World(), p.y())), Blue);
         }
         // The y tick at 1 stands on the y axis (x = 0), not on the left edge.
-        const int x0 = MapPixelX(1366, 0), top = MapPixelY(768, 1);
+        const int x0 = MapPixelX(1366, World(), 0), top = MapPixelY(768, World(), 1);
         QCOMPARE(At(image, x0 - 4, top), Black);
         QCOMPARE(At(image, x0 + 4, top - 1), Black);
     }
@@ -161,7 +163,7 @@ private slots:
         Batch("500");
         QCOMPARE(
             Windows.Statistics->SampleSizePanel->text(), QStringLiteral("Mintaelemek száma = 501"));
-        QCOMPARE(StatisticsWindow::State().BelowCount(StatisticsWindow::State().LastColumn()),
+        QCOMPARE(Windows.Statistics->State().BelowCount(Windows.Statistics->State().LastColumn()),
             int64_t(501));
         QVERIFY(RedCurveMatchesCounts(Picture(), 501));
         SetUp(nullptr);
@@ -169,7 +171,7 @@ private slots:
             Windows.Statistics->SampleSizePanel->text(), QStringLiteral("Mintaelemek száma = 501"));
         QCOMPARE(Windows.Statistics->DistributionPanel->text(),
             QStringLiteral("Egyenletes eloszlás [0;1] intervallumon"));
-        QCOMPARE(StatisticsWindow::State().SampleSize, int64_t(0));
+        QCOMPARE(Windows.Statistics->State().SampleSize, int64_t(0));
         QCOMPARE(CountColour(Picture(), Red), 0);
         Batch("2");
         QCOMPARE(
@@ -192,16 +194,16 @@ private slots:
         const QImage before = Picture();
         const QString panel = Windows.Statistics->SampleSizePanel->text();
         const int64_t last
-            = StatisticsWindow::State().BelowCount(StatisticsWindow::State().LastColumn());
-        RandomSetSeed(99);
+            = Windows.Statistics->State().BelowCount(Windows.Statistics->State().LastColumn());
+        Random().SetSeed(99);
         Batch(k);
         QCOMPARE(script->Messages(), QStringList { QStringLiteral("A k értéke pozitív egész!") });
-        const uint32_t next = RandomWord();
-        RandomSetSeed(99);
-        QCOMPARE(next, RandomWord());
-        QCOMPARE(StatisticsWindow::State().SampleSize, int64_t(20));
+        const uint32_t next = Random().Word();
+        Random().SetSeed(99);
+        QCOMPARE(next, Random().Word());
+        QCOMPARE(Windows.Statistics->State().SampleSize, int64_t(20));
         QCOMPARE(
-            StatisticsWindow::State().BelowCount(StatisticsWindow::State().LastColumn()), last);
+            Windows.Statistics->State().BelowCount(Windows.Statistics->State().LastColumn()), last);
         QCOMPARE(Windows.Statistics->SampleSizePanel->text(), panel);
         QCOMPARE(Picture(), before);
     }
@@ -222,17 +224,18 @@ private slots:
         });
         Batch("2147483647");
         QVERIFY(disabledDuringRun);
-        const int64_t n = StatisticsWindow::State().SampleSize;
+        const int64_t n = Windows.Statistics->State().SampleSize;
         QVERIFY(n > 10 && n < 2147483647);
         QCOMPARE(Windows.Statistics->SampleSizePanel->text(),
             QStringLiteral("Mintaelemek száma = ") + QString::number(n));
-        QVERIFY(StatisticsWindow::State().BelowCount(StatisticsWindow::State().LastColumn()) <= n);
+        QVERIFY(
+            Windows.Statistics->State().BelowCount(Windows.Statistics->State().LastColumn()) <= n);
         QVERIFY(RedCurveMatchesCounts(Picture(), n));
         QVERIFY(Windows.Statistics->SetupButton->isEnabled());
         QVERIFY(Windows.Statistics->RepeatButton->isEnabled());
         QVERIFY(Windows.Statistics->BackButton->isEnabled());
         Batch("1"); // the next batch runs to its end
-        QCOMPARE(StatisticsWindow::State().SampleSize, n + 1);
+        QCOMPARE(Windows.Statistics->State().SampleSize, n + 1);
     }
 
     // The dialog keeps its choice from one opening to the next.
@@ -242,7 +245,7 @@ private slots:
         SetUp(nullptr);
         QCOMPARE(Windows.Statistics->DistributionPanel->text(),
             QStringLiteral("Standard Cauchy-eloszlás"));
-        QCOMPARE(SharedWorld.XMin, -4.0);
+        QCOMPARE(World().XMin, -4.0);
         Windows.Statistics->BackButton->click();
         Windows.Statistics->show();
         SetUp(nullptr);
@@ -271,7 +274,7 @@ private slots:
         QCOMPARE(QApplication::exec(), 0);
         QVERIFY(menuReturned);
         QVERIFY(!Windows.Menu->isVisible());
-        QCOMPARE(StatisticsWindow::State().SampleSize, int64_t(20000000));
+        QCOMPARE(Windows.Statistics->State().SampleSize, int64_t(20000000));
         Windows.Statistics->show(); // for cleanup
     }
 };

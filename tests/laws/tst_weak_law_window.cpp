@@ -1,13 +1,14 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 // The weak-law window: the y range and ticks each distribution sets, the description panel,
 // the Cauchy case without a centre, the band and the expected value's line, the dialog's refusals.
-#include "app/windows.h"
 #include "common/plot_frame.h"
 #include "common/random.h"
 #include "laws/weak_law_window.h"
 #include "support/gui_test.h"
 #include "support/modal_script.h"
 #include "support/picture.h"
+#include "support/test_state.h"
+#include "support/test_windows.h"
 
 #include <QLabel>
 #include <QRadioButton>
@@ -64,7 +65,7 @@ private slots:
     }
     void init()
     {
-        RandomSetSeed(777);
+        Random().SetSeed(777);
         Fill(Windows.WeakLawDialog, "BinomialChoice", Defaults);
         Windows.WeakLaw->show();
         script->ClearMessages();
@@ -117,20 +118,20 @@ private slots:
         QFETCH(double, expected);
         QFETCH(QList<double>, ticks);
         QFETCH(QString, description);
-        WeakLawWindow::State().ExpectedValue = 123;
+        Windows.WeakLaw->State().ExpectedValue = 123;
         SetUp(qPrintable(radio), fields);
-        QCOMPARE(SharedWorld.YMin, yMin);
-        QCOMPARE(SharedWorld.YSpan, ySpan);
-        QCOMPARE(SharedWorld.XMin, 0.0);
-        QCOMPARE(SharedWorld.XSpan, 500.0);
-        QCOMPARE(WeakLawWindow::State().ExpectedValue, qIsNaN(expected) ? 123.0 : expected);
+        QCOMPARE(World().YMin, yMin);
+        QCOMPARE(World().YSpan, ySpan);
+        QCOMPARE(World().XMin, 0.0);
+        QCOMPARE(World().XSpan, 500.0);
+        QCOMPARE(Windows.WeakLaw->State().ExpectedValue, qIsNaN(expected) ? 123.0 : expected);
         QCOMPARE(Windows.WeakLaw->DistributionPanel->text(), description);
         const QImage image = Picture();
         for (double y : ticks)
             QVERIFY2(YTickAt(image, y), qPrintable(QString::number(y)));
         QVERIFY(!YTickAt(image, yMin + ySpan * 0.3)); // no tick where none was asked for
         // The x tick at 500 on the x axis (or, when 0 is not visible, on the bottom edge).
-        const int base = MapPixelY(768, yMin <= 0 && 0 <= yMin + ySpan ? 0 : yMin);
+        const int base = MapPixelY(768, World(), yMin <= 0 && 0 <= yMin + ySpan ? 0 : yMin);
         QCOMPARE(At(image, 1321, base - 4), Black);
         const bool cauchy = radio == "CauchyChoice";
         QCOMPARE(Windows.WeakLaw->ZoomButton->isEnabled(), !cauchy);
@@ -147,9 +148,9 @@ private slots:
         Windows.WeakLaw->Zoom();
         Windows.WeakLaw->ShowExpectedLine();
         QCOMPARE(Picture(), before);
-        QCOMPARE(SharedWorld.XMin, 0.0);
-        QVERIFY(!WeakLawWindow::State().BandMode);
-        QVERIFY(!WeakLawWindow::State().ExpectedLineShown);
+        QCOMPARE(World().XMin, 0.0);
+        QVERIFY(!Windows.WeakLaw->State().BandMode);
+        QVERIFY(!Windows.WeakLaw->State().ExpectedLineShown);
         TypeInto(Windows.WeakLaw->KField, "3");
         QVERIFY(Click(Windows.WeakLaw->RepeatButton));
         QCOMPARE(Windows.WeakLaw->CountPanel->text(), QStringLiteral("Trajektóriák száma: 3"));
@@ -157,7 +158,7 @@ private slots:
         QVERIFY(!Windows.WeakLaw->CentreLineButton->isEnabled());
         QVERIFY(Windows.WeakLaw->NextIntervalButton->isEnabled());
         QVERIFY(Click(Windows.WeakLaw->NextIntervalButton));
-        QCOMPARE(SharedWorld.XMin, 20.0);
+        QCOMPARE(World().XMin, 20.0);
     }
 
     // The band around 0,5 after the default setup; the weak law's band lines leave the tick
@@ -166,16 +167,16 @@ private slots:
     {
         SetUp();
         QVERIFY(Click(Windows.WeakLaw->ZoomButton));
-        QCOMPARE(SharedWorld.XMin, 500.0);
-        QVERIFY(qAbs(SharedWorld.YMin - 0.47) < 1e-12);
-        QVERIFY(qAbs(SharedWorld.YSpan - 0.06) < 1e-12);
+        QCOMPARE(World().XMin, 500.0);
+        QVERIFY(qAbs(World().YMin - 0.47) < 1e-12);
+        QVERIFY(qAbs(World().YSpan - 0.06) < 1e-12);
         QVERIFY(!Windows.WeakLaw->ZoomButton->isEnabled());
         QVERIFY(!Windows.WeakLaw->CentreLineButton->isEnabled());
         const QImage image = Picture();
         const double c = 0.5, e = 0.01;
         for (double y : { c, c + e, c - e }) {
             QVERIFY2(YTickAt(image, y), qPrintable(QString::number(y)));
-            QCOMPARE(At(image, 22, MapPixelY(768, y)), Black);
+            QCOMPARE(At(image, 22, MapPixelY(768, World(), y)), Black);
         }
         QVERIFY(LinePixels(image, c, Blue, 25) > 1000);
         QVERIFY(LinePixels(image, c + e, Green, 25) > 1000);
@@ -189,7 +190,7 @@ private slots:
         SetUp();
         QVERIFY(Click(Windows.WeakLaw->CentreLineButton));
         QVERIFY(Click(Windows.WeakLaw->CentreLineButton));
-        QVERIFY(WeakLawWindow::State().ExpectedLineShown);
+        QVERIFY(Windows.WeakLaw->State().ExpectedLineShown);
         QImage image = Picture();
         QCOMPARE(LinePixels(image, 0.5, Blue, 25), 2 * (1321 - 25));
         QVERIFY(Click(Windows.WeakLaw->NextIntervalButton));
@@ -273,7 +274,7 @@ private slots:
             // Pressed from the dialog's own loop, so the script can close the message boxes.
             QTimer::singleShot(0, d, [d, &refusedText, &stayedOpen] {
                 FillAndPress(d, {});
-                refusedText = DistributionText;
+                refusedText = Windows.WeakLawDialog->LastDescription();
                 stayedOpen = d->isVisible();
             });
         });
@@ -287,7 +288,7 @@ private slots:
         QVERIFY(stayedOpen);
         QCOMPARE(refusedText, description);
         QVERIFY(!Windows.WeakLawDialog->isVisible());
-        QCOMPARE(SharedWorld.XSpan, 10.0);
+        QCOMPARE(World().XSpan, 10.0);
     }
 };
 

@@ -1,6 +1,6 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 // Must not build: the law windows' layer cannot see the application's headers.
-#include "app/windows.h"
+#include "support/test_windows.h"
 
 void Probe()
 {

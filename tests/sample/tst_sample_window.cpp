@@ -1,13 +1,14 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 // The sample window as a student meets it: its layout, the checks of each button with their
 // messages in order, the report on the clipboard, and the clipboard kept on refusal or cancel.
-#include "app/windows.h"
 #include "common/random.h"
 #include "frame/platform.h"
 #include "sample/report.h"
 #include "sample/sample_window.h"
 #include "support/gui_test.h"
 #include "support/modal_script.h"
+#include "support/test_state.h"
+#include "support/test_windows.h"
 
 #include <QClipboard>
 #include <QLabel>
@@ -396,13 +397,13 @@ private slots:
             if (step == "pool")
                 throw std::bad_alloc();
         });
-        RandomSetSeed(77);
+        Random().SetSeed(77);
         QCOMPARE(Press("NormalButton", { { "SampleSizeField", "100000" } }),
             Utf8({ "A minta nem fér el a memóriában! Adjon meg kisebb mintaelemszámot!" }));
         QCOMPARE(Clipboard(), kSentinel);
-        const uint32_t next = RandomWord();
-        RandomSetSeed(77);
-        QCOMPARE(next, RandomWord()); // nothing was drawn
+        const uint32_t next = Random().Word();
+        Random().SetSeed(77);
+        QCOMPARE(next, Random().Word()); // nothing was drawn
     }
 
     void drawsAfterTheProgressDialogFindCleanVectorState()
@@ -426,7 +427,7 @@ private slots:
         });
         std::mt19937 stream(5);
         int64_t drawsAfter = 0, inUse = 0;
-        RandomSetWordSource([&] {
+        Random().SetWordSource([&] {
             if (timeouts > 0) {
                 ++drawsAfter;
                 inUse += UpperVectorStateInUse();
@@ -442,7 +443,7 @@ private slots:
         TypeInto(Window()->BinomialNField, QStringLiteral("1000"));
         Window()->BinomialButton->click();
         handler.stop();
-        RandomSetWordSource({});
+        Random().SetWordSource({});
         QCOMPARE(script.PendingActions(), 0);
         QVERIFY(leftInUse);
         QVERIFY(drawsAfter > 0);

@@ -3,6 +3,7 @@
 // seam; their distributions against theory with a fixed seed; large Poisson means.
 #include "common/random.h"
 #include "sample/variates.h"
+#include "support/test_state.h"
 
 #include <QTest>
 #include <cmath>
@@ -19,27 +20,27 @@ long double Call(Gen g, const std::vector<double>& a)
 {
     switch (g) {
     case Binom:
-        return BinomialVariate(int32_t(a[0]), a[1]);
+        return BinomialVariate(Random(), int32_t(a[0]), a[1]);
     case Pois:
-        return PoissonVariate(a[0]);
+        return PoissonVariate(Random(), a[0]);
     case Disc:
-        return DiscreteUniformIndex(int32_t(a[0]));
+        return DiscreteUniformIndex(Random(), int32_t(a[0]));
     case Hyper:
-        return HypergeometricVariate(int32_t(a[0]), int32_t(a[1]), int32_t(a[2]));
+        return HypergeometricVariate(Random(), int32_t(a[0]), int32_t(a[1]), int32_t(a[2]));
     case Geom:
-        return GeometricVariate(a[0]);
+        return GeometricVariate(Random(), a[0]);
     case Unif:
-        return UniformVariate(a[0], a[1]);
+        return UniformVariate(Random(), a[0], a[1]);
     case Norm:
-        return NormalVariate(a[0], a[1]);
+        return NormalVariate(Random(), a[0], a[1]);
     case Gamma:
-        return GammaVariate(int32_t(a[0]), a[1]);
+        return GammaVariate(Random(), int32_t(a[0]), a[1]);
     case Chi:
-        return ChiSquareVariate(int32_t(a[0]));
+        return ChiSquareVariate(Random(), int32_t(a[0]));
     case Stud:
-        return StudentVariate(int32_t(a[0]));
+        return StudentVariate(Random(), int32_t(a[0]));
     case Fish:
-        return FisherVariate(int32_t(a[0]), int32_t(a[1]));
+        return FisherVariate(Random(), int32_t(a[0]), int32_t(a[1]));
     }
     return 0;
 }
@@ -110,7 +111,7 @@ template <typename F> Moments Sample(int count, F draw)
 class TestVariates : public QObject {
     Q_OBJECT
 private slots:
-    void cleanup() { RandomSetWordSource({}); }
+    void cleanup() { Random().SetWordSource({}); }
 
     void drawsAndComparisons_data()
     {
@@ -178,7 +179,8 @@ private slots:
         QFETCH(int, consumed);
         std::size_t used = 0;
         // Past the scripted words, a word that would change most results shows overreach.
-        RandomSetWordSource([&] { return used < words.size() ? words[used++] : (++used, 0x9u); });
+        Random().SetWordSource(
+            [&] { return used < words.size() ? words[used++] : (++used, 0x9u); });
         const long double got = Call(Gen(gen), params);
         QVERIFY2(std::fabs(got - expected) <= 1e-12 * std::max(1.0, std::fabs(expected)),
             qPrintable(QString::number(double(got), 'g', 17)));
@@ -192,8 +194,8 @@ private slots:
         QVERIFY(ExactThreshold(lambda, word));
         std::vector<uint32_t> words { word, 0 };
         std::size_t used = 0;
-        RandomSetWordSource([&] { return words.at(used++); });
-        QCOMPARE(PoissonVariate(lambda), 1); // P = e^-lambda is not yet below it
+        Random().SetWordSource([&] { return words.at(used++); });
+        QCOMPARE(PoissonVariate(Random(), lambda), 1); // P = e^-lambda is not yet below it
         QCOMPARE(int(used), 2);
     }
 
@@ -211,12 +213,12 @@ private slots:
         QFETCH(double, lambda);
         std::mt19937 words(31);
         int64_t used = 0;
-        RandomSetWordSource([&] { return ++used, uint32_t(words()); });
+        Random().SetWordSource([&] { return ++used, uint32_t(words()); });
         const int count = 2000;
         int64_t sum = 0;
         for (int i = 0; i < count; ++i) {
             const int64_t before = used;
-            const int32_t k = PoissonVariate(lambda);
+            const int32_t k = PoissonVariate(Random(), lambda);
             QCOMPARE(used - before, int64_t(k) + 1);
             sum += k;
         }
@@ -241,8 +243,8 @@ private slots:
         QFETCH(int, failures);
         QFETCH(int32_t, expected);
         int used = 0;
-        RandomSetWordSource([&] { return ++used <= failures ? 0xFFFFFFFFu : 0u; });
-        QCOMPARE(GeometricVariateFromTrial(0.5, trial, {}), expected);
+        Random().SetWordSource([&] { return ++used <= failures ? 0xFFFFFFFFu : 0u; });
+        QCOMPARE(GeometricVariateFromTrial(Random(), 0.5, trial, {}), expected);
         QCOMPARE(used, failures + 1);
     }
 
@@ -250,8 +252,8 @@ private slots:
     {
         std::vector<uint32_t> words = A;
         std::size_t used = 0;
-        RandomSetWordSource([&] { return words.at(used++); });
-        const long double z = NormalVariate(0, 1);
+        Random().SetWordSource([&] { return words.at(used++); });
+        const long double z = NormalVariate(Random(), 0, 1);
         QCOMPARE(z, zA); // not rounded to a double on the way
         QVERIFY(z != static_cast<long double>(static_cast<double>(z)));
     }
@@ -289,7 +291,7 @@ private slots:
         QFETCH(std::vector<double>, params);
         QFETCH(double, mean);
         QFETCH(double, variance);
-        RandomSetSeed(20240611);
+        Random().SetSeed(20240611);
         const int count = 200000;
         const Moments m = Sample(count, [&] { return Call(Gen(gen), params); });
         // Five standard errors of the mean and of the variance (the latter from the sample's
@@ -306,12 +308,12 @@ private slots:
     {
         // The rejection method must give every value its probability, not only the right
         // moments: compare the frequencies of mean +- k sd bands with the normal limit.
-        RandomSetSeed(7);
+        Random().SetSeed(7);
         const double lambda = 1e6;
         const int count = 200000;
         int within1 = 0, within2 = 0;
         for (int i = 0; i < count; ++i) {
-            const double d = std::fabs(PoissonVariate(lambda) - lambda) / 1000.0;
+            const double d = std::fabs(PoissonVariate(Random(), lambda) - lambda) / 1000.0;
             within1 += d <= 1;
             within2 += d <= 2;
         }

@@ -4,6 +4,7 @@
 #include "common/numtext.h"
 #include "common/random.h"
 #include "sample/report.h"
+#include "support/test_state.h"
 
 #include <QElapsedTimer>
 #include <QTest>
@@ -18,17 +19,17 @@ namespace {
 QByteArray Fast(long double v)
 {
     char buf[RealTextMax];
-    return QByteArray(buf, qsizetype(FastRealToChars(v, buf)));
+    return QByteArray(buf, qsizetype(FastRealToChars(v, buf, HungarianNumbers)));
 }
 QByteArray Slow(long double v)
 {
     char buf[RealTextMax];
-    return QByteArray(buf, qsizetype(RealToChars(v, buf)));
+    return QByteArray(buf, qsizetype(RealToChars(v, buf, HungarianNumbers)));
 }
 QByteArray Slow(double v)
 {
     char buf[RealTextMax];
-    return QByteArray(buf, qsizetype(RealToChars(v, buf)));
+    return QByteArray(buf, qsizetype(RealToChars(v, buf, HungarianNumbers)));
 }
 } // namespace
 
@@ -37,7 +38,7 @@ class TestReport : public QObject {
 private slots:
     void cleanup()
     {
-        RandomSetWordSource({});
+        Random().SetWordSource({});
         SetAvailableMemoryProbe({});
         SetAllocationProbe({});
     }
@@ -76,9 +77,10 @@ private slots:
     void fastRealWriterAgreesEverywhere()
     {
         // Normal values as the sample has them, then doubles over the whole exponent range.
-        RandomSetSeed(99);
+        Random().SetSeed(99);
         for (int i = 0; i < 300000; ++i) {
-            const long double z = RandomGauss(0, 1) * std::ldexp(1.0L, int(RandomBelow(80)) - 40);
+            const long double z
+                = Random().Gauss(0, 1) * std::ldexp(1.0L, int(Random().Below(80)) - 40);
             QCOMPARE(Fast(z), Slow(z));
             const double d = static_cast<double>(z);
             QCOMPARE(Fast(d), Slow(d));
@@ -87,8 +89,9 @@ private slots:
 
     void reportLayout()
     {
-        RandomSetSeed(5);
+        Random().SetSeed(5);
         SampleParams params;
+        params.random = &Random();
         params.kind = Distribution::DiscreteUniform;
         params.values = { "alma", "", "körte" };
         QByteArray report;
@@ -132,8 +135,9 @@ private slots:
         QFETCH(qint64, available);
         QFETCH(bool, refused);
         int draws = 0;
-        RandomSetWordSource([&] { return uint32_t(++draws * 2654435761u); });
+        Random().SetWordSource([&] { return uint32_t(++draws * 2654435761u); });
         SampleParams params;
+        params.random = &Random();
         params.kind = Distribution(kind);
         QByteArray report = "old";
         const ReportStatus status = BuildReport(report, "head", size, params, available);
@@ -171,6 +175,7 @@ private slots:
         QFETCH(int, stopAfterCalls);
         QFETCH(int, threads);
         SampleParams params;
+        params.random = &Random();
         params.kind = Distribution(kind);
         params.n = n;
         const int size = params.kind == Distribution::Normal ? 20000 : 20;
@@ -248,6 +253,7 @@ private slots:
         QFETCH(qint64, chunkWords);
         QFETCH(bool, planted);
         SampleParams params;
+        params.random = &Random();
         params.kind = Distribution(kind);
         params.n = n;
         params.m = m;
@@ -266,7 +272,7 @@ private slots:
             int64_t words = 0;
             uint32_t lcg = 12345;
             if (planted) {
-                RandomSetWordSource([&] {
+                Random().SetWordSource([&] {
                     lcg = lcg * 1664525u + 1013904223u;
                     ++words;
                     // Every fifth word is 2^31 (u = 0, a polar value of 0 where it comes first in
@@ -274,7 +280,7 @@ private slots:
                     return words % 5 == 0 ? 0x80000000u : words % 7 == 0 ? 0u : lcg;
                 });
             } else {
-                RandomSetSeed(2024);
+                Random().SetSeed(2024);
             }
             QByteArray report;
             QCOMPARE(BuildReport(report, "fej\n", size, params, int64_t(1) << 30, {},
@@ -283,7 +289,7 @@ private slots:
             QCOMPARE(report.count('\n'), size + 1);
             // The stream goes on from the same place.
             if (!planted)
-                words = RandomWord();
+                words = Random().Word();
             if (threads == 1) {
                 single = report;
                 singleWords = words;
@@ -300,7 +306,7 @@ private slots:
                     QFAIL("the reports differ in length");
                 }
             }
-            RandomSetWordSource({});
+            Random().SetWordSource({});
         }
     }
 
@@ -331,16 +337,17 @@ private slots:
         QFETCH(bool, refusedThread);
         QFETCH(bool, refused);
         SampleParams params;
+        params.random = &Random();
         params.kind = Distribution::Normal;
         const int size = 5001; // 10002 words: about 150 chunks of 64 words, a ring of 12
         const ReportThreads threads { 3, 64 };
-        RandomSetSeed(2024);
-        const uint32_t first = RandomWord();
-        RandomSetSeed(2024);
+        Random().SetSeed(2024);
+        const uint32_t first = Random().Word();
+        Random().SetSeed(2024);
         QByteArray single;
         QCOMPARE(BuildReport(single, "fej\n", size, params, int64_t(1) << 30, {}, { 1, 0 }),
             ReportStatus::Done);
-        const uint32_t after = RandomWord();
+        const uint32_t after = Random().Word();
 
         int calls = 0;
         SetAllocationProbe([&](std::string_view at) {
@@ -351,7 +358,7 @@ private slots:
                     std::make_error_code(std::errc::resource_unavailable_try_again));
             throw std::bad_alloc();
         });
-        RandomSetSeed(2024);
+        Random().SetSeed(2024);
         QByteArray report = "old";
         const ReportStatus status
             = BuildReport(report, "fej\n", size, params, int64_t(1) << 30, {}, threads);
@@ -359,11 +366,11 @@ private slots:
         if (refused) {
             QCOMPARE(status, ReportStatus::TooLarge);
             QVERIFY(report.isEmpty());
-            QCOMPARE(RandomWord(), first);
+            QCOMPARE(Random().Word(), first);
         } else {
             QCOMPARE(status, ReportStatus::Done);
             QCOMPARE(report, single);
-            QCOMPARE(RandomWord(), after);
+            QCOMPARE(Random().Word(), after);
         }
     }
 
@@ -371,6 +378,7 @@ private slots:
     {
         // Half an hour of chi-square elements on three threads, stopped at the fifth look.
         SampleParams params;
+        params.random = &Random();
         params.kind = Distribution::ChiSquare;
         params.n = 20000;
         int calls = 0;
@@ -388,8 +396,9 @@ private slots:
     void geometricCancelReachesInsideAnElement()
     {
         // No trial ever succeeds, so the first element never ends; stopping it is the way out.
-        RandomSetWordSource([] { return 0xFFFFFFFFu; });
+        Random().SetWordSource([] { return 0xFFFFFFFFu; });
         SampleParams params;
+        params.random = &Random();
         params.kind = Distribution::Geometric;
         params.p = 0.5;
         QList<int64_t> calls;

@@ -3,12 +3,41 @@
 
 #include "modal_script.h"
 
-#include "app/windows.h"
+#include "test_state.h"
+#include "test_windows.h"
+
 #include "common/language.h"
-#include "common/random.h"
 
 #include <QRadioButton>
 #include <QTimer>
+#include <memory>
+
+TestWindows Windows;
+
+namespace {
+// Kept to the process's end, as the program keeps its windows; never destroyed, since the
+// application object is gone before static objects are.
+Program*& TheProgram()
+{
+    static Program* program = nullptr;
+    return program;
+}
+} // namespace
+
+Program* TestProgram()
+{
+    return TheProgram();
+}
+
+ProgramContext& Context()
+{
+    return TheProgram()->Context();
+}
+
+std::vector<LawWindow*> LawWindows()
+{
+    return TheProgram()->LawWindows();
+}
 
 void EnsureProgramWindows(uint32_t seed)
 {
@@ -20,11 +49,33 @@ void EnsureProgramWindows(uint32_t seed)
             QStringLiteral("MS Sans Serif"), QStringLiteral("Liberation Sans"));
         QApplication::setQuitOnLastWindowClosed(false);
         // A test run again in English (MIRTOVA_TEST_LANGUAGE=en), as --lang en starts it.
-        if (qgetenv("MIRTOVA_TEST_LANGUAGE") == "en")
-            UseLanguage(Language::English);
-        CreateWindows();
+        const Language language
+            = qgetenv("MIRTOVA_TEST_LANGUAGE") == "en" ? Language::English : Language::Hungarian;
+        Program*& program = TheProgram();
+        program = new Program(language, seed);
+        ProgramStream() = &program->Context().random;
+        ProgramWorld() = &program->Context().world;
+        // Every window at once, in the order the program used to make them all at start-up.
+        Program& p = *program;
+        Windows.Menu = p.Menu();
+        Windows.Bernoulli = p.Bernoulli();
+        Windows.BernoulliDialog = p.BernoulliDialog();
+        Windows.Frequency = p.Frequency();
+        Windows.SeriesDialog = p.SeriesDialog();
+        Windows.Galton = p.Galton();
+        Windows.MoivreLaplace = p.MoivreLaplace();
+        Windows.Decay = p.Decay();
+        Windows.DecayDialog = p.DecayDialog();
+        Windows.MonteCarlo = p.MonteCarlo();
+        Windows.MonteCarloDialog = p.MonteCarloDialog();
+        Windows.Buffon = p.Buffon();
+        Windows.WeakLaw = p.WeakLaw();
+        Windows.WeakLawDialog = p.WeakLawDialog();
+        Windows.Statistics = p.Statistics();
+        Windows.StatisticsDialog = p.StatisticsDialog();
+        Windows.Sample = p.Sample();
     }
-    RandomSetSeed(seed);
+    Random().SetSeed(seed);
 }
 
 void TypeInto(QLineEdit* edit, const QString& text)

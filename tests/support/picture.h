@@ -5,6 +5,7 @@
 
 #include "common/canvas.h"
 #include "common/plot_frame.h"
+#include "support/test_state.h"
 
 #include <QImage>
 
@@ -45,7 +46,7 @@ inline bool AllWhite(const QImage& image)
 // A y tick's mark while its base column is 20 (columns 15..24): black on rows y-1 and y.
 inline bool YTickAt(const QImage& image, double y)
 {
-    const int row = MapPixelY(image.height(), y);
+    const int row = MapPixelY(image.height(), World(), y);
     return row > 0 && row < image.height() && At(image, 16, row) == Black
         && At(image, 16, row - 1) == Black;
 }
@@ -55,8 +56,8 @@ inline bool YTickAt(const QImage& image, double y)
 // on it.
 inline int LinePixels(const QImage& image, double y, QRgb colour, int from)
 {
-    const int row = MapPixelY(image.height(), y);
-    const int to = MapPixelX(image.width(), SharedWorld.XMin + SharedWorld.XSpan);
+    const int row = MapPixelY(image.height(), World(), y);
+    const int to = MapPixelX(image.width(), World(), World().XMin + World().XSpan);
     int count = 0;
     for (int x = from; x < to; ++x)
         for (int r : { row - 1, row }) {
@@ -71,9 +72,9 @@ inline int LinePixels(const QImage& image, double y, QRgb colour, int from)
 template <typename Demo> struct CoreScene {
     explicit CoreScene(QSize size, PlotFamily family = {})
         : surface(size)
-        , frame(surface, family)
+        , frame(surface, family, World())
     {
-        demo.Attach(frame);
+        demo.Attach(frame, Random());
     }
     // The colour at (x, y) without its alpha.
     QRgb Pixel(int x, int y) { return At(Of(surface), x, y) & 0xFFFFFFu; }

@@ -2,7 +2,7 @@
 // Feeds chosen 32-bit words to the random source through its test seam and counts the draws.
 #pragma once
 
-#include "common/random.h"
+#include "test_state.h"
 
 #include <cstdint>
 #include <deque>
@@ -12,7 +12,7 @@ struct Words {
         : queue(std::move(words))
         , fallback(fallbackWord)
     {
-        RandomSetWordSource([this] {
+        Random().SetWordSource([this] {
             ++taken;
             if (queue.empty())
                 return fallback;
@@ -21,7 +21,7 @@ struct Words {
             return w;
         });
     }
-    ~Words() { RandomSetWordSource({}); }
+    ~Words() { Random().SetWordSource({}); }
     Words(const Words&) = delete;
     Words& operator=(const Words&) = delete;
     std::deque<uint32_t> queue;

@@ -1,9 +1,9 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
-// The seventeen windows, created once at start-up and kept until the program ends.
+// The test's program and its windows, all made at once, under the names the tests use.
 #pragma once
 
-// The complete window classes, so a window converts to its Qt base wherever the globals are used.
 #include "app/main_menu.h"
+#include "app/program.h"
 #include "laws/bernoulli_window.h"
 #include "laws/buffon_window.h"
 #include "laws/decay_window.h"
@@ -15,18 +15,14 @@
 #include "laws/weak_law_window.h"
 #include "sample/sample_window.h"
 
-#include <cstdint>
-#include <optional>
 #include <vector>
 
-// The program's windows: single instances, created once at start-up in this order and kept
-// until the program ends (closing one only hides it).
-struct ProgramWindows {
-    MainMenu* Menu = nullptr; // the main window
+struct TestWindows {
+    MainMenu* Menu = nullptr;
     BernoulliWindow* Bernoulli = nullptr;
     BernoulliSettingsDialog* BernoulliDialog = nullptr;
     FrequencyWindow* Frequency = nullptr;
-    SeriesSettingsDialog* SeriesDialog = nullptr; // shared by the three series windows
+    SeriesSettingsDialog* SeriesDialog = nullptr;
     GaltonWindow* Galton = nullptr;
     MoivreLaplaceWindow* MoivreLaplace = nullptr;
     DecayWindow* Decay = nullptr;
@@ -40,14 +36,11 @@ struct ProgramWindows {
     StatisticsSettingsDialog* StatisticsDialog = nullptr;
     SampleWindow* Sample = nullptr;
 };
-// The one set of windows; CreateWindows fills it and DestroyWindows empties it.
-extern ProgramWindows Windows;
-
-// Creates all windows in their fixed order, the main window first, then gives each law window
-// its settings dialog and connects its way out to the main window. The random stream starts
-// from `seed` when one is given, from the clock otherwise.
-void CreateWindows(std::optional<uint32_t> seed = std::nullopt);
+// The windows of the test's program (EnsureProgramWindows makes it).
+extern TestWindows Windows;
+// The test's program; null before EnsureProgramWindows.
+Program* TestProgram();
+// Its shared state.
+ProgramContext& Context();
 // The nine law windows, in the menu's order.
 std::vector<LawWindow*> LawWindows();
-// Destroys them again (tests that build the program's windows more than once).
-void DestroyWindows();

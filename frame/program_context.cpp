@@ -1,0 +1,8 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+#include "program_context.h"
+
+ProgramContext::ProgramContext()
+{
+    readoutChoice.setCheckable(true);
+    readoutChoice.setShortcut(Qt::Key_F2);
+}

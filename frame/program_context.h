@@ -1,0 +1,36 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+// What the program's windows share for one run of the program: the random stream, the language
+// and its number format, the world rectangle, the run pace, the readout choice, the folder of
+// saved pictures and the main window. main makes one and hands it to every window; a test makes
+// its own.
+#pragma once
+
+#include "common/language.h"
+#include "common/plot_frame.h"
+#include "common/random.h"
+#include "frame/run_pace.h"
+
+#include <QAction>
+#include <QPointer>
+#include <QString>
+#include <QWidget>
+
+struct ProgramContext {
+    ProgramContext();
+
+    // The one stream every law window and the sample window draw from, in the order of use.
+    RandomStream random;
+    LanguageSetting language;
+    // The world all law windows share; each window's setup overwrites it before drawing, and
+    // only one law window is open at a time.
+    WorldRect world;
+    // How fast runs go, in every window.
+    RunPace pace;
+    // "Mérőszámok": the readout shown or hidden in every law window at once (F2 and the
+    // picture's right-click menu); off at start.
+    QAction readoutChoice;
+    // Where the next picture is saved: the folder of the last save (empty: the pictures folder).
+    QString saveFolder;
+    // The window the dialogs and law windows appear over (null until there is one).
+    QPointer<QWidget> mainWindow;
+};
