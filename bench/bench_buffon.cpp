@@ -7,7 +7,8 @@
 #include "common/plot_frame.h"
 #include "common/random.h"
 #include "common/vector_state.h"
-#include "laws/buffon.h"
+#include "frame/program_context.h"
+#include "laws//buffon.h"
 #include "laws/buffon_window.h"
 
 #include <QApplication>
@@ -23,7 +24,8 @@ int main(int argc, char** argv)
     constexpr int k = 1'000'000;
     constexpr uint32_t seed = 20240611;
 
-    BuffonWindow window;
+    ProgramContext context;
+    BuffonWindow window(context);
     window.show();
     QCoreApplication::processEvents();
     const QSize size = window.size();
@@ -37,21 +39,21 @@ int main(int argc, char** argv)
         window.show();
         QCoreApplication::processEvents();
         window.KField->setText(QString::number(k));
-        RandomSetSeed(seed);
+        context.random.SetSeed(seed);
         // Both sides start with clean vector registers: what the other side's painting left
         // there would slow down whichever runs next.
         ClearUpperVectorState();
         ours = std::min(ours, BestSeconds([&] { window.DropButton->click(); }, 1));
-        crossings = window.Demo().CrossCount;
+        crossings = window.State().CrossCount;
 
         DrawingSurface surface(size);
         WorldRect world;
         PlotFrame frame(surface, PlotFamily {}, world);
         BuffonDemo demo;
-        demo.Attach(frame);
+        demo.Attach(frame, Random());
         demo.Open();
         demo.DrawOpeningPicture();
-        RandomSetSeed(seed);
+        Random().SetSeed(seed);
         ClearUpperVectorState();
         bare = std::min(bare,
             BestSeconds(
@@ -62,7 +64,7 @@ int main(int argc, char** argv)
                 1));
         bareCrossings = demo.CrossCount;
     }
-    if (crossings != bareCrossings || window.Demo().DropCount != k) {
+    if (crossings != bareCrossings || window.State().DropCount != k) {
         std::printf("the window dropped other needles than the baseline\n");
         return 1;
     }

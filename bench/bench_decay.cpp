@@ -1,7 +1,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 // The decay window's longest run, N0 = 100000 nuclei with p = 0,0001 (about 10^9 draws, 115123
 // steps), as "Beállítás" runs it on a shown window (live repaint, events let in at a bounded
-// rate), against a bare loop of the same draws and decisions (RandomUniform() < p, no drawing,
+// rate), against a bare loop of the same draws and decisions (Random().Uniform() < p, no drawing,
 // no event point). Runs alternate, so a change in the machine's load hits both alike; the best
 // of each counts.
 //
@@ -12,7 +12,8 @@
 // give both costs, and from them the longest time a run the dialog accepts can take here.
 #include "bench_util.h"
 #include "common/random.h"
-#include "laws/decay.h"
+#include "frame/program_context.h"
+#include "laws//decay.h"
 #include "laws/decay_window.h"
 
 #include <QApplication>
@@ -34,14 +35,14 @@ struct Work {
 // The run's decisions without the window; it counts the draws and steps as it goes.
 Work BareRun(double p, int32_t n0)
 {
-    RandomSetSeed(Seed);
+    Random().SetSeed(Seed);
     const int64_t steps = std::max<int64_t>(DecayStepCount(p, n0), 1);
     Work w;
     int32_t n = n0;
     for (int64_t k = 1; k <= steps && n > 0; ++k) {
         int32_t d = 0;
         for (int32_t i = 0; i < n; ++i)
-            d += RandomUniform() < p;
+            d += Random().Uniform() < p;
         w.draws += n;
         ++w.steps;
         n -= d;
@@ -72,11 +73,12 @@ int main(int argc, char** argv)
     if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM"))
         qputenv("QT_QPA_PLATFORM", "offscreen");
     QApplication app(argc, argv);
-    DecayWindow window;
+    ProgramContext context;
+    DecayWindow window(context);
     window.show();
     QCoreApplication::processEvents();
     auto windowRun = [&](double p, int32_t n0) {
-        RandomSetSeed(Seed);
+        context.random.SetSeed(Seed);
         window.Plot().ClearPlot();
         window.Simulate({ p, n0 });
     };
@@ -89,10 +91,10 @@ int main(int argc, char** argv)
         bare = std::min(bare, BestSeconds([&] { bareWork = BareRun(P, N0); }, 1));
         ours = Best(ours, Timed([&] {
             windowRun(P, N0);
-            ourLeft = DecayWindow::State().Survivors;
+            ourLeft = window.State().Survivors;
         }));
     }
-    if (bareWork.left != ourLeft || DecayWindow::State().StepsDone != bareWork.steps) {
+    if (bareWork.left != ourLeft || window.State().StepsDone != bareWork.steps) {
         std::printf(
             "decay run and bare loop disagree: %d and %d survivors\n", ourLeft, bareWork.left);
         return 1;
@@ -105,7 +107,7 @@ int main(int argc, char** argv)
     Times stepRun;
     for (int r = 0; r < 3; ++r)
         stepRun = Best(stepRun, Timed([&] { windowRun(StepsP, StepsN0); }));
-    if (DecayWindow::State().StepsDone != stepWork.steps) {
+    if (window.State().StepsDone != stepWork.steps) {
         std::printf("decay run and bare loop disagree on the steps\n");
         return 1;
     }

@@ -29,9 +29,9 @@ int main(int argc, char** argv)
 
     DrawingSurface surface(screen);
     WeakLawDemo demo;
-    PlotFrame frame(surface, PlotFamily { .bandMode = &demo.BandMode });
-    demo.Attach(frame);
-    RandomSetSeed(20240611);
+    PlotFrame frame(surface, PlotFamily { .bandMode = &demo.BandMode }, World());
+    demo.Attach(frame, Random());
+    Random().SetSeed(20240611);
     const double ours = BestSeconds([&] {
         demo.Reset();
         frame.ClearPlot();
@@ -43,7 +43,7 @@ int main(int argc, char** argv)
     const double gauss = BestSeconds([&] {
         long double s = 0;
         for (int i = 0; i < n; ++i)
-            s += RandomGauss(0.0L, 1.0L);
+            s += Random().Gauss(0.0L, 1.0L);
         sink += static_cast<double>(s);
     });
     QImage image(screen, QImage::Format_RGB32);

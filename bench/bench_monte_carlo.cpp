@@ -7,7 +7,8 @@
 #include "bench_util.h"
 #include "common/plot_frame.h"
 #include "common/random.h"
-#include "laws/monte_carlo.h"
+#include "frame/program_context.h"
+#include "laws//monte_carlo.h"
 #include "laws/monte_carlo_window.h"
 
 #include <QApplication>
@@ -27,7 +28,8 @@ int main(int argc, char** argv)
     if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM"))
         qputenv("QT_QPA_PLATFORM", "offscreen");
     QApplication app(argc, argv);
-    MonteCarloWindow window;
+    ProgramContext context;
+    MonteCarloWindow window(context);
     window.show();
     QCoreApplication::processEvents();
     const MonteCarloSettings settings { McFunction::Exp, 0, 1 };
@@ -35,7 +37,7 @@ int main(int argc, char** argv)
     window.Draw(settings);
     window.RepeatButton->setEnabled(true);
     window.KField->setText(QString::number(K));
-    const MonteCarloDemo& demo = MonteCarloWindow::State();
+    const MonteCarloDemo& demo = window.State();
     if (demo.FunctionMax <= demo.FunctionMin)
         return 1;
     const QImage setupPicture = (window.Surface().Flush(), window.Surface().Image());
@@ -44,7 +46,7 @@ int main(int argc, char** argv)
     const int w = image.width(), h = image.height();
     int64_t bareHits = 0;
     auto bare = [&] {
-        RandomSetSeed(Seed);
+        context.random.SetSeed(Seed);
         image = setupPicture;
         QPainter p(&image);
         const QPen red(QColor(255, 0, 0), 3, Qt::SolidLine, Qt::FlatCap);
@@ -55,19 +57,19 @@ int main(int argc, char** argv)
         p.setPen(blue);
         bareHits = 0;
         for (int64_t j = 0; j < K; ++j) {
-            const double x = static_cast<double>(a + width * RandomUniform());
-            const double y = static_cast<double>(m + height * RandomUniform());
+            const double x = static_cast<double>(a + width * context.random.Uniform());
+            const double y = static_cast<double>(m + height * context.random.Uniform());
             const bool hit = Integrand(settings.function, x) > y;
             if (hit != lastHit)
                 p.setPen(hit ? red : blue), lastHit = hit;
             bareHits += hit;
-            const int px = MapPixelX(w, x), py = MapPixelY(h, y);
+            const int px = MapPixelX(w, context.world, x), py = MapPixelY(h, context.world, y);
             p.drawLine(px, py - 1, px, py + 2);
         }
     };
     int64_t hitsBefore = 0;
     auto ours = [&] {
-        RandomSetSeed(Seed);
+        context.random.SetSeed(Seed);
         hitsBefore = demo.HitCount;
         window.RepeatButton->click();
         window.Surface().Flush();

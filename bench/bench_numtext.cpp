@@ -20,7 +20,7 @@ int main()
 
     const double ours = BestSeconds([&] {
         for (double v : values)
-            total += RealToChars(v, buf);
+            total += RealToChars(v, buf, HungarianNumbers);
     });
     const double viaPrintf = BestSeconds([&] {
         for (double v : values)
@@ -33,7 +33,7 @@ int main()
     std::vector<long double> extended(values.begin(), values.end());
     const double ext = BestSeconds([&] {
         for (long double v : extended)
-            total += RealToChars(v, buf);
+            total += RealToChars(v, buf, HungarianNumbers);
     });
     const double extPrintf = BestSeconds([&] {
         for (long double v : extended)

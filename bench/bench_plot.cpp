@@ -2,9 +2,11 @@
 // Cost of the law windows' dots: PlotPoint on the drawing surface against a bare QPainter
 // drawing the same strokes with its pen set once, and a million dots with the live repaint of a
 // shown window against the same dots without it. Prints ratios (lower is better).
+#include "bench_util.h"
 #include "common/canvas.h"
 #include "common/plot_frame.h"
 #include "frame/law_window.h"
+#include "frame/program_context.h"
 
 #include <QApplication>
 #include <QElapsedTimer>
@@ -29,8 +31,8 @@ Dots MakeDots(int n, int w, int h)
     for (int i = 0; i < n; ++i) {
         d.x.push_back(u(gen));
         d.y.push_back(u(gen));
-        d.px.push_back(MapPixelX(w, d.x.back()));
-        d.py.push_back(MapPixelY(h, d.y.back()));
+        d.px.push_back(MapPixelX(w, World(), d.x.back()));
+        d.py.push_back(MapPixelY(h, World(), d.y.back()));
     }
     return d;
 }
@@ -51,10 +53,10 @@ template <typename F> double BestOf(int runs, F&& f)
 int main(int argc, char** argv)
 {
     QApplication app(argc, argv);
-    SharedWorld.XMin = 0;
-    SharedWorld.XSpan = 1;
-    SharedWorld.YMin = 0;
-    SharedWorld.YSpan = 1;
+    World().XMin = 0;
+    World().XSpan = 1;
+    World().YMin = 0;
+    World().YSpan = 1;
     const int w = 1366, h = 768, n = 1000000;
     const Dots dots = MakeDots(n, w, h);
 
@@ -70,7 +72,7 @@ int main(int argc, char** argv)
     auto surfaceRun = [&](bool direct) {
         DrawingSurface surface(QSize(w, h));
         surface.SetDirectStrokes(direct);
-        PlotFrame frame(surface, {});
+        PlotFrame frame(surface, {}, World());
         return BestOf(5, [&] {
             for (int i = 0; i < n; ++i)
                 frame.PlotPoint(dots.x[i], dots.y[i]);
@@ -81,8 +83,11 @@ int main(int argc, char** argv)
     const double painterOnly = surfaceRun(false);
 
     // A shown window: the same dots with its repaint hook on and off.
+    ProgramContext context;
+    context.world = World();
     struct BenchWindow : LawWindow {
-        BenchWindow()
+        explicit BenchWindow(ProgramContext& context)
+            : LawWindow(context)
         {
             LawFrameConfig config;
             config.name = "Bench";
@@ -90,7 +95,7 @@ int main(int argc, char** argv)
             config.titleDesignWidth = 300;
             BuildFrame(config);
         }
-    } window;
+    } window(context);
     window.show();
     window.setGeometry(0, 0, w, h);
     QCoreApplication::processEvents();

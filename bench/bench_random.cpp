@@ -11,11 +11,11 @@ int main()
     constexpr int n = 20'000'000;
     double sink = 0;
 
-    RandomSetSeed(5489);
+    Random().SetSeed(5489);
     const double ours = BestSeconds([&] {
         double s = 0;
         for (int i = 0; i < n; ++i)
-            s += RandomUniform();
+            s += Random().Uniform();
         sink += s;
     });
     std::mt19937 bare(5489);
@@ -33,7 +33,7 @@ int main()
     const double oursGauss = BestSeconds([&] {
         long double s = 0;
         for (int i = 0; i < g; ++i)
-            s += RandomGauss(0.0L, 1.0L);
+            s += Random().Gauss(0.0L, 1.0L);
         sink += static_cast<double>(s);
     });
     auto uniform = [&bare] { return static_cast<double>(bare()) * (1.0 / 4294967296.0); };

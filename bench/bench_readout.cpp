@@ -5,7 +5,8 @@
 #include "bench_util.h"
 #include "common/random.h"
 #include "common/vector_state.h"
-#include "laws/bernoulli_window.h"
+#include "frame/program_context.h"
+#include "laws//bernoulli_window.h"
 #include "laws/buffon_window.h"
 #include "laws/decay_window.h"
 #include "laws/galton_window.h"
@@ -43,11 +44,11 @@ void Measure(const char* name, LawWindow& window, const std::function<void()>& p
     int64_t results[2] = { -1, -1 };
     for (int r = 0; r < 11; ++r)
         for (const bool shown : { false, true }) {
-            ReadoutPanel::ShowEverywhere(shown);
+            window.Context().readoutChoice.setChecked(shown);
             window.hide();
             window.show();
             QCoreApplication::processEvents();
-            RandomSetSeed(Seed);
+            window.Context().random.SetSeed(Seed);
             prepare();
             QCoreApplication::processEvents();
             ClearUpperVectorState();
@@ -82,70 +83,71 @@ int main(int argc, char** argv)
     if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM"))
         qputenv("QT_QPA_PLATFORM", "offscreen:configfile=" MIRTOVA_SCREEN_CONFIG);
     QApplication app(argc, argv);
+    ProgramContext context;
 
     // The Bernoulli window: 3000 trajectories of 1000 trials.
-    BernoulliWindow bernoulli;
+    BernoulliWindow bernoulli(context);
     Measure(
         "large_numbers", bernoulli,
         [&] {
-            BernoulliDemo& d = BernoulliWindow::State();
+            BernoulliDemo& d = bernoulli.State();
             d.Reset();
             d.Tolerance = 0.01;
             bernoulli.Plot().ClearPlot();
             d.Setup(0.5, 1000);
         },
         [&] { Press(bernoulli.RepeatButton, bernoulli.KField, "3000"); },
-        [] { return int64_t(BernoulliWindow::State().OutsideCount); });
+        [&] { return int64_t(bernoulli.State().OutsideCount); });
 
     // The Galton board: 150 series of 1000 steps.
-    GaltonWindow galton;
+    GaltonWindow galton(context);
     Measure(
         "series", galton,
         [&] {
-            SeriesDemo& d = GaltonWindow::State();
+            SeriesDemo& d = galton.State();
             d.Reset();
             galton.Plot().ClearPlot();
             d.Setup(0.5, 1000);
         },
         [&] { Press(galton.RepeatButton, galton.KField, "150"); },
-        [] { return GaltonWindow::State().FinalSquareSum; });
+        [&] { return galton.State().FinalSquareSum; });
 
     // Decay of 100 000 nuclei with p = 0,002: 5756 steps.
-    DecayWindow decay;
+    DecayWindow decay(context);
     Measure(
         "decay", decay, [&] { decay.Plot().ClearPlot(); },
         [&] {
             decay.Simulate({ 0.002, 100000 });
         },
-        [] { return int64_t(DecayWindow::State().Survivors); });
+        [&] { return int64_t(decay.State().Survivors); });
 
     // Monte Carlo: three million points under exp over [0; 1].
-    MonteCarloWindow monteCarlo;
+    MonteCarloWindow monteCarlo(context);
     Measure(
         "monte_carlo", monteCarlo,
         [&] {
-            MonteCarloWindow::State().Reset();
+            monteCarlo.State().Reset();
             monteCarlo.Plot().ClearPlot();
             monteCarlo.Draw({ McFunction::Exp, 0, 1 });
         },
         [&] { Press(monteCarlo.RepeatButton, monteCarlo.KField, "3000000"); },
-        [] { return MonteCarloWindow::State().HitCount; });
+        [&] { return monteCarlo.State().HitCount; });
 
     // Buffon: 200 000 needles.
-    BuffonWindow buffon;
+    BuffonWindow buffon(context);
     Measure(
         "buffon", buffon, [] {}, [&] { Press(buffon.DropButton, buffon.KField, "200000"); },
-        [&] { return buffon.Demo().CrossCount; });
+        [&] { return buffon.State().CrossCount; });
 
     // Statistics: a batch of fifteen million exponential elements.
-    StatisticsWindow statistics;
+    StatisticsWindow statistics(context);
     Measure(
         "statistics", statistics,
         [&] {
             statistics.Plot().ClearPlot();
-            StatisticsWindow::State().Setup({ StatisticsSettings::Law::Exponential });
+            statistics.State().Setup({ StatisticsSettings::Law::Exponential });
         },
         [&] { Press(statistics.RepeatButton, statistics.KField, "15000000"); },
-        [] { return int64_t(StatisticsWindow::State().SampleValue * 1e6); });
+        [&] { return int64_t(statistics.State().SampleValue * 1e6); });
     return 0;
 }

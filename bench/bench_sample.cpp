@@ -3,6 +3,7 @@
 // seconds, the report's bytes and the peak resident memory, for bench_sample.sh to set against
 // NumPy, and against the report built on one thread, in the same run.
 // Usage: bench_sample [count] [normal|chi5|gamma3] [threads, 0 for every core]
+#include "bench_util.h"
 #include "common/random.h"
 #include "frame/platform.h"
 #include "sample/report.h"
@@ -23,8 +24,9 @@ int main(int argc, char* argv[])
     const char* kind = argc > 2 ? argv[2] : "normal";
     ReportThreads threads;
     threads.count = argc > 3 ? std::atoi(argv[3]) : 0;
-    RandomSetSeed(1);
+    Random().SetSeed(1);
     SampleParams params;
+    params.random = &Random();
     QByteArray head;
     if (std::strcmp(kind, "chi5") == 0) {
         params.kind = Distribution::ChiSquare;

@@ -59,12 +59,12 @@ struct Bare {
         painter.setBackground(Qt::white);
         std::vector<int> tally(2001);
         const int xn = X(N);
-        const QString label = QString::fromStdString(RealToText(double(N)));
+        const QString label = QString::fromStdString(RealToText(double(N), HungarianNumbers));
         const QString five = QStringLiteral("5"), minusFive = QStringLiteral("-5");
         for (int s = 0; s < K; ++s) {
             int v = 0;
             for (int j = 1; j <= N; ++j) {
-                const bool up = RandomUniform() < P;
+                const bool up = Random().Uniform() < P;
                 v += walk ? (up ? 1 : -1) : up;
                 const int x = X(j);
                 painter.setPen(white);
@@ -131,16 +131,16 @@ int main(int argc, char** argv)
     for (const Case& c : cases) {
         DrawingSurface surface(Screen);
         surface.SetFont(labels);
-        PlotFrame frame(surface, FamilyOf(c.rules.law));
+        PlotFrame frame(surface, FamilyOf(c.rules.law), World());
         SeriesDemo demo(c.rules);
-        demo.Attach(frame);
+        demo.Attach(frame, Random());
         Bare bare;
         bare.law = c.rules.law;
         bare.font = labels;
         // Alternating, so both see the same machine load; the best of each.
         double ours = 1e300, baseline = 1e300;
         for (int round = 0; round < 5; ++round) {
-            RandomSetSeed(2026 + round);
+            Random().SetSeed(2026 + round);
             ours = std::min(ours,
                 BestSeconds(
                     [&] {
@@ -152,7 +152,7 @@ int main(int argc, char** argv)
                         sink += demo.MaxTally;
                     },
                     1));
-            RandomSetSeed(2026 + round);
+            Random().SetSeed(2026 + round);
             baseline = std::min(baseline, BestSeconds([&] { bare.Run(sink); }, 1));
         }
         std::printf("%s: ours %.3f s, bare %.3f s\n", c.name, ours, baseline);

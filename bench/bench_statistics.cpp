@@ -24,10 +24,9 @@ std::vector<int64_t> CountByColumn(StatisticsSettings::Law law, int first, int l
 {
     std::vector<int64_t> counts(size_t(last - first + 1), 0);
     for (int64_t e = 0; e < K; ++e) {
-        const double value = StatisticsSample(law);
+        const double value = StatisticsSample(law, Random());
         for (int i = first; i <= last; ++i) {
-            const double t
-                = double(i - 20) * SharedWorld.XSpan / double(width - 65) + SharedWorld.XMin;
+            const double t = double(i - 20) * World().XSpan / double(width - 65) + World().XMin;
             if (value < t)
                 ++counts[size_t(i - first)];
         }
@@ -43,9 +42,9 @@ int main(int argc, char** argv)
     QGuiApplication app(argc, argv);
     const QSize screen(1366, 768);
     DrawingSurface surface(screen);
-    PlotFrame frame(surface, PlotFamily {});
+    PlotFrame frame(surface, PlotFamily {}, World());
     StatisticsDemo demo;
-    demo.Attach(frame);
+    demo.Attach(frame, Random());
 
     struct Case {
         const char* name;
@@ -61,7 +60,7 @@ int main(int argc, char** argv)
     for (const Case& c : cases) {
         std::vector<int64_t> fast;
         const double ours = BestSeconds([&] {
-            RandomSetSeed(Seed);
+            Random().SetSeed(Seed);
             frame.ClearPlot();
             demo.Setup({ c.law });
             demo.Batch(K);
@@ -73,7 +72,7 @@ int main(int argc, char** argv)
         std::vector<int64_t> rule;
         const double baseline = BestSeconds(
             [&] {
-                RandomSetSeed(Seed);
+                Random().SetSeed(Seed);
                 rule = CountByColumn(c.law, demo.FirstColumn(), demo.LastColumn(), screen.width());
             },
             2);
@@ -87,10 +86,10 @@ int main(int argc, char** argv)
     // The counting alone, on one million Cauchy elements drawn beforehand (scattered over the
     // whole plot and beyond, so the search cannot be predicted): what the batch's sampling cost
     // hides in the lines above.
-    RandomSetSeed(Seed);
+    Random().SetSeed(Seed);
     std::vector<double> values(static_cast<size_t>(K));
     for (double& v : values)
-        v = StatisticsSample(StatisticsSettings::Law::Cauchy);
+        v = StatisticsSample(StatisticsSettings::Law::Cauchy, Random());
     frame.ClearPlot();
     demo.Setup({ StatisticsSettings::Law::Cauchy });
     const int first = demo.FirstColumn(), last = demo.LastColumn();
@@ -108,9 +107,8 @@ int main(int argc, char** argv)
             rule.assign(size_t(last - first + 1), 0);
             for (double v : values)
                 for (int i = first; i <= last; ++i) {
-                    const double t
-                        = double(i - 20) * SharedWorld.XSpan / double(screen.width() - 65)
-                        + SharedWorld.XMin;
+                    const double t = double(i - 20) * World().XSpan / double(screen.width() - 65)
+                        + World().XMin;
                     if (v < t)
                         ++rule[size_t(i - first)];
                 }

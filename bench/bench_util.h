@@ -2,8 +2,23 @@
 // Small timing helpers shared by the benchmarks: best of several runs, side by side.
 #pragma once
 
+#include "common/plot_frame.h"
+#include "common/random.h"
+
 #include <chrono>
 #include <cstdio>
+
+// The stream and the world a benchmark program draws with, as the program's windows do.
+inline RandomStream& Random()
+{
+    static RandomStream stream;
+    return stream;
+}
+inline WorldRect& World()
+{
+    static WorldRect world;
+    return world;
+}
 
 template <typename F> double BestSeconds(F&& body, int runs = 5)
 {
