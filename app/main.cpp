@@ -2,6 +2,7 @@
 #include "app/command_line.h"
 #include "app/language_choice.h"
 #include "app/main_menu.h"
+#include "app/quit_when_shown.h"
 #include "app/windows.h"
 #include "common/language.h"
 #include "frame/platform.h"
@@ -50,6 +51,8 @@ int main(int argc, char* argv[])
     // A seed from the command line stands where the clock's value would.
     CreateWindows(command.seed);
     Windows.Menu->UseQtTexts(qtTexts);
+    if (command.quitWhenShown)
+        QuitWhenShown(Windows.Menu);
     Windows.Menu->show();
     platform::CentreOnScreen(Windows.Menu);
     const int code = QApplication::exec();
