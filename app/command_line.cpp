@@ -39,12 +39,16 @@ struct Options {
         CommandLine::tr("A program nyelve: magyar (hu) vagy angol (en); erősebb a jobb gombos "
                         "menü „Nyelv / Language” választásánál."),
         QStringLiteral("hu|en") };
+    // For the start-up benchmark only, so not in the help and not translated.
+    QCommandLineOption quitWhenShown { QStringLiteral("quit-when-shown"), QString() };
 
     explicit Options(QCommandLineParser& parser)
     {
         parser.setSingleDashWordOptionMode(QCommandLineParser::ParseAsLongOptions);
         parser.setApplicationDescription(CommandLine::tr(kSummary));
         parser.addOptions({ help, version, seed, language });
+        quitWhenShown.setFlags(QCommandLineOption::HiddenFromHelp);
+        parser.addOption(quitWhenShown);
         for (const char* name : kQtOptionsWithValue) {
             QCommandLineOption qt(QString::fromLatin1(name), QString(), QStringLiteral("x"));
             qt.setFlags(QCommandLineOption::HiddenFromHelp);
@@ -117,6 +121,7 @@ CommandLine::Result CommandLine::Read(const QStringList& arguments, Language fal
         return result;
     }
 
+    result.quitWhenShown = parser.isSet(options.quitWhenShown);
     const QString error = [&]() -> QString {
         QStringList wrong;
         for (const QString& name : parser.unknownOptionNames())

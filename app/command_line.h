@@ -26,6 +26,9 @@ public:
         QString text;
         // 0, or 2 for an error.
         int exitCode = 0;
+        // --quit-when-shown, hidden from the help: end with 0 once the main menu is first
+        // painted, so a benchmark can time the start-up as a whole process.
+        bool quitWhenShown = false;
     };
 
     // Reads `arguments` (the program's name first) in a running QCoreApplication whose name and

@@ -3,6 +3,7 @@
 #include "app/language_choice.h"
 #include "app/main_menu.h"
 #include "app/program.h"
+#include "app/quit_when_shown.h"
 #include "common/language.h"
 #include "frame/platform.h"
 
@@ -45,6 +46,8 @@ int main(int argc, char* argv[])
     // too, for the file dialog of "Kép mentése…"), and the stream from the command line's seed
     // where one was given, else from the clock.
     Program program(command.language, command.seed);
+    if (command.quitWhenShown)
+        QuitWhenShown(program.Menu());
     program.Menu()->show();
     platform::CentreOnScreen(program.Menu(), nullptr);
     return QApplication::exec();

@@ -18,6 +18,7 @@
 #include <QContextMenuEvent>
 #include <QDialog>
 #include <QIcon>
+#include <QImageReader>
 #include <QLocale>
 #include <QMenu>
 #include <QPushButton>
@@ -27,9 +28,14 @@
 QIcon ProgramIcon()
 {
     // The PNG sizes rendered from the scalable icon at build time, the menu entry's picture.
+    // Read by Qt's own PNG reader, named: with a file name alone Qt would load every image
+    // format plugin to ask whether it reads PNG.
     QIcon icon;
-    for (int size : { 16, 22, 24, 32, 48, 64, 128, 256 })
-        icon.addFile(QStringLiteral(":/icons/%1x%1/apps/mirtova.png").arg(size), QSize(size, size));
+    for (int size : { 16, 22, 24, 32, 48, 64, 128, 256 }) {
+        QImageReader reader(QStringLiteral(":/icons/%1x%1/apps/mirtova.png").arg(size), "png");
+        reader.setAutoDetectImageFormat(false);
+        icon.addPixmap(QPixmap::fromImage(reader.read()));
+    }
     return icon;
 }
 

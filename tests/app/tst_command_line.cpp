@@ -39,33 +39,40 @@ private slots:
         QTest::addColumn<Language>("fallback");
         QTest::addColumn<Language>("language");
         QTest::addColumn<qint64>("seed"); // -1: none given
+        QTest::addColumn<bool>("quitWhenShown");
 
         const Language hu = Language::Hungarian, en = Language::English;
-        QTest::newRow("nothing") << QStringList {} << hu << hu << qint64(-1);
-        QTest::newRow("stored English, nothing") << QStringList {} << en << en << qint64(-1);
+        QTest::newRow("nothing") << QStringList {} << hu << hu << qint64(-1) << false;
+        QTest::newRow("stored English, nothing")
+            << QStringList {} << en << en << qint64(-1) << false;
         QTest::newRow("--seed 12345")
-            << QStringList { "--seed", "12345" } << hu << hu << qint64(12345);
-        QTest::newRow("zero") << QStringList { "--seed", "0" } << hu << hu << qint64(0);
+            << QStringList { "--seed", "12345" } << hu << hu << qint64(12345) << false;
+        QTest::newRow("zero") << QStringList { "--seed", "0" } << hu << hu << qint64(0) << false;
         QTest::newRow("largest, with =")
-            << QStringList { "--seed=4294967295" } << hu << hu << qint64(4294967295);
-        QTest::newRow("one dash") << QStringList { "-seed", "7" } << hu << hu << qint64(7);
-        QTest::newRow("--lang en") << QStringList { "--lang", "en" } << hu << en << qint64(-1);
+            << QStringList { "--seed=4294967295" } << hu << hu << qint64(4294967295) << false;
+        QTest::newRow("one dash") << QStringList { "-seed", "7" } << hu << hu << qint64(7) << false;
+        QTest::newRow("--lang en")
+            << QStringList { "--lang", "en" } << hu << en << qint64(-1) << false;
         QTest::newRow("-lang=en and a seed")
-            << QStringList { "-lang=en", "--seed", "3" } << hu << en << qint64(3);
+            << QStringList { "-lang=en", "--seed", "3" } << hu << en << qint64(3) << false;
         QTest::newRow("--lang hu over a stored English")
-            << QStringList { "--lang", "hu" } << en << hu << qint64(-1);
+            << QStringList { "--lang", "hu" } << en << hu << qint64(-1) << false;
         // Qt's own options are left to QApplication: neither refused, nor read as ours
         // ("-reverse" is not "-r -e -v ...", which would print the version).
-        QTest::newRow("-platform offscreen")
-            << QStringList { "-platform", "offscreen", "--seed", "5" } << hu << hu << qint64(5);
-        QTest::newRow("-reverse") << QStringList { "-reverse" } << hu << hu << qint64(-1);
-        QTest::newRow("-style=fusion, --style fusion")
-            << QStringList { "-style=fusion", "--style", "fusion" } << hu << hu << qint64(-1);
+        QTest::newRow("-platform offscreen") << QStringList { "-platform", "offscreen", "--seed",
+            "5" } << hu << hu << qint64(5) << false;
+        QTest::newRow("-reverse") << QStringList { "-reverse" } << hu << hu << qint64(-1) << false;
+        QTest::newRow("-style=fusion, --style fusion") << QStringList { "-style=fusion", "--style",
+            "fusion" } << hu << hu << qint64(-1) << false;
         QTest::newRow("-display, -geometry, -name")
             << QStringList { "-display", ":0", "-geometry", "800x600", "-name", "x", "-seed", "9" }
-            << hu << hu << qint64(9);
+            << hu << hu << qint64(9) << false;
         QTest::newRow("-qmljsdebugger=port:1234")
-            << QStringList { "-qmljsdebugger=port:1234" } << hu << hu << qint64(-1);
+            << QStringList { "-qmljsdebugger=port:1234" } << hu << hu << qint64(-1) << false;
+        // The start-up benchmark's line.
+        QTest::newRow("--quit-when-shown")
+            << QStringList { "--lang", "hu", "--seed", "12345", "--quit-when-shown" } << hu << hu
+            << qint64(12345) << true;
     }
     void run()
     {
@@ -73,8 +80,10 @@ private slots:
         QFETCH(Language, fallback);
         QFETCH(Language, language);
         QFETCH(qint64, seed);
+        QFETCH(bool, quitWhenShown);
         const CommandLine::Result r = Read(arguments, fallback);
         QVERIFY2(r.action == Action::Run, qPrintable(r.text));
+        QCOMPARE(r.quitWhenShown, quitWhenShown);
         QCOMPARE(r.language, language);
         QCOMPARE(r.seed.has_value(), seed >= 0);
         if (seed >= 0)
@@ -161,7 +170,8 @@ private slots:
         QCOMPARE(r.text, "mirtova: " + message + '\n' + hint);
     }
 
-    // The help comes whole in one language: Qt's words too, and none of Qt's own options.
+    // The help comes whole in one language: Qt's words too, and none of Qt's own options nor
+    // the benchmark's.
     void help_data()
     {
         QTest::addColumn<QStringList>("arguments");
@@ -190,12 +200,13 @@ private slots:
             "--seed <N> Starts the random numbers from the seed N instead of the clock",
             "--lang <hu|en> The program's language: Hungarian (hu) or English (en)",
             "F1 or the \"Description\" button opens the description." };
-        const QStringList qtOptions { "platform", "reverse", "style", "display" };
+        const QStringList hiddenOptions { "platform", "reverse", "style", "display",
+            "quit-when-shown" };
         const QStringList englishWords
-            = QStringList { "Usage", "Options", "Displays", "help on", "Prints" } + qtOptions;
+            = QStringList { "Usage", "Options", "Displays", "help on", "Prints" } + hiddenOptions;
         const QStringList hungarianWords
             = QStringList { "Használat", "Kapcsolók", "Kiírja", "kapcsolók", "magyar", "Leírás" }
-            + qtOptions;
+            + hiddenOptions;
 
         QTest::newRow("--help") << QStringList { "--help" } << hu << hungarian << englishWords;
         QTest::newRow("-h") << QStringList { "-h" } << hu << hungarian << englishWords;
@@ -267,6 +278,11 @@ private slots:
             << QStringList { "--nincs" } << QString() << 2 << QString()
             << "mirtova: ismeretlen kapcsoló vagy fölösleges argumentum: --nincs\n"
                "A kapcsolók listája: mirtova --help\n";
+        // With a display (Qt's own, in memory) the menu is shown, and once painted the program
+        // ends by itself, saying nothing.
+        QTest::newRow("--quit-when-shown")
+            << QStringList { "-platform", "offscreen", "--quit-when-shown" } << QString() << 0
+            << QString() << QString();
     }
     void program()
     {
@@ -290,6 +306,8 @@ private slots:
         for (const char* name : { "DISPLAY", "WAYLAND_DISPLAY", "QT_QPA_PLATFORM" })
             env.remove(QString::fromLatin1(name));
         env.insert(QStringLiteral("XDG_CONFIG_HOME"), config.path());
+        // Private, as Qt wants it, so a shown window warns of nothing.
+        env.insert(QStringLiteral("XDG_RUNTIME_DIR"), config.path());
         process.setProcessEnvironment(env);
         process.start(QStringLiteral(MIRTOVA_PROGRAM), arguments);
         QVERIFY(process.waitForFinished(20000));

@@ -470,6 +470,11 @@ private slots:
         QVERIFY(QFileInfo(hicolor + QStringLiteral("/scalable/apps/mirtova.svg")).isFile());
         const QIcon windowIcon = Windows.Menu->windowIcon();
         QVERIFY(!windowIcon.isNull());
+        // Every size, each once and smallest first: the window system is handed them as listed.
+        QList<QSize> sizes;
+        for (int size : { 16, 22, 24, 32, 48, 64, 128, 256 })
+            sizes << QSize(size, size);
+        QCOMPARE(windowIcon.availableSizes(), sizes);
         for (int size : { 16, 22, 24, 32, 48, 64, 128, 256 }) {
             const QString file = hicolor + QStringLiteral("/%1x%1/apps/mirtova.png").arg(size);
             const QImage png = QImage(file).convertToFormat(QImage::Format_ARGB32_Premultiplied);
