@@ -19,12 +19,6 @@ BernoulliWindow::BernoulliWindow(ProgramContext& context)
     connect(CentreLineButton, &QPushButton::clicked, this, &BernoulliWindow::ToggleLevelLine);
 }
 
-void BernoulliWindow::Bind(BernoulliSettingsDialog& dialog)
-{
-    dialog_ = &dialog;
-    UseSettingsDialog(dialog);
-}
-
 void BernoulliWindow::ResetForSetup()
 {
     core_.Reset();

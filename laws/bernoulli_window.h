@@ -28,12 +28,11 @@ public:
     std::optional<BernoulliSettings> Check() override;
 };
 
-class BernoulliWindow : public LawWindowWith<BernoulliDemo, LargeNumbersWindow> {
+class BernoulliWindow
+    : public LawWindowWith<BernoulliDemo, LargeNumbersWindow, BernoulliSettingsDialog> {
     Q_OBJECT
 public:
     explicit BernoulliWindow(ProgramContext& context);
-    // The settings dialog behind "Beállítás".
-    void Bind(BernoulliSettingsDialog& dialog);
 
     // "Val. szint": draws the probability line, or erases it with white.
     void ToggleLevelLine();
@@ -42,7 +41,4 @@ protected:
     void ResetForSetup() override;
     void ReadSettingsAndDraw() override;
     double AcceptedEpsilon() const override;
-
-private:
-    BernoulliSettingsDialog* dialog_ = nullptr;
 };

@@ -32,12 +32,6 @@ DecayWindow::DecayWindow(ProgramContext& context)
         TheoreticalCurveButton, &QPushButton::clicked, this, &DecayWindow::ShowTheoreticalCurve);
 }
 
-void DecayWindow::Bind(DecaySettingsDialog& dialog)
-{
-    dialog_ = &dialog;
-    UseSettingsDialog(dialog);
-}
-
 void DecayWindow::ReadSettingsAndDraw()
 {
     Simulate(dialog_->Accepted());

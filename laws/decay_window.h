@@ -21,12 +21,10 @@ public:
     std::optional<DecaySettings> Check() override;
 };
 
-class DecayWindow : public LawWindowWith<DecayDemo> {
+class DecayWindow : public LawWindowWith<DecayDemo, LawWindow, DecaySettingsDialog> {
     Q_OBJECT
 public:
     explicit DecayWindow(ProgramContext& context);
-    // The settings dialog behind "Beállítás".
-    void Bind(DecaySettingsDialog& dialog);
 
     QPushButton* SetupButton = nullptr; // "Beállítás"
     QPushButton* TheoreticalCurveButton = nullptr; // "Elméleti görbe"
@@ -41,7 +39,4 @@ public:
 
 protected:
     void ReadSettingsAndDraw() override;
-
-private:
-    DecaySettingsDialog* dialog_ = nullptr;
 };

@@ -11,12 +11,22 @@
 #include <utility>
 
 // `Base` is LawWindow or a layer over it shared by several windows; a shared layer that works on
-// the core through a reference of its own is made from (context, core).
-template <typename Core, typename Base = LawWindow> class LawWindowWith : public Base {
+// the core through a reference of its own is made from (context, core). `Dialog`, where given, is
+// the settings dialog behind "Beállítás", whose accepted settings the window reads.
+template <typename Core, typename Base = LawWindow, typename Dialog = void>
+class LawWindowWith : public Base {
 public:
     // The window's core: what it has drawn and counted.
     Core& State() { return core_; }
     const Core& State() const { return core_; }
+
+    // The settings dialog behind "Beállítás".
+    template <typename D = Dialog>
+    requires(!std::is_void_v<D>) void Bind(D& dialog)
+    {
+        dialog_ = &dialog;
+        this->UseSettingsDialog(dialog);
+    }
 
 protected:
     template <typename... CoreArgs>
@@ -32,6 +42,7 @@ protected:
     Readout ReadoutLines() const override { return core_.ReadoutLines(this->Numbers()); }
 
     Core core_;
+    Dialog* dialog_ = nullptr;
 
 private:
     // The shared layer only keeps the reference; the core is made right after it.

@@ -57,12 +57,6 @@ MonteCarloWindow::MonteCarloWindow(ProgramContext& context)
     AttachCore();
 }
 
-void MonteCarloWindow::Bind(MonteCarloSettingsDialog& dialog)
-{
-    dialog_ = &dialog;
-    UseSettingsDialog(dialog);
-}
-
 void MonteCarloWindow::ResetForSetup()
 {
     core_.Reset();

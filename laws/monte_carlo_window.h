@@ -29,12 +29,10 @@ public:
     std::optional<MonteCarloSettings> Check() override;
 };
 
-class MonteCarloWindow : public LawWindowWith<MonteCarloDemo> {
+class MonteCarloWindow : public LawWindowWith<MonteCarloDemo, LawWindow, MonteCarloSettingsDialog> {
     Q_OBJECT
 public:
     explicit MonteCarloWindow(ProgramContext& context);
-    // The settings dialog behind "Beállítás".
-    void Bind(MonteCarloSettingsDialog& dialog);
 
     QPushButton* SetupButton = nullptr; // "Beállítás"
     QPushButton* RepeatButton = nullptr; // "k darab kísérlet"
@@ -60,6 +58,5 @@ protected:
     void ShowProgress() override;
 
 private:
-    MonteCarloSettingsDialog* dialog_ = nullptr;
     McFunction shownFunction_ = McFunction::Exp; // the function panel's, since the last draw
 };

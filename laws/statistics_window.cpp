@@ -49,12 +49,6 @@ StatisticsWindow::StatisticsWindow(ProgramContext& context)
     stepMark_->hide();
 }
 
-void StatisticsWindow::Bind(StatisticsSettingsDialog& dialog)
-{
-    dialog_ = &dialog;
-    UseSettingsDialog(dialog);
-}
-
 void StatisticsWindow::ResetForSetup()
 {
     KField->setText(QStringLiteral("1"));

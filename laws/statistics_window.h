@@ -14,12 +14,10 @@ class QRadioButton;
 
 class StatisticsSettingsDialog;
 
-class StatisticsWindow : public LawWindowWith<StatisticsDemo> {
+class StatisticsWindow : public LawWindowWith<StatisticsDemo, LawWindow, StatisticsSettingsDialog> {
     Q_OBJECT
 public:
     explicit StatisticsWindow(ProgramContext& context);
-    // The settings dialog behind "Beállítás".
-    void Bind(StatisticsSettingsDialog& dialog);
 
     QPushButton* SetupButton = nullptr; // "Beállítás"
     QPushButton* RepeatButton = nullptr; // "k új mintaelem"
@@ -39,7 +37,6 @@ protected:
     void ShowProgress() override;
 
 private:
-    StatisticsSettingsDialog* dialog_ = nullptr;
     // A run at a slower pace, or stepped, marks its newest element on the x axis and counts it
     // in the sample-size panel; the batch's red curve and count replace both at its end.
     QWidget* stepMark_ = nullptr;

@@ -32,12 +32,6 @@ void WeakLawWindow::ResetForSetup()
     KField->setText(QStringLiteral("10"));
 }
 
-void WeakLawWindow::Bind(WeakLawSettingsDialog& dialog)
-{
-    dialog_ = &dialog;
-    UseSettingsDialog(dialog);
-}
-
 QString WeakLawDialogSettings::Description() const
 {
     const QString text = QCoreApplication::translate("WeakLawWindow", descriptionSource);

@@ -32,12 +32,10 @@ struct WeakLawDialogSettings {
 
 class WeakLawSettingsDialog;
 
-class WeakLawWindow : public LawWindowWith<WeakLawDemo, LargeNumbersWindow> {
+class WeakLawWindow : public LawWindowWith<WeakLawDemo, LargeNumbersWindow, WeakLawSettingsDialog> {
     Q_OBJECT
 public:
     explicit WeakLawWindow(ProgramContext& context);
-    // The settings dialog behind "Beállítás".
-    void Bind(WeakLawSettingsDialog& dialog);
 
     QLabel* DistributionPanel = nullptr; // the chosen distribution's description
 
@@ -50,9 +48,6 @@ protected:
     double AcceptedEpsilon() const override;
     bool WithoutCentre() const override;
     void Retranslate() override;
-
-private:
-    WeakLawSettingsDialog* dialog_ = nullptr;
 };
 
 class WeakLawSettingsDialog : public SettingsDialogOf<WeakLawDialogSettings> {
