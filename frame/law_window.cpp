@@ -185,7 +185,6 @@ void LawWindow::BuildFrame(LawFrameConfig config)
     // Below the information panels, so where they meet at a narrow screen the panel stays
     // readable; the layout moves the title clear of them.
     title_->lower();
-    pictures_.SetTitle(config_.title);
     readouts_.SetTitle(title_);
 
     for (const FrameRow& row : config_.bottomRow) {

@@ -721,6 +721,34 @@ The list of options: mirtova --help
 %1
 %2</translation>
     </message>
+    <message>
+        <source>A mappa nem létezik.</source>
+        <translation>The folder does not exist.</translation>
+    </message>
+    <message>
+        <source>A fájl nem hozható létre (nincs írási jog ebben a mappában?).</source>
+        <translation>The file cannot be created (no write permission in this folder?).</translation>
+    </message>
+    <message>
+        <source>A kép nem írható ki (megtelt a lemez?).</source>
+        <translation>The picture cannot be written (is the disk full?).</translation>
+    </message>
+    <message>
+        <source>Megtelt a lemez.</source>
+        <translation>The disk is full.</translation>
+    </message>
+    <message>
+        <source>A fájl nem írható ki (megtelt a lemez, vagy nincs írási jog?).</source>
+        <translation>The file cannot be written (disk full, or no write permission?).</translation>
+    </message>
+    <message>
+        <source>Kép mentése</source>
+        <translation>Save picture</translation>
+    </message>
+    <message>
+        <source>PNG-kép (*.png)</source>
+        <translation>PNG image (*.png)</translation>
+    </message>
 </context>
 <context>
     <name>MainMenu</name>
@@ -935,37 +963,6 @@ The list of options: mirtova --help
     <message>
         <source>Binomiális eloszlás (r rend=%1; p paraméter=%2)</source>
         <translation>Binomial distribution (number of trials r=%1, p=%2)</translation>
-    </message>
-</context>
-<context>
-    <name>platform</name>
-    <message>
-        <source>Kép mentése</source>
-        <translation>Save picture</translation>
-    </message>
-    <message>
-        <source>PNG-kép (*.png)</source>
-        <translation>PNG image (*.png)</translation>
-    </message>
-    <message>
-        <source>A fájl nem hozható létre (nincs írási jog ebben a mappában?).</source>
-        <translation>The file cannot be created (no write permission in this folder?).</translation>
-    </message>
-    <message>
-        <source>A mappa nem létezik.</source>
-        <translation>The folder does not exist.</translation>
-    </message>
-    <message>
-        <source>A kép nem írható ki (megtelt a lemez?).</source>
-        <translation>The picture cannot be written (is the disk full?).</translation>
-    </message>
-    <message>
-        <source>Megtelt a lemez.</source>
-        <translation>The disk is full.</translation>
-    </message>
-    <message>
-        <source>A fájl nem írható ki (megtelt a lemez, vagy nincs írási jog?).</source>
-        <translation>The file cannot be written (disk full, or no write permission?).</translation>
     </message>
 </context>
 </TS>
