@@ -62,6 +62,6 @@ protected:
     void changeEvent(QEvent* event) override;
 
 private:
-    ShownTexts texts_;
+    ShownTexts texts_ { staticMetaObject.className() };
     QTranslator* qtTexts_ = nullptr;
 };

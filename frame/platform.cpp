@@ -25,11 +25,6 @@
 #include <algorithm>
 
 namespace platform {
-QString FrameText(const char* text)
-{
-    return QCoreApplication::translate("Frame", text);
-}
-
 QString NumberText(const char* text)
 {
     QString number = QString::fromUtf8(text);

@@ -13,9 +13,6 @@ class QImage;
 class QWidget;
 
 namespace platform {
-// A text handed to the frame as a table's const char* (captions, titles, messages), marked
-// QT_TRANSLATE_NOOP("Frame", ...) where it is written, in the current language.
-QString FrameText(const char* text);
 // A number written in the source with the decimal comma ("0,1667"), with the current separator.
 QString NumberText(const char* text);
 // Modal message box with one OK button; returns when it is closed.

@@ -7,8 +7,8 @@ SeriesDemo Demo(SeriesRules::Walk());
 
 // The y axis and the y ticks stand at the left edge of the plot.
 GaltonWindow::GaltonWindow()
-    : SeriesWindow({ "GaltonWindow", QT_TRANSLATE_NOOP("Frame", "Bolyongás (Galton-deszka)"), 504,
-                       { 8, 130, 252, 374, 496 }, 742,
+    : SeriesWindow({ "GaltonWindow", &staticMetaObject, QT_TR_NOOP("Bolyongás (Galton-deszka)"),
+                       504, { 8, 130, 252, 374, 496 }, 742,
                        { true, PlotFamily::Base::ZeroOrMin, PlotFamily::Base::FixedMin, nullptr } },
         Demo)
 {

@@ -7,8 +7,8 @@ SeriesDemo Demo(SeriesRules::Standardised());
 
 // The y axis and the y ticks stand at the left edge of the plot.
 MoivreLaplaceWindow::MoivreLaplaceWindow()
-    : SeriesWindow({ "MoivreLaplaceWindow", QT_TRANSLATE_NOOP("Frame", "Moivre–Laplace-tétel"), 408,
-                       { 8, 128, 248, 368, 488 }, 742,
+    : SeriesWindow({ "MoivreLaplaceWindow", &staticMetaObject, QT_TR_NOOP("Moivre–Laplace-tétel"),
+                       408, { 8, 128, 248, 368, 488 }, 742,
                        { true, PlotFamily::Base::ZeroOrMin, PlotFamily::Base::FixedMin, nullptr } },
         Demo)
 {
