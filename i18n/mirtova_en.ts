@@ -599,8 +599,13 @@ The list of options: mirtova --help
         <translation>The sample size must be a positive whole number!</translation>
     </message>
     <message>
-        <source>minta:</source>
-        <translation>sample:</translation>
+        <source>minta:
+ 
+%1</source>
+        <extracomment>The heading over the sample; %1 is the sample&apos;s values, one per line.</extracomment>
+        <translation>sample:
+ 
+%1</translation>
     </message>
     <message>
         <source>mintaelemek száma =</source>
@@ -702,8 +707,11 @@ The list of options: mirtova --help
         <translation>Discrete uniform sample, size = %1</translation>
     </message>
     <message>
-        <source>Lehetséges értékek:</source>
-        <translation>Possible values:</translation>
+        <source>Lehetséges értékek:
+%1</source>
+        <extracomment>%1 is the possible values as typed, one per line</extracomment>
+        <translation>Possible values:
+%1</translation>
     </message>
     <message>
         <source>A diszkrét egyenletes eloszlású minta a vágólapon van!</source>

@@ -43,13 +43,21 @@ const char* const kSizeMessage
     = QT_TRANSLATE_NOOP("SampleWindow", "A mintaelemek száma pozitív egész!");
 } // namespace
 
-// The report's lines above the sample, each ended by LF.
+// The report's lines above the sample, each ended by LF, and what follows the sample.
 class SampleWindow::Head {
 public:
     // `header` is the first line, with %1 for the sample size.
     Head(const QString& header, int32_t size)
     {
         Line(header.arg(QString::fromStdString(IntToText(size))));
+        // The sample stands under its heading, a whole pattern with %1 for the values: what
+        // comes before %1 ends the head, what comes after it (nothing in the program's own
+        // languages) ends the report.
+        //: The heading over the sample; %1 is the sample's values, one per line.
+        const QString heading = SampleWindow::tr("minta:\n \n%1");
+        const qsizetype at = heading.indexOf(QLatin1String("%1"));
+        heading_ = heading.left(at < 0 ? heading.size() : at).toUtf8();
+        tail_ = at < 0 ? QByteArray() : heading.mid(at + 2).toUtf8();
     }
     // A parameter's line, `line` with %1 for the value as typed.
     Head& Param(const QString& line, const QLineEdit* edit) { return Line(line.arg(edit->text())); }
@@ -59,13 +67,14 @@ public:
         bytes_ += '\n';
         return *this;
     }
-    QByteArray Done() const
-    {
-        return bytes_ + " \n" + SampleWindow::tr("minta:").toUtf8() + "\n \n";
-    }
+    // The head up to the sample: its lines, a blank line, and the heading.
+    QByteArray Done() const { return bytes_ + " \n" + heading_; }
+    QByteArray Tail() const { return tail_; }
 
 private:
     QByteArray bytes_;
+    QByteArray heading_;
+    QByteArray tail_;
 };
 
 SampleWindow::SampleWindow()
@@ -293,6 +302,7 @@ void SampleWindow::Deliver(
     dialog.reset();
     switch (status) {
     case ReportStatus::Done:
+        report += head.Tail();
         platform::SetClipboardUtf8(report);
         report = QByteArray(); // the clipboard holds the only reference
         platform::ShowMessage(confirmation);
@@ -357,11 +367,10 @@ void SampleWindow::MakeDiscreteUniformSample()
     if (!c.Valid())
         return;
     Head head(tr("Diszkrét egyenletes eloszlású minta elemszáma = %1"), size);
-    head.Line(tr("Lehetséges értékek:"));
-    for (const QString& line : lines) {
+    //: %1 is the possible values as typed, one per line
+    head.Line(tr("Lehetséges értékek:\n%1").arg(lines.join(QLatin1Char('\n'))));
+    for (const QString& line : lines)
         s.values << line.toUtf8();
-        head.Line(line);
-    }
     Deliver(head, size, s, tr("A diszkrét egyenletes eloszlású minta a vágólapon van!"));
 }
 
