@@ -58,23 +58,19 @@ MainMenu::MainMenu(Program& program)
     };
     const Radio radios[] = {
         { BernoulliChoice, "BernoulliChoice", 8, 228,
-            QT_TRANSLATE_NOOP("Frame", "Bernoulli-féle nagy számok törvénye") },
-        { WeakLawChoice, "WeakLawChoice", 40, 198,
-            QT_TRANSLATE_NOOP("Frame", "Nagy számok gyenge törvénye") },
-        { FrequencyChoice, "FrequencyChoice", 72, 145,
-            QT_TRANSLATE_NOOP("Frame", "Gyakoriság eloszlása") },
-        { GaltonChoice, "GaltonChoice", 104, 177,
-            QT_TRANSLATE_NOOP("Frame", "Bolyongás (Galton-deszka)") },
+            QT_TR_NOOP("Bernoulli-féle nagy számok törvénye") },
+        { WeakLawChoice, "WeakLawChoice", 40, 198, QT_TR_NOOP("Nagy számok gyenge törvénye") },
+        { FrequencyChoice, "FrequencyChoice", 72, 145, QT_TR_NOOP("Gyakoriság eloszlása") },
+        { GaltonChoice, "GaltonChoice", 104, 177, QT_TR_NOOP("Bolyongás (Galton-deszka)") },
         { MoivreLaplaceChoice, "MoivreLaplaceChoice", 136, 138,
-            QT_TRANSLATE_NOOP("Frame", "Moivre–Laplace-tétel") },
+            QT_TR_NOOP("Moivre–Laplace-tétel") },
         { DecayChoice, "DecayChoice", 168, 299,
-            QT_TRANSLATE_NOOP("Frame", "Atommagok bomlásának exponenciális törvénye") },
+            QT_TR_NOOP("Atommagok bomlásának exponenciális törvénye") },
         { MonteCarloChoice, "MonteCarloChoice", 200, 218,
-            QT_TRANSLATE_NOOP("Frame", "Integrálás Monte Carlo módszerrel") },
-        { BuffonChoice, "BuffonChoice", 232, 148,
-            QT_TRANSLATE_NOOP("Frame", "Buffon-féle tűprobléma") },
+            QT_TR_NOOP("Integrálás Monte Carlo módszerrel") },
+        { BuffonChoice, "BuffonChoice", 232, 148, QT_TR_NOOP("Buffon-féle tűprobléma") },
         { StatisticsChoice, "StatisticsChoice", 264, 244,
-            QT_TRANSLATE_NOOP("Frame", "A matematikai statisztika alaptörvénye") },
+            QT_TR_NOOP("A matematikai statisztika alaptörvénye") },
     };
     for (const Radio& r : radios) {
         r.control = new QRadioButton(this);
@@ -82,7 +78,7 @@ MainMenu::MainMenu(Program& program)
         QRadioButton* radio = r.control;
         const int top = r.top;
         const int width = r.width;
-        texts_.Add("Frame", r.caption, [radio, top, width](const QString& text) {
+        texts_.Add(r.caption, [radio, top, width](const QString& text) {
             radio->setText(text);
             radio->setAccessibleName(text);
             // The design widths fit the captions in the original face; this style's indicator
@@ -100,11 +96,11 @@ MainMenu::MainMenu(Program& program)
         void (MainMenu::*handler)();
     };
     const Button buttons[] = {
-        { DemonstrateButton, "DemonstrateButton", 16, QT_TRANSLATE_NOOP("Frame", "Demonstrálás"),
+        { DemonstrateButton, "DemonstrateButton", 16, QT_TR_NOOP("Demonstrálás"),
             &MainMenu::ShowDemonstration },
-        { SampleButton, "SampleButton", 136, QT_TRANSLATE_NOOP("Frame", "Mintagenerálás"),
+        { SampleButton, "SampleButton", 136, QT_TR_NOOP("Mintagenerálás"),
             &MainMenu::ShowSampleWindow },
-        { DescriptionButton, "DescriptionButton", 256, QT_TRANSLATE_NOOP("Frame", "Leírás"),
+        { DescriptionButton, "DescriptionButton", 256, QT_TR_NOOP("Leírás"),
             &MainMenu::ShowDescription },
     };
     for (const Button& b : buttons) {

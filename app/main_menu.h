@@ -58,5 +58,5 @@ protected:
 
 private:
     Program& program_;
-    ShownTexts texts_;
+    ShownTexts texts_ { staticMetaObject.className() };
 };

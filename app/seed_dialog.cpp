@@ -27,6 +27,7 @@ SeedDialog::SeedDialog(uint32_t current, QWidget* parent)
         QCoreApplication::translate("SeedDialog", "Jelenlegi mag: %1").arg(currentText), this);
     CurrentSeedLabel->setObjectName(QStringLiteral("CurrentSeedLabel"));
 
+    //: The caption left of the field for the new seed
     auto* newLabel = new QLabel(QCoreApplication::translate("SeedDialog", "Új mag:"), this);
     newLabel->setObjectName(QStringLiteral("NewSeedLabel"));
     SeedField = new QLineEdit(currentText, this);
@@ -72,7 +73,7 @@ std::optional<uint32_t> SeedDialog::Check()
 {
     Checks c(NumberFormat {}); // a seed is a whole number
     uint32_t seed = 0;
-    if (!c.Result(TextToSeed(SeedField->text(), seed), SeedMessage))
+    if (!c.Result(TextToSeed(SeedField->text(), seed), tr(SeedMessage)))
         return std::nullopt;
     return seed;
 }

@@ -39,4 +39,4 @@ private:
 
 // The message a seed that does not read gets.
 inline constexpr const char* SeedMessage = QT_TRANSLATE_NOOP(
-    "Frame", "A véletlen mag 0 és 4294967295 közötti egész szám, csak számjegyekkel!");
+    "SeedDialog", "A véletlen mag 0 és 4294967295 közötti egész szám, csak számjegyekkel!");

@@ -5,10 +5,10 @@
 
 #include <QLineEdit>
 
-bool Checks::Result(bool good, const char* message)
+bool Checks::Result(bool good, const QString& message)
 {
     if (!good) {
-        platform::ShowMessage(platform::FrameText(message));
+        platform::ShowMessage(message);
         valid_ = false;
     }
     return good;

@@ -7,6 +7,7 @@
 
 #include <QCloseEvent>
 #include <QContextMenuEvent>
+#include <QCoreApplication>
 #include <QKeyEvent>
 #include <QLabel>
 #include <QLineEdit>
@@ -179,32 +180,33 @@ LawWindow::~LawWindow() = default;
 void LawWindow::BuildFrame(LawFrameConfig config)
 {
     config_ = std::move(config);
+    if (!config_.textsOf)
+        config_.textsOf = metaObject();
     if (config_.stayOnTop)
         setWindowFlag(Qt::WindowStaysOnTopHint);
     setObjectName(QString::fromLatin1(config_.name));
-    setWindowTitle(platform::FrameText(config_.title));
+    setWindowTitle(TableText(config_.title));
     plot_.SetFamily(config_.family);
 
     title_ = MakePanel(this, Qt::AlignHCenter);
     title_->setObjectName(QStringLiteral("TitlePanel"));
-    title_->setText(platform::FrameText(config_.title));
+    title_->setText(TableText(config_.title));
     title_->setFont(ArialFont(21, true));
     title_->setGeometry(8, 16, config_.titleDesignWidth, 41);
     // Below the information panels, so where they meet at a narrow screen the panel stays
     // readable; the layout moves the title clear of them.
     title_->lower();
-    pictures_.SetTitle(config_.title);
     readouts_.SetTitle(title_);
 
     for (const FrameRow& row : config_.bottomRow) {
         QWidget* w = Build(row);
         w->move(row.left, 72);
-        bottom_.push_back({ row, w, row.caption, platform::FrameText(row.caption) });
+        bottom_.push_back({ row, w, row.caption, TableText(row.caption) });
     }
     for (const FrameRow& row : config_.topLeft) {
         QWidget* w = Build(row);
         w->move(row.left, row.top);
-        topLeft_.push_back({ row, w, row.caption, platform::FrameText(row.caption) });
+        topLeft_.push_back({ row, w, row.caption, TableText(row.caption) });
     }
 
     const std::pair<FrameRole, void (LawWindow::*)()> handlers[] = {
@@ -218,9 +220,21 @@ void LawWindow::BuildFrame(LawFrameConfig config)
             connect(b, &QPushButton::clicked, this, handler);
 }
 
+QString LawWindow::TableText(const char* source) const
+{
+    // From the window's class up to the frame's own, which is the last one looked in.
+    const QString untranslated = QString::fromUtf8(source);
+    for (const QMetaObject* c = config_.textsOf; c; c = c->superClass()) {
+        const QString text = QCoreApplication::translate(c->className(), source);
+        if (text != untranslated || c == &LawWindow::staticMetaObject)
+            return text;
+    }
+    return untranslated;
+}
+
 QWidget* LawWindow::Build(const FrameRow& row)
 {
-    const QString caption = platform::FrameText(row.caption);
+    const QString caption = TableText(row.caption);
     QWidget* w = nullptr;
     switch (row.kind) {
     case FrameRow::Button: {
@@ -238,7 +252,7 @@ QWidget* LawWindow::Build(const FrameRow& row)
         w = kLabel_;
         break;
     case FrameRow::KField:
-        kField_ = new KEdit(platform::FrameText(config_.kDefault), this);
+        kField_ = new KEdit(QString::fromUtf8(config_.kDefault), this);
         kField_->resize(65, 25);
         w = kField_;
         break;
@@ -268,9 +282,9 @@ std::vector<QPushButton*> LawWindow::ButtonsWith(FrameRole role) const
     return buttons;
 }
 
-void LawWindow::SetText(Built& control, const char* text)
+void LawWindow::SetText(Built& control, const char* text) const
 {
-    const QString value = platform::FrameText(text);
+    const QString value = TableText(text);
     if (auto* label = qobject_cast<QLabel*>(control.widget))
         label->setText(value);
     else if (auto* edit = qobject_cast<QLineEdit*>(control.widget))
@@ -281,7 +295,7 @@ void LawWindow::SetText(Built& control, const char* text)
 
 void LawWindow::RetranslateFrame()
 {
-    const QString title = platform::FrameText(config_.title);
+    const QString title = TableText(config_.title);
     setWindowTitle(title);
     title_->setText(title);
     for (std::vector<Built>* group : { &bottom_, &topLeft_ }) {
@@ -293,7 +307,7 @@ void LawWindow::RetranslateFrame()
             const QString text = b.widget->property("text").toString();
             if (text != b.shown)
                 continue;
-            b.shown = platform::FrameText(b.source);
+            b.shown = TableText(b.source);
             b.widget->setProperty("text", b.shown);
             if (b.row.kind == FrameRow::Label)
                 b.widget->adjustSize();
@@ -444,7 +458,7 @@ void LawWindow::ResetForBack()
             kLabel_->setVisible(true);
         }
         if (kField_) {
-            kField_->setText(platform::FrameText(config_.kDefault));
+            kField_->setText(QString::fromUtf8(config_.kDefault));
             kField_->setVisible(true);
         }
     }
@@ -484,7 +498,7 @@ bool LawWindow::CheckK(int32_t& k)
 {
     if (kField_ && TextToInt(kField_->text(), k) && k >= config_.kMin)
         return true;
-    platform::ShowMessage(platform::FrameText(config_.kMessage));
+    platform::ShowMessage(TableText(config_.kMessage));
     return false;
 }
 

@@ -88,8 +88,15 @@ struct FrameRow {
     const char* backText = nullptr;
 };
 
+// The texts of a config (the title, the rows' captions and texts, the k message) are marked
+// QT_TR_NOOP in the class that writes them and translated where shown: in the context of the
+// window's class, else of the nearest class it derives from whose table has the text (the rows
+// that LargeNumbersWindow or SeriesWindow add, the captions LawWindow supplies).
 struct LawFrameConfig {
     const char* name = ""; // object name, "BernoulliWindow"
+    // The window's class, where the lookup of the texts starts; null: the class of the window
+    // as BuildFrame runs (from the window's own constructor).
+    const QMetaObject* textsOf = nullptr;
     const char* title = ""; // caption of the title panel and the window title
     int titleDesignWidth = 0;
     bool stayOnTop = false;
@@ -121,6 +128,14 @@ public:
     ProgramContext& Context() const { return context_; }
     // The number format of the language now in use.
     const NumberFormat& Numbers() const;
+    // The captions and the k message that several law windows share, supplied by the frame.
+    // The context is named: lupdate reads the enum with a base type above as a class, and would
+    // give QT_TR_NOOP here the context of the struct before.
+    static constexpr const char* SetupCaption = QT_TRANSLATE_NOOP("LawWindow", "Beállítás");
+    static constexpr const char* BackCaption = QT_TRANSLATE_NOOP("LawWindow", "Másik törvény");
+    static constexpr const char* ExitCaption = QT_TRANSLATE_NOOP("LawWindow", "Kilépés");
+    static constexpr const char* PositiveKMessage
+        = QT_TRANSLATE_NOOP("LawWindow", "A k értéke pozitív egész!");
 
     // The activation handler: frame layout and opening reset. Runs once per opening, on its
     // first show (not again when the settings dialog closes or the window is activated again).
@@ -215,7 +230,9 @@ private:
         QString shown;
     };
     QWidget* Build(const FrameRow& row);
-    static void SetText(Built& control, const char* text);
+    // A text of the config in the language now in use (see LawFrameConfig).
+    QString TableText(const char* source) const;
+    void SetText(Built& control, const char* text) const;
     // The frame's own texts again in the language now in use.
     void RetranslateFrame();
     void SetEnabled(FrameRole role, bool enabled);

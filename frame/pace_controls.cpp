@@ -19,7 +19,7 @@ PaceControls::PaceControls(QWidget& window, RunPace& pace, std::function<int()> 
     // Function keys: the k field types none of them, and Space and Enter stay the buttons'.
     const auto make = [this, &window](const char* text, Qt::Key key, auto slot) {
         auto* action = new QAction(&window);
-        texts_.Add("LawWindow", text, [action](const QString& t) { action->setText(t); });
+        texts_.Add(text, [action](const QString& t) { action->setText(t); });
         action->setShortcut(QKeySequence(key));
         QObject::connect(action, &QAction::triggered, &window, slot);
         window.addAction(action);

@@ -47,5 +47,5 @@ private:
     QAction* faster_ = nullptr;
     std::vector<QAction*> paces_;
     QLabel* panel_ = nullptr;
-    ShownTexts texts_;
+    ShownTexts texts_ { "LawWindow" }; // the frame's own texts
 };

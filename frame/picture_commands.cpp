@@ -24,6 +24,29 @@ QString SaveFolder(const QString& lastSaved)
     const QString pictures = QStandardPaths::writableLocation(QStandardPaths::PicturesLocation);
     return QFileInfo(pictures).isDir() ? pictures : QDir::homePath();
 }
+
+// Why the picture was not saved, in the user's words.
+QString FaultText(platform::SaveFault fault)
+{
+    using platform::SaveFault;
+    switch (fault) {
+    case SaveFault::None:
+        break;
+    case SaveFault::NoFolder:
+        return QCoreApplication::translate("LawWindow", "A mappa nem létezik.");
+    case SaveFault::NotCreated:
+        return QCoreApplication::translate(
+            "LawWindow", "A fájl nem hozható létre (nincs írási jog ebben a mappában?).");
+    case SaveFault::NotWritten:
+        return QCoreApplication::translate("LawWindow", "A kép nem írható ki (megtelt a lemez?).");
+    case SaveFault::DiskFull:
+        return QCoreApplication::translate("LawWindow", "Megtelt a lemez.");
+    case SaveFault::NotRenamed:
+        return QCoreApplication::translate(
+            "LawWindow", "A fájl nem írható ki (megtelt a lemez, vagy nincs írási jog?).");
+    }
+    return {};
+}
 } // namespace
 
 PictureCommands::PictureCommands(QWidget& window, ProgramContext& context)
@@ -100,7 +123,7 @@ QImage PictureCommands::WithItsOrigin() const
     QImage picture = Picture();
     picture.setText(
         QString::fromLatin1(PictureKeys::Software), QStringLiteral("Mirtova " MIRTOVA_VERSION));
-    picture.setText(QString::fromLatin1(PictureKeys::Title), platform::FrameText(title_));
+    picture.setText(QString::fromLatin1(PictureKeys::Title), window_.windowTitle());
     picture.setText(QString::fromLatin1(PictureKeys::Seed), QString::number(setupSeed_));
     picture.setText(
         QString::fromLatin1(PictureKeys::WordsDrawn), QString::number(setupWordsDrawn_));
@@ -114,15 +137,17 @@ void PictureCommands::Save() const
     const QImage picture = WithItsOrigin();
     const QString proposed
         = QDir(SaveFolder(context_.saveFolder))
-              .filePath(FileName(platform::FrameText(title_), QDateTime::currentDateTime()));
-    const QString path = platform::AskSavePath(&window_, proposed);
+              .filePath(FileName(window_.windowTitle(), QDateTime::currentDateTime()));
+    const QString path
+        = platform::AskSavePath(&window_, QCoreApplication::translate("LawWindow", "Kép mentése"),
+            QCoreApplication::translate("LawWindow", "PNG-kép (*.png)"), proposed);
     if (path.isEmpty())
         return;
-    QString error;
-    if (!platform::SavePng(picture, path, error)) {
+    if (const platform::SaveFault fault = platform::SavePng(picture, path);
+        fault != platform::SaveFault::None) {
         platform::ShowMessage(
             QCoreApplication::translate("LawWindow", "A kép mentése nem sikerült:\n%1\n%2")
-                .arg(QDir::toNativeSeparators(path), error));
+                .arg(QDir::toNativeSeparators(path), FaultText(fault)));
         return;
     }
     context_.saveFolder = QFileInfo(path).absolutePath();

@@ -20,9 +20,6 @@ public:
     // stream's place and the folder of saved pictures.
     PictureCommands(QWidget& window, ProgramContext& context);
 
-    // The law's title (untranslated), for the proposed file name and the saved text.
-    void SetTitle(const char* title) { title_ = title; }
-
     // The picture a teacher keeps: the window's off-screen image with the title and the
     // information panels above the bottom row, without that row; in the window's own pixels
     // (on a high-density screen too), so it is exactly what is drawn.
@@ -51,7 +48,6 @@ public:
 private:
     QWidget& window_;
     ProgramContext& context_;
-    const char* title_ = "";
     QAction* copy_ = nullptr;
     QAction* save_ = nullptr;
     uint32_t setupSeed_ = 0;

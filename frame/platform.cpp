@@ -25,11 +25,6 @@
 #include <algorithm>
 
 namespace platform {
-QString FrameText(const char* text)
-{
-    return QCoreApplication::translate("Frame", text);
-}
-
 QString NumberText(const char* text, NumberFormat numbers)
 {
     QString number = QString::fromUtf8(text);
@@ -95,13 +90,14 @@ void SetClipboardImage(const QImage& image)
     QGuiApplication::clipboard()->setMimeData(data);
 }
 
-QString AskSavePath(QWidget* parent, const QString& proposedPath)
+QString AskSavePath(
+    QWidget* parent, const QString& title, const QString& filter, const QString& proposedPath)
 {
-    QFileDialog dialog(parent, QCoreApplication::translate("platform", "Kép mentése"));
+    QFileDialog dialog(parent, title);
     dialog.setObjectName(QStringLiteral("SaveDialog"));
     dialog.setAcceptMode(QFileDialog::AcceptSave);
     dialog.setFileMode(QFileDialog::AnyFile);
-    dialog.setNameFilter(QCoreApplication::translate("platform", "PNG-kép (*.png)"));
+    dialog.setNameFilter(filter);
     dialog.setDefaultSuffix(QStringLiteral("png"));
     dialog.setDirectory(QFileInfo(proposedPath).absolutePath());
     dialog.selectFile(QFileInfo(proposedPath).fileName());
@@ -110,29 +106,20 @@ QString AskSavePath(QWidget* parent, const QString& proposedPath)
     return dialog.selectedFiles().first();
 }
 
-bool SavePng(const QImage& image, const QString& path, QString& error)
+SaveFault SavePng(const QImage& image, const QString& path)
 {
     QSaveFile file(path);
-    if (!file.open(QIODevice::WriteOnly)) {
-        error = QFileInfo(QFileInfo(path).absolutePath()).isDir()
-            ? QCoreApplication::translate(
-                "platform", "A fájl nem hozható létre (nincs írási jog ebben a mappában?).")
-            : QCoreApplication::translate("platform", "A mappa nem létezik.");
-        return false;
-    }
+    if (!file.open(QIODevice::WriteOnly))
+        return QFileInfo(QFileInfo(path).absolutePath()).isDir() ? SaveFault::NotCreated
+                                                                 : SaveFault::NoFolder;
     if (!image.save(&file, "PNG")) {
         file.cancelWriting();
-        error = QCoreApplication::translate("platform", "A kép nem írható ki (megtelt a lemez?).");
-        return false;
+        return SaveFault::NotWritten;
     }
-    if (!file.commit()) {
-        error = file.error() == QFileDevice::ResourceError
-            ? QCoreApplication::translate("platform", "Megtelt a lemez.")
-            : QCoreApplication::translate(
-                "platform", "A fájl nem írható ki (megtelt a lemez, vagy nincs írási jog?).");
-        return false;
-    }
-    return true;
+    if (!file.commit())
+        return file.error() == QFileDevice::ResourceError ? SaveFault::DiskFull
+                                                          : SaveFault::NotRenamed;
+    return SaveFault::None;
 }
 
 void NameFieldsByTheirLabels(QWidget* window)

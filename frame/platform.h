@@ -15,9 +15,6 @@ class QImage;
 class QWidget;
 
 namespace platform {
-// A text handed to the frame as a table's const char* (captions, titles, messages), marked
-// QT_TRANSLATE_NOOP("Frame", ...) where it is written, in the current language.
-QString FrameText(const char* text);
 // A number written in the source with the decimal comma ("0,1667"), in the number format.
 QString NumberText(const char* text, NumberFormat numbers);
 // Modal message box with one OK button; returns when it is closed.
@@ -36,11 +33,16 @@ void SetClipboardUtf8(const QByteArray& text);
 // Puts a picture on the system clipboard as PNG and as the platform's own image type, so office
 // programs and image editors paste it.
 void SetClipboardImage(const QImage& image);
-// Asks where to save a PNG picture, proposing `proposedPath`; empty when the user cancels.
-QString AskSavePath(QWidget* parent, const QString& proposedPath);
+// Asks where to save a picture, in a file dialog titled `title` that offers the files `filter`
+// names, proposing `proposedPath`; empty when the user cancels.
+QString AskSavePath(
+    QWidget* parent, const QString& title, const QString& filter, const QString& proposedPath);
+// Why a picture was not saved: the folder is missing, the file cannot be created there, the
+// image cannot be written into it, the disk is full, or the finished file cannot take its name.
+enum class SaveFault { None, NoFolder, NotCreated, NotWritten, DiskFull, NotRenamed };
 // Writes a picture as PNG through a temporary file renamed at the end, so a failed save leaves
-// no half-written file; on failure `error` holds the reason in Hungarian.
-bool SavePng(const QImage& image, const QString& path, QString& error);
+// no half-written file; the caller words the fault for the user.
+SaveFault SavePng(const QImage& image, const QString& path);
 // Gives every text field of `window` that has no accessible name the caption of the label
 // standing beside it on the same row (without a trailing "=" or ":").
 void NameFieldsByTheirLabels(QWidget* window);

@@ -10,13 +10,14 @@
 #include <QPushButton>
 #include <QRadioButton>
 
-SettingsDialog::SettingsDialog(ProgramContext& context, const char* name, const char* title,
-    QSize clientSize, int buttonLeft, int buttonTop)
+SettingsDialog::SettingsDialog(ProgramContext& context, const QMetaObject& dialog,
+    const char* title, QSize clientSize, int buttonLeft, int buttonTop)
     // Kept above: the law window under it may itself stay on top of the desktop.
     : QDialog(nullptr, Qt::Dialog | Qt::FramelessWindowHint | Qt::WindowStaysOnTopHint)
     , context_(context)
+    , texts_(dialog.className())
 {
-    setObjectName(QString::fromLatin1(name));
+    setObjectName(QString::fromLatin1(dialog.className()));
     texts_.AddTitle(this, title);
     setFixedSize(clientSize);
     platform::ApplyDialogLook(this);
@@ -96,7 +97,7 @@ void SettingsDialog::AddLabel(const char* name, const char* caption, int left, i
     auto* label = new QLabel(this);
     label->setObjectName(QString::fromLatin1(name));
     label->move(left, top);
-    texts_.Add("Frame", caption, [label](const QString& text) {
+    texts_.Add(caption, [label](const QString& text) {
         label->setText(text);
         label->adjustSize();
     });
@@ -111,14 +112,19 @@ void SettingsDialog::AddPanel(const char* name, const char* caption, int left, i
     panel->setGeometry(left, top, width, 25);
 }
 
-QRadioButton* SettingsDialog::AddRadio(const char* name, const char* caption, int left, int top)
+QRadioButton* SettingsDialog::AddRadio(
+    const char* name, const char* caption, int left, int top, const char* context)
 {
     auto* radio = new QRadioButton(this);
     radio->setObjectName(QString::fromLatin1(name));
     radio->move(left, top);
-    texts_.Add("Frame", caption, [radio](const QString& text) {
+    const auto apply = [radio](const QString& text) {
         radio->setText(text);
         radio->adjustSize();
-    });
+    };
+    if (context)
+        texts_.Add(context, caption, apply);
+    else
+        texts_.Add(caption, apply);
     return radio;
 }

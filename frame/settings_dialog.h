@@ -21,11 +21,13 @@ class QRadioButton;
 class SettingsDialog : public QDialog {
     Q_OBJECT
 public:
-    // `name` is the object name ("SeriesSettingsDialog"), `title` the law's title, `clientSize` the
-    // dialog's size; `buttonLeft`, `buttonTop` place "Ábrázolás" (PlotButton).
-    // `context`: the program's shared state (the number format, the main window).
-    SettingsDialog(ProgramContext& context, const char* name, const char* title, QSize clientSize,
-        int buttonLeft, int buttonTop);
+    // `context`: the program's shared state (the number format, the main window). `dialog` is
+    // the dialog's class (staticMetaObject): its name is the object name ("SeriesSettingsDialog")
+    // and the context of the texts the dialog adds, which it marks QT_TR_NOOP. `title` is the
+    // law's title, `clientSize` the dialog's size; `buttonLeft`, `buttonTop` place "Ábrázolás"
+    // (PlotButton).
+    SettingsDialog(ProgramContext& context, const QMetaObject& dialog, const char* title,
+        QSize clientSize, int buttonLeft, int buttonTop);
 
     QPushButton* PlotButton;
 
@@ -51,7 +53,9 @@ protected:
     void AddLabel(const char* name, const char* caption, int left, int top);
     // A panel without bevel, caption left-aligned, 25 high.
     void AddPanel(const char* name, const char* caption, int left, int top, int width);
-    QRadioButton* AddRadio(const char* name, const char* caption, int left, int top);
+    // `context`: the class whose table holds the caption, when it is not the dialog's own.
+    QRadioButton* AddRadio(
+        const char* name, const char* caption, int left, int top, const char* context = nullptr);
 
     // The dialog's texts from the tables, set again when the language changes; a dialog adds
     // the captions it makes itself.

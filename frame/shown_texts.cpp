@@ -5,6 +5,11 @@
 #include <QVariant>
 #include <QWidget>
 
+void ShownTexts::Add(const char* source, Apply apply)
+{
+    Add(context_.constData(), source, std::move(apply));
+}
+
 void ShownTexts::Add(const char* context, const char* source, Apply apply)
 {
     apply(QCoreApplication::translate(context, source));
@@ -14,7 +19,7 @@ void ShownTexts::Add(const char* context, const char* source, Apply apply)
 void ShownTexts::AddCaption(QWidget* control, const char* source, bool named)
 {
     // Labels and buttons both carry their caption in the "text" property.
-    Add("Frame", source, [control, named](const QString& text) {
+    Add(source, [control, named](const QString& text) {
         control->setProperty("text", text);
         if (named)
             control->setAccessibleName(text);
@@ -23,7 +28,7 @@ void ShownTexts::AddCaption(QWidget* control, const char* source, bool named)
 
 void ShownTexts::AddTitle(QWidget* window, const char* source)
 {
-    Add("Frame", source, [window](const QString& text) { window->setWindowTitle(text); });
+    Add(source, [window](const QString& text) { window->setWindowTitle(text); });
 }
 
 void ShownTexts::Retranslate() const

@@ -14,13 +14,20 @@ class ShownTexts {
 public:
     using Apply = std::function<void(const QString&)>;
 
-    // `apply` receives the translation of `source` in `context` now and on every Retranslate.
+    // `context` is the class whose table the texts are in (its name, as tr() uses it).
+    explicit ShownTexts(const char* context)
+        : context_(context)
+    {
+    }
+
+    // `apply` receives the translation of `source` now and on every Retranslate.
     // What `apply` writes into must live as long as this object (the window's own children).
+    void Add(const char* source, Apply apply);
+    // The same for a text of another class's table (a law core's caption).
     void Add(const char* context, const char* source, Apply apply);
-    // A caption of the "Frame" table on a label or button, which also names it for a screen
-    // reader when `named`.
+    // A caption on a label or button, which also names it for a screen reader when `named`.
     void AddCaption(QWidget* control, const char* source, bool named = false);
-    // The window title from the "Frame" table.
+    // The window title.
     void AddTitle(QWidget* window, const char* source);
     void Retranslate() const;
 
@@ -31,5 +38,6 @@ private:
         QByteArray source;
         Apply apply;
     };
+    QByteArray context_;
     std::vector<Entry> entries_;
 };

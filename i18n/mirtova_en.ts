@@ -2,7 +2,72 @@
 <!DOCTYPE TS>
 <TS version="2.1" language="en_GB" sourcelanguage="hu_HU">
 <context>
-    <name>Buffon</name>
+    <name>BernoulliDemo</name>
+    <message>
+        <source>Kísérletek száma (m): %1</source>
+        <translation>Trials (m): %1</translation>
+    </message>
+    <message>
+        <source>Sávon kívüli trajektóriák (p ± ε): %1 / %2 = %3</source>
+        <translation>Sample paths outside p ± ε: %1 / %2 = %3</translation>
+    </message>
+</context>
+<context>
+    <name>BernoulliSettingsDialog</name>
+    <message>
+        <source>Bernoulli-féle nagy számok törvénye</source>
+        <translation>Bernoulli&apos;s law of large numbers</translation>
+    </message>
+    <message>
+        <source>valószínűség</source>
+        <translation>probability</translation>
+    </message>
+    <message>
+        <source>epszilon</source>
+        <translation>epsilon</translation>
+    </message>
+    <message>
+        <source>intervallum hossza</source>
+        <translation>interval length</translation>
+    </message>
+    <message>
+        <source>A valószínűség 1-nél kisebb pozitív szám!</source>
+        <translation>The probability must be a positive number less than 1!</translation>
+    </message>
+    <message>
+        <source>Az epszilon pozítív szám!</source>
+        <translation>Epsilon must be a positive number!</translation>
+    </message>
+    <message>
+        <source>Az intervallum hossza egész szám!</source>
+        <translation>The interval length must be a whole number!</translation>
+    </message>
+    <message>
+        <source>Az intervallum hossza 10 és 1000 között lehet!</source>
+        <translation>The interval length must be between 10 and 1000!</translation>
+    </message>
+</context>
+<context>
+    <name>BernoulliWindow</name>
+    <message>
+        <source>Bernoulli-féle nagy számok törvénye</source>
+        <translation>Bernoulli&apos;s law of large numbers</translation>
+    </message>
+    <message>
+        <source>Val. szint</source>
+        <translation>Line at p</translation>
+    </message>
+</context>
+<context>
+    <name>BuffonDemo</name>
+    <message>
+        <source>95 %-os intervallum π-re: [%1; %2]</source>
+        <translation>95% interval for π: [%1, %2]</translation>
+    </message>
+    <message>
+        <source>π benne van: %1</source>
+        <translation>π inside: %1</translation>
+    </message>
     <message>
         <source>igen</source>
         <translation>yes</translation>
@@ -12,12 +77,47 @@
         <translation>no</translation>
     </message>
     <message>
-        <source>95 %-os intervallum π-re: [%1; %2]</source>
-        <translation>95% interval for π: [%1, %2]</translation>
+        <source>Leejtések száma = %1</source>
+        <translation>Drops = %1</translation>
     </message>
     <message>
-        <source>π benne van: %1</source>
-        <translation>π inside: %1</translation>
+        <source>Vonalra esések száma = %1</source>
+        <translation>Crossings = %1</translation>
+    </message>
+    <message>
+        <source>A kettő aránya = %1</source>
+        <translation>Drops / crossings (≈ π) = %1</translation>
+    </message>
+    <message>
+        <source>Eltérés = %1</source>
+        <translation>Deviation = %1</translation>
+    </message>
+</context>
+<context>
+    <name>BuffonWindow</name>
+    <message>
+        <source>Buffon-féle tűprobléma</source>
+        <translation>Buffon&apos;s needle</translation>
+    </message>
+    <message>
+        <source>Tű leejtése k-szor</source>
+        <translation>Drop k needles</translation>
+    </message>
+    <message>
+        <source>Leejtések száma</source>
+        <translation>Drops</translation>
+    </message>
+    <message>
+        <source>Vonalra esések száma</source>
+        <translation>Crossings</translation>
+    </message>
+    <message>
+        <source>A kettő aránya</source>
+        <translation>Drops / crossings (≈ π)</translation>
+    </message>
+    <message>
+        <source>Eltérés</source>
+        <translation>Deviation</translation>
     </message>
 </context>
 <context>
@@ -92,7 +192,7 @@ The list of options: mirtova --help
     </message>
 </context>
 <context>
-    <name>Decay</name>
+    <name>DecayDemo</name>
     <message>
         <source>Lépések száma (t): %1</source>
         <translation>Steps (t): %1</translation>
@@ -107,110 +207,10 @@ The list of options: mirtova --help
     </message>
 </context>
 <context>
-    <name>Frame</name>
-    <message>
-        <source>Bernoulli-féle nagy számok törvénye</source>
-        <translation>Bernoulli&apos;s law of large numbers</translation>
-    </message>
-    <message>
-        <source>Val. szint</source>
-        <translation>Line at p</translation>
-    </message>
-    <message>
-        <source>valószínűség</source>
-        <translation>probability</translation>
-    </message>
-    <message>
-        <source>epszilon</source>
-        <translation>epsilon</translation>
-    </message>
-    <message>
-        <source>intervallum hossza</source>
-        <translation>interval length</translation>
-    </message>
-    <message>
-        <source>A valószínűség 1-nél kisebb pozitív szám!</source>
-        <translation>The probability must be a positive number less than 1!</translation>
-    </message>
-    <message>
-        <source>Az epszilon pozítív szám!</source>
-        <translation>Epsilon must be a positive number!</translation>
-    </message>
-    <message>
-        <source>Az intervallum hossza egész szám!</source>
-        <translation>The interval length must be a whole number!</translation>
-    </message>
-    <message>
-        <source>Az intervallum hossza 10 és 1000 között lehet!</source>
-        <translation>The interval length must be between 10 and 1000!</translation>
-    </message>
-    <message>
-        <source>Leejtések száma = %1</source>
-        <translation>Drops = %1</translation>
-    </message>
-    <message>
-        <source>Vonalra esések száma = %1</source>
-        <translation>Crossings = %1</translation>
-    </message>
-    <message>
-        <source>A kettő aránya = %1</source>
-        <translation>Drops / crossings (≈ π) = %1</translation>
-    </message>
-    <message>
-        <source>Eltérés = %1</source>
-        <translation>Deviation = %1</translation>
-    </message>
-    <message>
-        <source>Buffon-féle tűprobléma</source>
-        <translation>Buffon&apos;s needle</translation>
-    </message>
-    <message>
-        <source>Tű leejtése k-szor</source>
-        <translation>Drop k needles</translation>
-    </message>
-    <message>
-        <source>Másik törvény</source>
-        <translation>Other law</translation>
-    </message>
-    <message>
-        <source>Kilépés</source>
-        <translation>Exit</translation>
-    </message>
-    <message>
-        <source>Leejtések száma</source>
-        <translation>Drops</translation>
-    </message>
-    <message>
-        <source>Vonalra esések száma</source>
-        <translation>Crossings</translation>
-    </message>
-    <message>
-        <source>A kettő aránya</source>
-        <translation>Drops / crossings (≈ π)</translation>
-    </message>
-    <message>
-        <source>Eltérés</source>
-        <translation>Deviation</translation>
-    </message>
-    <message>
-        <source>A k értéke pozitív egész!</source>
-        <translation>k must be a positive whole number!</translation>
-    </message>
-    <message>
-        <source>A bomlás valószínűsége ennyi atommaghoz túl kicsi: a szimuláció túl sokáig tartana!</source>
-        <translation>The decay probability is too small for so many nuclei: the simulation would take too long!</translation>
-    </message>
+    <name>DecaySettingsDialog</name>
     <message>
         <source>Atommagok bomlásának exponenciális törvénye</source>
         <translation>Exponential law of radioactive decay</translation>
-    </message>
-    <message>
-        <source>Beállítás</source>
-        <translation>Settings</translation>
-    </message>
-    <message>
-        <source>Elméleti görbe</source>
-        <translation>Theoretical curve</translation>
     </message>
     <message>
         <source>bomlás valószínűsége</source>
@@ -221,37 +221,79 @@ The list of options: mirtova --help
         <translation>number of nuclei</translation>
     </message>
     <message>
+        <source>A valószínűség 1-nél kisebb pozitív szám!</source>
+        <translation>The probability must be a positive number less than 1!</translation>
+    </message>
+    <message>
         <source>A kísérletek száma 10 és 100000 közötti egész!</source>
         <translation>The number of nuclei must be a whole number from 10 to 100000!</translation>
     </message>
     <message>
+        <source>A bomlás valószínűsége ennyi atommaghoz túl kicsi: a szimuláció túl sokáig tartana!</source>
+        <translation>The decay probability is too small for so many nuclei: the simulation would take too long!</translation>
+    </message>
+</context>
+<context>
+    <name>DecayWindow</name>
+    <message>
+        <source>Atommagok bomlásának exponenciális törvénye</source>
+        <translation>Exponential law of radioactive decay</translation>
+    </message>
+    <message>
+        <source>Elméleti görbe</source>
+        <translation>Theoretical curve</translation>
+    </message>
+</context>
+<context>
+    <name>FrequencyWindow</name>
+    <message>
         <source>Gyakoriság eloszlása</source>
         <translation>Distribution of the number of successes</translation>
     </message>
-    <message>
-        <source>kísérletek száma</source>
-        <translation>number of trials</translation>
-    </message>
-    <message>
-        <source>A kísérletek száma 5 és 1000 közötti egész!</source>
-        <translation>The number of trials must be a whole number from 5 to 1000!</translation>
-    </message>
-    <message>
-        <source>k darab sorozat</source>
-        <translation>k series</translation>
-    </message>
-    <message>
-        <source>Eloszlás</source>
-        <translation>Distribution</translation>
-    </message>
-    <message>
-        <source>Kísérletsorozatok száma</source>
-        <translation>Series of trials</translation>
-    </message>
+</context>
+<context>
+    <name>GaltonWindow</name>
     <message>
         <source>Bolyongás (Galton-deszka)</source>
         <translation>Random walk (Galton board)</translation>
     </message>
+</context>
+<context>
+    <name>LanguageDialog</name>
+    <message>
+        <source>OK</source>
+        <translation>OK</translation>
+    </message>
+    <message>
+        <source>Mégse</source>
+        <translation>Cancel</translation>
+    </message>
+</context>
+<context>
+    <name>LargeNumbersDemo</name>
+    <message>
+        <source>Csebisev-korlát: %1</source>
+        <translation>Chebyshev bound: %1</translation>
+    </message>
+    <message>
+        <source>Normális közelítés: %1</source>
+        <translation>Normal approximation: %1</translation>
+    </message>
+    <message>
+        <source>Csebisev-korlát: nincs, a várható érték nem létezik</source>
+        <translation>Chebyshev bound: none, the expected value does not exist</translation>
+    </message>
+    <message>
+        <source>Valószínűség (az átlag is Cauchy-eloszlású): %1</source>
+        <translation>Probability (the mean is Cauchy too): %1</translation>
+    </message>
+    <message>
+        <source>Trajektóriák száma: %1</source>
+        <translation>Sample paths: %1</translation>
+    </message>
+</context>
+<context>
+    <name>LargeNumbersWindow</name>
     <message>
         <source>Következő int.</source>
         <translation>Next interval</translation>
@@ -268,10 +310,228 @@ The list of options: mirtova --help
         <source>A k értéke 1-nél nagyobb egész!</source>
         <translation>k must be a whole number greater than 1!</translation>
     </message>
+</context>
+<context>
+    <name>LawWindow</name>
+    <message>
+        <source>Kép másolása</source>
+        <translation>Copy picture</translation>
+    </message>
+    <message>
+        <source>Kép mentése…</source>
+        <translation>Save picture…</translation>
+    </message>
+    <message>
+        <source>Mérőszámok</source>
+        <translation>Readout</translation>
+    </message>
+    <message>
+        <source>Szünet</source>
+        <translation>Pause</translation>
+    </message>
+    <message>
+        <source>Egy lépés</source>
+        <translation>One step</translation>
+    </message>
+    <message>
+        <source>Lassabban</source>
+        <translation>Slower</translation>
+    </message>
+    <message>
+        <source>Gyorsabban</source>
+        <translation>Faster</translation>
+    </message>
+    <message>
+        <source>Folytatás</source>
+        <translation>Resume</translation>
+    </message>
+    <message>
+        <source>Sebesség</source>
+        <translation>Speed</translation>
+    </message>
+    <message>
+        <source>A kép mentése nem sikerült:
+%1
+%2</source>
+        <translation>The picture could not be saved:
+%1
+%2</translation>
+    </message>
+    <message>
+        <source>Beállítás</source>
+        <translation>Settings</translation>
+    </message>
+    <message>
+        <source>Másik törvény</source>
+        <translation>Other law</translation>
+    </message>
+    <message>
+        <source>Kilépés</source>
+        <translation>Exit</translation>
+    </message>
+    <message>
+        <source>A k értéke pozitív egész!</source>
+        <translation>k must be a positive whole number!</translation>
+    </message>
+    <message>
+        <source>A mappa nem létezik.</source>
+        <translation>The folder does not exist.</translation>
+    </message>
+    <message>
+        <source>A fájl nem hozható létre (nincs írási jog ebben a mappában?).</source>
+        <translation>The file cannot be created (no write permission in this folder?).</translation>
+    </message>
+    <message>
+        <source>A kép nem írható ki (megtelt a lemez?).</source>
+        <translation>The picture cannot be written (is the disk full?).</translation>
+    </message>
+    <message>
+        <source>Megtelt a lemez.</source>
+        <translation>The disk is full.</translation>
+    </message>
+    <message>
+        <source>A fájl nem írható ki (megtelt a lemez, vagy nincs írási jog?).</source>
+        <translation>The file cannot be written (disk full, or no write permission?).</translation>
+    </message>
+    <message>
+        <source>Kép mentése</source>
+        <translation>Save picture</translation>
+    </message>
+    <message>
+        <source>PNG-kép (*.png)</source>
+        <translation>PNG image (*.png)</translation>
+    </message>
+</context>
+<context>
+    <name>MainMenu</name>
+    <message>
+        <source>Véletlen mag…</source>
+        <translation>Random seed…</translation>
+    </message>
+    <message>
+        <source>Bernoulli-féle nagy számok törvénye</source>
+        <translation>Bernoulli&apos;s law of large numbers</translation>
+    </message>
+    <message>
+        <source>Nagy számok gyenge törvénye</source>
+        <translation>Weak law of large numbers</translation>
+    </message>
+    <message>
+        <source>Gyakoriság eloszlása</source>
+        <translation>Distribution of the number of successes</translation>
+    </message>
+    <message>
+        <source>Bolyongás (Galton-deszka)</source>
+        <translation>Random walk (Galton board)</translation>
+    </message>
     <message>
         <source>Moivre–Laplace-tétel</source>
         <translation>De Moivre–Laplace theorem</translation>
     </message>
+    <message>
+        <source>Atommagok bomlásának exponenciális törvénye</source>
+        <translation>Exponential law of radioactive decay</translation>
+    </message>
+    <message>
+        <source>Integrálás Monte Carlo módszerrel</source>
+        <translation>Monte Carlo integration</translation>
+    </message>
+    <message>
+        <source>Buffon-féle tűprobléma</source>
+        <translation>Buffon&apos;s needle</translation>
+    </message>
+    <message>
+        <source>A matematikai statisztika alaptörvénye</source>
+        <translation>Fundamental theorem of statistics (Glivenko–Cantelli)</translation>
+    </message>
+    <message>
+        <source>Demonstrálás</source>
+        <translation>Demonstrate</translation>
+    </message>
+    <message>
+        <source>Mintagenerálás</source>
+        <translation>Samples</translation>
+    </message>
+    <message>
+        <source>Leírás</source>
+        <translation>Description</translation>
+    </message>
+</context>
+<context>
+    <name>MoivreLaplaceWindow</name>
+    <message>
+        <source>Moivre–Laplace-tétel</source>
+        <translation>De Moivre–Laplace theorem</translation>
+    </message>
+</context>
+<context>
+    <name>MonteCarloDemo</name>
+    <message>
+        <source>Az intervallumban vannak értelmezési tartományon kívüli pontok!</source>
+        <translation>The interval has points outside the domain!</translation>
+    </message>
+    <message>
+        <source>Az intervallumban a függvény vagy az integrál értéke túl nagy!</source>
+        <translation>The function or the integral is too large on the interval!</translation>
+    </message>
+    <message>
+        <source>Az intervallum a hosszához képest túl messze van a 0-tól!</source>
+        <translation>The interval is too far from 0 for its length!</translation>
+    </message>
+    <message>
+        <source>Az intervallum túl hosszú!</source>
+        <translation>The interval is too long!</translation>
+    </message>
+    <message>
+        <source>Az intervallum túl rövid!</source>
+        <translation>The interval is too short!</translation>
+    </message>
+    <message>
+        <source>Standard hiba a találati arányból: %1</source>
+        <translation>Standard error from the hit ratio: %1</translation>
+    </message>
+    <message>
+        <source>Tényleges hiba: %1</source>
+        <translation>Actual error: %1</translation>
+    </message>
+    <message>
+        <source>Tényleges hiba / standard hiba: %1</source>
+        <translation>Actual error / standard error: %1</translation>
+    </message>
+    <message>
+        <source>Pontok száma = %1</source>
+        <translation>Points = %1</translation>
+    </message>
+    <message>
+        <source>Integrálközelítő érték = %1</source>
+        <translation>Integral estimate = %1</translation>
+    </message>
+    <message>
+        <source>Hiba = %1</source>
+        <translation>Error = %1</translation>
+    </message>
+</context>
+<context>
+    <name>MonteCarloSettingsDialog</name>
+    <message>
+        <source>Integrálás Monte Carlo módszerrel</source>
+        <translation>Monte Carlo integration</translation>
+    </message>
+    <message>
+        <source>integrálás alsó végpontja</source>
+        <translation>lower limit of integration</translation>
+    </message>
+    <message>
+        <source>integrálás felső végpontja</source>
+        <translation>upper limit of integration</translation>
+    </message>
+    <message>
+        <source>Az alsó végpont kisebb mint a felső!</source>
+        <translation>The lower limit must be less than the upper one!</translation>
+    </message>
+</context>
+<context>
+    <name>MonteCarloWindow</name>
     <message>
         <source>Integrálás Monte Carlo módszerrel</source>
         <translation>Monte Carlo integration</translation>
@@ -296,112 +556,60 @@ The list of options: mirtova --help
         <source>Hiba</source>
         <translation>Error</translation>
     </message>
+</context>
+<context>
+    <name>RunPace</name>
     <message>
-        <source>integrálás alsó végpontja</source>
-        <translation>lower limit of integration</translation>
+        <source>Teljes sebesség</source>
+        <translation>Full speed</translation>
     </message>
     <message>
-        <source>integrálás felső végpontja</source>
-        <translation>upper limit of integration</translation>
+        <source>%1 lépés/s</source>
+        <translation>%1 steps/s</translation>
     </message>
     <message>
-        <source>Az alsó végpont kisebb mint a felső!</source>
-        <translation>The lower limit must be less than the upper one!</translation>
+        <source>Szünet (F5: folytatás, F6: egy lépés)</source>
+        <translation>Paused (F5: resume, F6: one step)</translation>
     </message>
     <message>
-        <source>A matematikai statisztika alaptörvénye</source>
-        <translation>Fundamental theorem of statistics (Glivenko–Cantelli)</translation>
+        <source>Sebesség: %1 (F5: szünet)</source>
+        <translation>Speed: %1 (F5: pause)</translation>
+    </message>
+</context>
+<context>
+    <name>SampleWindow</name>
+    <message>
+        <source>Mintagenerálás</source>
+        <translation>Samples</translation>
     </message>
     <message>
-        <source>k új mintaelem</source>
-        <translation>Add k values</translation>
+        <source>Minta készítése…</source>
+        <translation>Making the sample…</translation>
     </message>
     <message>
-        <source>Mintaelemek száma</source>
-        <translation>Sample size</translation>
+        <source>Mégse</source>
+        <translation>Cancel</translation>
     </message>
     <message>
-        <source>Nagy számok gyenge törvénye</source>
-        <translation>Weak law of large numbers</translation>
-    </message>
-    <message>
-        <source>Várható érték</source>
-        <translation>Expected value</translation>
-    </message>
-    <message>
-        <source>Binomiális eloszlás</source>
-        <translation>Binomial distribution</translation>
-    </message>
-    <message>
-        <source>Egyenletes eloszlás</source>
-        <translation>Uniform distribution</translation>
-    </message>
-    <message>
-        <source>Exponenciális eloszlás</source>
-        <translation>Exponential distribution</translation>
-    </message>
-    <message>
-        <source>Normális eloszlás</source>
-        <translation>Normal distribution</translation>
-    </message>
-    <message>
-        <source>Standard Cauchy-eloszlás</source>
-        <translation>Standard Cauchy distribution</translation>
-    </message>
-    <message>
-        <source>szigma =</source>
-        <translation>sigma =</translation>
-    </message>
-    <message>
-        <source>y tengely: [-h,h]</source>
-        <translation>y axis: [-h, h]</translation>
-    </message>
-    <message>
-        <source>Az epszilon pozitív szám!</source>
-        <translation>Epsilon must be a positive number!</translation>
-    </message>
-    <message>
-        <source>Az intervallum hossza 10 és 1000000 közötti egész!</source>
-        <translation>The interval length must be a whole number from 10 to 1000000!</translation>
-    </message>
-    <message>
-        <source>Az a értéke kisebb mint b!</source>
-        <translation>a must be less than b!</translation>
-    </message>
-    <message>
-        <source>A lambda pozitív szám!</source>
-        <translation>Lambda must be a positive number!</translation>
-    </message>
-    <message>
-        <source>A szigma pozitív szám!</source>
-        <translation>Sigma must be a positive number!</translation>
-    </message>
-    <message>
-        <source>Az m tetszőleges szám!</source>
-        <translation>m must be a number!</translation>
-    </message>
-    <message>
-        <source>A p értéke 1-nél kisebb pozitív szám!</source>
-        <translation>p must be a positive number less than 1!</translation>
-    </message>
-    <message>
-        <source>Az r értéke 2 és 10 közötti egész!</source>
-        <translation>r must be a whole number from 2 to 10!</translation>
-    </message>
-    <message>
-        <source>A h értéke pozitív szám!</source>
-        <translation>h must be a positive number!</translation>
-    </message>
-    <message>
-        <source>minta:</source>
-        <translation>sample:</translation>
+        <source>A minta nem fér el a memóriában! Adjon meg kisebb mintaelemszámot!</source>
+        <translation>The sample does not fit in memory! Enter a smaller sample size!</translation>
     </message>
     <message>
         <source>A mintaelemek száma pozitív egész!</source>
         <translation>The sample size must be a positive whole number!</translation>
     </message>
     <message>
+        <source>minta:
+ 
+%1</source>
+        <extracomment>The heading over the sample; %1 is the sample&apos;s values, one per line.</extracomment>
+        <translation>sample:
+ 
+%1</translation>
+    </message>
+    <message>
         <source>mintaelemek száma =</source>
+        <extracomment>The caption left of the sample size&apos;s field</extracomment>
         <translation>sample size =</translation>
     </message>
     <message>
@@ -410,6 +618,7 @@ The list of options: mirtova --help
     </message>
     <message>
         <source>lehetséges értékek (mindegyik új sorba):</source>
+        <extracomment>The caption over the box where the possible values are typed</extracomment>
         <translation>possible values (one per line):</translation>
     </message>
     <message>
@@ -429,12 +638,21 @@ The list of options: mirtova --help
         <translation>uniform</translation>
     </message>
     <message>
+        <source>szigma =</source>
+        <extracomment>The caption left of the sigma field</extracomment>
+        <translation>sigma =</translation>
+    </message>
+    <message>
         <source>normális</source>
         <translation>normal</translation>
     </message>
     <message>
         <source>khi-négyzet</source>
         <translation>chi-square</translation>
+    </message>
+    <message>
+        <source>Student</source>
+        <translation>Student&apos;s t</translation>
     </message>
     <message>
         <source>mintaelemek száma</source>
@@ -451,6 +669,10 @@ The list of options: mirtova --help
     <message>
         <source>Az n értéke pozitív egész!</source>
         <translation>n must be a positive whole number!</translation>
+    </message>
+    <message>
+        <source>A p értéke 1-nél kisebb pozitív szám!</source>
+        <translation>p must be a positive number less than 1!</translation>
     </message>
     <message>
         <source>Binomiális eloszlású minta elemszáma = %1</source>
@@ -485,8 +707,11 @@ The list of options: mirtova --help
         <translation>Discrete uniform sample, size = %1</translation>
     </message>
     <message>
-        <source>Lehetséges értékek:</source>
-        <translation>Possible values:</translation>
+        <source>Lehetséges értékek:
+%1</source>
+        <extracomment>%1 is the possible values as typed, one per line</extracomment>
+        <translation>Possible values:
+%1</translation>
     </message>
     <message>
         <source>A diszkrét egyenletes eloszlású minta a vágólapon van!</source>
@@ -565,6 +790,10 @@ The list of options: mirtova --help
         <translation>n must be a positive whole number!</translation>
     </message>
     <message>
+        <source>A lambda pozitív szám!</source>
+        <translation>Lambda must be a positive number!</translation>
+    </message>
+    <message>
         <source>Gamma eloszlású minta elemszáma = %1</source>
         <translation>Gamma sample, size = %1</translation>
     </message>
@@ -600,219 +829,6 @@ The list of options: mirtova --help
         <source>Az F-eloszlású minta a vágólapon van!</source>
         <translation>The F sample is on the clipboard!</translation>
     </message>
-    <message>
-        <source>Demonstrálás</source>
-        <translation>Demonstrate</translation>
-    </message>
-    <message>
-        <source>Mintagenerálás</source>
-        <translation>Samples</translation>
-    </message>
-    <message>
-        <source>Leírás</source>
-        <translation>Description</translation>
-    </message>
-    <message>
-        <source>A véletlen mag 0 és 4294967295 közötti egész szám, csak számjegyekkel!</source>
-        <translation>The random seed must be a whole number from 0 to 4294967295, digits only!</translation>
-    </message>
-    <message>
-        <source>Student</source>
-        <translation>Student&apos;s t</translation>
-    </message>
-</context>
-<context>
-    <name>LanguageDialog</name>
-    <message>
-        <source>OK</source>
-        <translation>OK</translation>
-    </message>
-    <message>
-        <source>Mégse</source>
-        <translation>Cancel</translation>
-    </message>
-</context>
-<context>
-    <name>LargeNumbers</name>
-    <message>
-        <source>Trajektóriák száma: %1</source>
-        <translation>Sample paths: %1</translation>
-    </message>
-    <message>
-        <source>Csebisev-korlát: %1</source>
-        <translation>Chebyshev bound: %1</translation>
-    </message>
-    <message>
-        <source>Normális közelítés: %1</source>
-        <translation>Normal approximation: %1</translation>
-    </message>
-    <message>
-        <source>Csebisev-korlát: nincs, a várható érték nem létezik</source>
-        <translation>Chebyshev bound: none, the expected value does not exist</translation>
-    </message>
-    <message>
-        <source>Valószínűség (az átlag is Cauchy-eloszlású): %1</source>
-        <translation>Probability (the mean is Cauchy too): %1</translation>
-    </message>
-    <message>
-        <source>Kísérletek száma (m): %1</source>
-        <translation>Trials (m): %1</translation>
-    </message>
-    <message>
-        <source>Sávon kívüli trajektóriák (p ± ε): %1 / %2 = %3</source>
-        <translation>Sample paths outside p ± ε: %1 / %2 = %3</translation>
-    </message>
-    <message>
-        <source>Mintaelemek száma (m): %1</source>
-        <translation>Sample size (m): %1</translation>
-    </message>
-    <message>
-        <source>Sávon kívüli trajektóriák (0 ± ε): %1 / %2 = %3</source>
-        <translation>Sample paths outside 0 ± ε: %1 / %2 = %3</translation>
-    </message>
-    <message>
-        <source>Sávon kívüli trajektóriák (μ ± ε): %1 / %2 = %3</source>
-        <translation>Sample paths outside μ ± ε: %1 / %2 = %3</translation>
-    </message>
-</context>
-<context>
-    <name>LawWindow</name>
-    <message>
-        <source>Kép másolása</source>
-        <translation>Copy picture</translation>
-    </message>
-    <message>
-        <source>Kép mentése…</source>
-        <translation>Save picture…</translation>
-    </message>
-    <message>
-        <source>Mérőszámok</source>
-        <translation>Readout</translation>
-    </message>
-    <message>
-        <source>Szünet</source>
-        <translation>Pause</translation>
-    </message>
-    <message>
-        <source>Egy lépés</source>
-        <translation>One step</translation>
-    </message>
-    <message>
-        <source>Lassabban</source>
-        <translation>Slower</translation>
-    </message>
-    <message>
-        <source>Gyorsabban</source>
-        <translation>Faster</translation>
-    </message>
-    <message>
-        <source>Folytatás</source>
-        <translation>Resume</translation>
-    </message>
-    <message>
-        <source>Sebesség</source>
-        <translation>Speed</translation>
-    </message>
-    <message>
-        <source>A kép mentése nem sikerült:
-%1
-%2</source>
-        <translation>The picture could not be saved:
-%1
-%2</translation>
-    </message>
-</context>
-<context>
-    <name>MainMenu</name>
-    <message>
-        <source>Véletlen mag…</source>
-        <translation>Random seed…</translation>
-    </message>
-</context>
-<context>
-    <name>MonteCarlo</name>
-    <message>
-        <source>Az intervallumban vannak értelmezési tartományon kívüli pontok!</source>
-        <translation>The interval has points outside the domain!</translation>
-    </message>
-    <message>
-        <source>Az intervallumban a függvény vagy az integrál értéke túl nagy!</source>
-        <translation>The function or the integral is too large on the interval!</translation>
-    </message>
-    <message>
-        <source>Az intervallum a hosszához képest túl messze van a 0-tól!</source>
-        <translation>The interval is too far from 0 for its length!</translation>
-    </message>
-    <message>
-        <source>Az intervallum túl hosszú!</source>
-        <translation>The interval is too long!</translation>
-    </message>
-    <message>
-        <source>Az intervallum túl rövid!</source>
-        <translation>The interval is too short!</translation>
-    </message>
-    <message>
-        <source>Pontok száma = %1</source>
-        <translation>Points = %1</translation>
-    </message>
-    <message>
-        <source>Integrálközelítő érték = %1</source>
-        <translation>Integral estimate = %1</translation>
-    </message>
-    <message>
-        <source>Hiba = %1</source>
-        <translation>Error = %1</translation>
-    </message>
-    <message>
-        <source>Standard hiba a találati arányból: %1</source>
-        <translation>Standard error from the hit ratio: %1</translation>
-    </message>
-    <message>
-        <source>Tényleges hiba: %1</source>
-        <translation>Actual error: %1</translation>
-    </message>
-    <message>
-        <source>Tényleges hiba / standard hiba: %1</source>
-        <translation>Actual error / standard error: %1</translation>
-    </message>
-</context>
-<context>
-    <name>RunPace</name>
-    <message>
-        <source>Teljes sebesség</source>
-        <translation>Full speed</translation>
-    </message>
-    <message>
-        <source>%1 lépés/s</source>
-        <translation>%1 steps/s</translation>
-    </message>
-    <message>
-        <source>Szünet (F5: folytatás, F6: egy lépés)</source>
-        <translation>Paused (F5: resume, F6: one step)</translation>
-    </message>
-    <message>
-        <source>Sebesség: %1 (F5: szünet)</source>
-        <translation>Speed: %1 (F5: pause)</translation>
-    </message>
-</context>
-<context>
-    <name>SampleWindow</name>
-    <message>
-        <source>Mintagenerálás</source>
-        <translation>Samples</translation>
-    </message>
-    <message>
-        <source>Minta készítése…</source>
-        <translation>Making the sample…</translation>
-    </message>
-    <message>
-        <source>Mégse</source>
-        <translation>Cancel</translation>
-    </message>
-    <message>
-        <source>A minta nem fér el a memóriában! Adjon meg kisebb mintaelemszámot!</source>
-        <translation>The sample does not fit in memory! Enter a smaller sample size!</translation>
-    </message>
 </context>
 <context>
     <name>SeedDialog</name>
@@ -826,19 +842,20 @@ The list of options: mirtova --help
     </message>
     <message>
         <source>Új mag:</source>
+        <extracomment>The caption left of the field for the new seed</extracomment>
         <translation>New seed:</translation>
     </message>
     <message>
         <source>Mégse</source>
         <translation>Cancel</translation>
     </message>
+    <message>
+        <source>A véletlen mag 0 és 4294967295 közötti egész szám, csak számjegyekkel!</source>
+        <translation>The random seed must be a whole number from 0 to 4294967295, digits only!</translation>
+    </message>
 </context>
 <context>
-    <name>Series</name>
-    <message>
-        <source>Kísérletsorozatok száma: %1</source>
-        <translation>Series of trials: %1</translation>
-    </message>
+    <name>SeriesDemo</name>
     <message>
         <source>Sorozatok száma: %1</source>
         <translation>Series: %1</translation>
@@ -871,6 +888,48 @@ The list of options: mirtova --help
         <source>Legnagyobb eltérés a normális sűrűségtől: %1</source>
         <translation>Largest deviation from the normal density: %1</translation>
     </message>
+    <message>
+        <source>Kísérletsorozatok száma: %1</source>
+        <translation>Series of trials: %1</translation>
+    </message>
+</context>
+<context>
+    <name>SeriesSettingsDialog</name>
+    <message>
+        <source>Gyakoriság eloszlása</source>
+        <translation>Distribution of the number of successes</translation>
+    </message>
+    <message>
+        <source>valószínűség</source>
+        <translation>probability</translation>
+    </message>
+    <message>
+        <source>kísérletek száma</source>
+        <translation>number of trials</translation>
+    </message>
+    <message>
+        <source>A valószínűség 1-nél kisebb pozitív szám!</source>
+        <translation>The probability must be a positive number less than 1!</translation>
+    </message>
+    <message>
+        <source>A kísérletek száma 5 és 1000 közötti egész!</source>
+        <translation>The number of trials must be a whole number from 5 to 1000!</translation>
+    </message>
+</context>
+<context>
+    <name>SeriesWindow</name>
+    <message>
+        <source>k darab sorozat</source>
+        <translation>k series</translation>
+    </message>
+    <message>
+        <source>Eloszlás</source>
+        <translation>Distribution</translation>
+    </message>
+    <message>
+        <source>Kísérletsorozatok száma</source>
+        <translation>Series of trials</translation>
+    </message>
 </context>
 <context>
     <name>SettingsDialog</name>
@@ -880,7 +939,7 @@ The list of options: mirtova --help
     </message>
 </context>
 <context>
-    <name>Statistics</name>
+    <name>StatisticsDemo</name>
     <message>
         <source>Binomiális eloszlás (n = 5, p = 0,4)</source>
         <translation>Binomial distribution (n = 5, p = 0.4)</translation>
@@ -898,10 +957,6 @@ The list of options: mirtova --help
         <translation>Standard Cauchy distribution</translation>
     </message>
     <message>
-        <source>Mintaelemek száma = %1</source>
-        <translation>Sample size = %1</translation>
-    </message>
-    <message>
         <source>Mintaelemek száma (n): %1</source>
         <translation>Sample size (n): %1</translation>
     </message>
@@ -912,6 +967,131 @@ The list of options: mirtova --help
     <message>
         <source>√n · Dn: %1 (Kolmogorov-féle 95 %-os pont: %2)</source>
         <translation>√n · Dn: %1 (Kolmogorov 95% point: %2)</translation>
+    </message>
+    <message>
+        <source>Mintaelemek száma = %1</source>
+        <translation>Sample size = %1</translation>
+    </message>
+</context>
+<context>
+    <name>StatisticsSettingsDialog</name>
+    <message>
+        <source>A matematikai statisztika alaptörvénye</source>
+        <translation>Fundamental theorem of statistics (Glivenko–Cantelli)</translation>
+    </message>
+</context>
+<context>
+    <name>StatisticsWindow</name>
+    <message>
+        <source>A matematikai statisztika alaptörvénye</source>
+        <translation>Fundamental theorem of statistics (Glivenko–Cantelli)</translation>
+    </message>
+    <message>
+        <source>k új mintaelem</source>
+        <translation>Add k values</translation>
+    </message>
+    <message>
+        <source>Mintaelemek száma</source>
+        <translation>Sample size</translation>
+    </message>
+    <message>
+        <source>Eloszlás</source>
+        <translation>Distribution</translation>
+    </message>
+</context>
+<context>
+    <name>WeakLawDemo</name>
+    <message>
+        <source>Mintaelemek száma (m): %1</source>
+        <translation>Sample size (m): %1</translation>
+    </message>
+    <message>
+        <source>Sávon kívüli trajektóriák (0 ± ε): %1 / %2 = %3</source>
+        <translation>Sample paths outside 0 ± ε: %1 / %2 = %3</translation>
+    </message>
+    <message>
+        <source>Sávon kívüli trajektóriák (μ ± ε): %1 / %2 = %3</source>
+        <translation>Sample paths outside μ ± ε: %1 / %2 = %3</translation>
+    </message>
+</context>
+<context>
+    <name>WeakLawSettingsDialog</name>
+    <message>
+        <source>Nagy számok gyenge törvénye</source>
+        <translation>Weak law of large numbers</translation>
+    </message>
+    <message>
+        <source>epszilon</source>
+        <translation>epsilon</translation>
+    </message>
+    <message>
+        <source>intervallum hossza</source>
+        <translation>interval length</translation>
+    </message>
+    <message>
+        <source>Binomiális eloszlás</source>
+        <translation>Binomial distribution</translation>
+    </message>
+    <message>
+        <source>Egyenletes eloszlás</source>
+        <translation>Uniform distribution</translation>
+    </message>
+    <message>
+        <source>Exponenciális eloszlás</source>
+        <translation>Exponential distribution</translation>
+    </message>
+    <message>
+        <source>Normális eloszlás</source>
+        <translation>Normal distribution</translation>
+    </message>
+    <message>
+        <source>Standard Cauchy-eloszlás</source>
+        <translation>Standard Cauchy distribution</translation>
+    </message>
+    <message>
+        <source>szigma =</source>
+        <extracomment>The caption left of the sigma field</extracomment>
+        <translation>sigma =</translation>
+    </message>
+    <message>
+        <source>y tengely: [-h,h]</source>
+        <translation>y axis: [-h, h]</translation>
+    </message>
+    <message>
+        <source>Az epszilon pozitív szám!</source>
+        <translation>Epsilon must be a positive number!</translation>
+    </message>
+    <message>
+        <source>Az intervallum hossza 10 és 1000000 közötti egész!</source>
+        <translation>The interval length must be a whole number from 10 to 1000000!</translation>
+    </message>
+    <message>
+        <source>Az a értéke kisebb mint b!</source>
+        <translation>a must be less than b!</translation>
+    </message>
+    <message>
+        <source>A lambda pozitív szám!</source>
+        <translation>Lambda must be a positive number!</translation>
+    </message>
+    <message>
+        <source>A szigma pozitív szám!</source>
+        <translation>Sigma must be a positive number!</translation>
+    </message>
+    <message>
+        <source>Az m tetszőleges szám!</source>
+        <translation>m must be a number!</translation>
+    </message>
+    <message>
+        <source>A p értéke 1-nél kisebb pozitív szám!</source>
+        <translation>p must be a positive number less than 1!</translation>
+    </message>
+    <message>
+        <source>Az r értéke 2 és 10 közötti egész!</source>
+        <translation>r must be a whole number from 2 to 10!</translation>
+    </message>
+    <message>
+        <source>A h értéke pozitív szám!</source>
+        <translation>h must be a positive number!</translation>
     </message>
 </context>
 <context>
@@ -936,36 +1116,13 @@ The list of options: mirtova --help
         <source>Binomiális eloszlás (r rend=%1; p paraméter=%2)</source>
         <translation>Binomial distribution (number of trials r=%1, p=%2)</translation>
     </message>
-</context>
-<context>
-    <name>platform</name>
     <message>
-        <source>Kép mentése</source>
-        <translation>Save picture</translation>
+        <source>Nagy számok gyenge törvénye</source>
+        <translation>Weak law of large numbers</translation>
     </message>
     <message>
-        <source>PNG-kép (*.png)</source>
-        <translation>PNG image (*.png)</translation>
-    </message>
-    <message>
-        <source>A fájl nem hozható létre (nincs írási jog ebben a mappában?).</source>
-        <translation>The file cannot be created (no write permission in this folder?).</translation>
-    </message>
-    <message>
-        <source>A mappa nem létezik.</source>
-        <translation>The folder does not exist.</translation>
-    </message>
-    <message>
-        <source>A kép nem írható ki (megtelt a lemez?).</source>
-        <translation>The picture cannot be written (is the disk full?).</translation>
-    </message>
-    <message>
-        <source>Megtelt a lemez.</source>
-        <translation>The disk is full.</translation>
-    </message>
-    <message>
-        <source>A fájl nem írható ki (megtelt a lemez, vagy nincs írási jog?).</source>
-        <translation>The file cannot be written (disk full, or no write permission?).</translation>
+        <source>Várható érték</source>
+        <translation>Expected value</translation>
     </message>
 </context>
 </TS>

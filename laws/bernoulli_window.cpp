@@ -13,9 +13,9 @@ namespace {
 BernoulliWindow::BernoulliWindow(ProgramContext& context)
     : LawWindowWith(context)
 {
-    BuildLargeNumbersFrame(LargeNumbersFrame(
-        { "BernoulliWindow", QT_TRANSLATE_NOOP("Frame", "Bernoulli-féle nagy számok törvénye"), 433,
-            true, QT_TRANSLATE_NOOP("Frame", "Val. szint"), 1010, 232, false, true }));
+    BuildLargeNumbersFrame(
+        LargeNumbersFrame({ "BernoulliWindow", QT_TR_NOOP("Bernoulli-féle nagy számok törvénye"),
+            433, true, QT_TR_NOOP("Val. szint"), 1010, 232, false, true }));
     connect(CentreLineButton, &QPushButton::clicked, this, &BernoulliWindow::ToggleLevelLine);
 }
 
@@ -43,15 +43,15 @@ void BernoulliWindow::ToggleLevelLine()
 }
 
 BernoulliSettingsDialog::BernoulliSettingsDialog(ProgramContext& context)
-    : SettingsDialogOf(context, "BernoulliSettingsDialog",
-        QT_TRANSLATE_NOOP("Frame", "Bernoulli-féle nagy számok törvénye"), QSize(233, 159), 59, 119)
+    : SettingsDialogOf(context, staticMetaObject, QT_TR_NOOP("Bernoulli-féle nagy számok törvénye"),
+        QSize(233, 159), 59, 119)
 {
     ProbabilityField = AddEdit("ProbabilityField", "0,1667", 18, 15);
     EpsilonField = AddEdit("EpsilonField", "0,01", 18, 48);
     IntervalLengthField = AddEdit("IntervalLengthField", "500", 18, 81);
-    AddLabel("ProbabilityLabel", QT_TRANSLATE_NOOP("Frame", "valószínűség"), 90, 18);
-    AddLabel("EpsilonLabel", QT_TRANSLATE_NOOP("Frame", "epszilon"), 90, 50);
-    AddLabel("IntervalLengthLabel", QT_TRANSLATE_NOOP("Frame", "intervallum hossza"), 90, 85);
+    AddLabel("ProbabilityLabel", QT_TR_NOOP("valószínűség"), 90, 18);
+    AddLabel("EpsilonLabel", QT_TR_NOOP("epszilon"), 90, 50);
+    AddLabel("IntervalLengthLabel", QT_TR_NOOP("intervallum hossza"), 90, 85);
 }
 
 std::optional<BernoulliSettings> BernoulliSettingsDialog::Check()
@@ -60,15 +60,13 @@ std::optional<BernoulliSettings> BernoulliSettingsDialog::Check()
     BernoulliSettings s;
     c.Real(
         ProbabilityField, s.p, [](double p) { return p > 0 && p < 1; },
-        QT_TRANSLATE_NOOP("Frame", "A valószínűség 1-nél kisebb pozitív szám!"));
+        tr("A valószínűség 1-nél kisebb pozitív szám!"));
     c.Real(
-        EpsilonField, s.epsilon, [](double e) { return e > 0; },
-        QT_TRANSLATE_NOOP("Frame", "Az epszilon pozítív szám!"));
+        EpsilonField, s.epsilon, [](double e) { return e > 0; }, tr("Az epszilon pozítív szám!"));
     if (!Checks::ReadInt(IntervalLengthField, s.n))
-        c.Result(false, QT_TRANSLATE_NOOP("Frame", "Az intervallum hossza egész szám!"));
+        c.Result(false, tr("Az intervallum hossza egész szám!"));
     else
-        c.Result(s.n >= 10 && s.n <= 1000,
-            QT_TRANSLATE_NOOP("Frame", "Az intervallum hossza 10 és 1000 között lehet!"));
+        c.Result(s.n >= 10 && s.n <= 1000, tr("Az intervallum hossza 10 és 1000 között lehet!"));
     if (!c.Valid())
         return std::nullopt;
     return s;

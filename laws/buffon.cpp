@@ -19,7 +19,7 @@ const QColor Red(255, 0, 0);
 
 QString Text(const char* caption, const std::string& number)
 {
-    return QCoreApplication::translate("Frame", caption).arg(QString::fromStdString(number));
+    return QCoreApplication::translate("BuffonDemo", caption).arg(QString::fromStdString(number));
 }
 } // namespace
 
@@ -61,9 +61,9 @@ bool PiInterval(int64_t drops, int64_t crossings, double& low, double& high)
 Readout BuffonDemo::ReadoutLines(NumberFormat numbers) const
 {
     Readout lines {
-        { QCoreApplication::translate("Buffon", "95 %-os intervallum π-re: [%1; %2]"),
+        { QCoreApplication::translate("BuffonDemo", "95 %-os intervallum π-re: [%1; %2]"),
             { NoValue, NoValue } },
-        { QCoreApplication::translate("Buffon", "π benne van: %1"), { NoValue } },
+        { QCoreApplication::translate("BuffonDemo", "π benne van: %1"), { NoValue } },
     };
     double low = 0, high = 0;
     if (!PiInterval(DropCount, CrossCount, low, high))
@@ -76,8 +76,8 @@ Readout BuffonDemo::ReadoutLines(NumberFormat numbers) const
     // exactly when low < 3,1416, and the upper end at least π exactly when high > 3,1415 (by
     // fma, the sign of the exact difference).
     const bool inside = std::fma(low, 10000, -31416) < 0 && std::fma(high, 10000, -31415) > 0;
-    lines[1].values = { inside ? QCoreApplication::translate("Buffon", "igen")
-                               : QCoreApplication::translate("Buffon", "nem") };
+    lines[1].values = { inside ? QCoreApplication::translate("BuffonDemo", "igen")
+                               : QCoreApplication::translate("BuffonDemo", "nem") };
     return lines;
 }
 
@@ -199,22 +199,23 @@ void BuffonDemo::DropOne()
 
 QString BuffonDemo::DropText() const
 {
-    return Text(QT_TRANSLATE_NOOP("Frame", "Leejtések száma = %1"), IntToText(DropCount));
+    return Text(QT_TRANSLATE_NOOP("BuffonDemo", "Leejtések száma = %1"), IntToText(DropCount));
 }
 
 QString BuffonDemo::CrossText() const
 {
-    return Text(QT_TRANSLATE_NOOP("Frame", "Vonalra esések száma = %1"), IntToText(CrossCount));
+    return Text(
+        QT_TRANSLATE_NOOP("BuffonDemo", "Vonalra esések száma = %1"), IntToText(CrossCount));
 }
 
 QString BuffonDemo::RatioText(NumberFormat numbers) const
 {
-    return Text(QT_TRANSLATE_NOOP("Frame", "A kettő aránya = %1"),
+    return Text(QT_TRANSLATE_NOOP("BuffonDemo", "A kettő aránya = %1"),
         RealToText(CrossingRatio(DropCount, CrossCount), numbers));
 }
 
 QString BuffonDemo::DeviationText(NumberFormat numbers) const
 {
-    return Text(QT_TRANSLATE_NOOP("Frame", "Eltérés = %1"),
+    return Text(QT_TRANSLATE_NOOP("BuffonDemo", "Eltérés = %1"),
         RealToText(RatioDeviation(DropCount, CrossCount), numbers));
 }

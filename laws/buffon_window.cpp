@@ -20,14 +20,12 @@ BuffonWindow::BuffonWindow(ProgramContext& context)
     using R = FrameRow;
     LawFrameConfig f;
     f.name = "BuffonWindow";
-    f.title = QT_TRANSLATE_NOOP("Frame", "Buffon-féle tűprobléma");
+    f.title = QT_TR_NOOP("Buffon-féle tűprobléma");
     f.titleDesignWidth = 392;
-    f.bottomRow.push_back(R::MakeButton(
-        DropButton, "DropButton", QT_TRANSLATE_NOOP("Frame", "Tű leejtése k-szor"), 8, RepeatRole));
-    f.bottomRow.push_back(R::MakeButton(
-        BackButton, "BackButton", QT_TRANSLATE_NOOP("Frame", "Másik törvény"), 128, BackRole));
-    f.bottomRow.push_back(R::MakeButton(
-        ExitButton, "ExitButton", QT_TRANSLATE_NOOP("Frame", "Kilépés"), 248, ExitRole));
+    f.bottomRow.push_back(
+        R::MakeButton(DropButton, "DropButton", QT_TR_NOOP("Tű leejtése k-szor"), 8, RepeatRole));
+    f.bottomRow.push_back(R::MakeButton(BackButton, "BackButton", BackCaption, 128, BackRole));
+    f.bottomRow.push_back(R::MakeButton(ExitButton, "ExitButton", ExitCaption, 248, ExitRole));
     f.bottomRow.push_back(R::MakeKLabel(KLabel, "KLabel", 365));
     f.bottomRow.push_back(R::MakeKField(KField, "KField", 410).OpenText("1"));
     struct Info {
@@ -36,12 +34,11 @@ BuffonWindow::BuffonWindow(ProgramContext& context)
         const char* caption;
         int top;
     };
-    const Info panels[] = { { DropCountPanel, "DropCountPanel",
-                                QT_TRANSLATE_NOOP("Frame", "Leejtések száma"), 108 },
-        { CrossingCountPanel, "CrossingCountPanel",
-            QT_TRANSLATE_NOOP("Frame", "Vonalra esések száma"), 136 },
-        { RatioPanel, "RatioPanel", QT_TRANSLATE_NOOP("Frame", "A kettő aránya"), 164 },
-        { DeviationPanel, "DeviationPanel", QT_TRANSLATE_NOOP("Frame", "Eltérés"), 196 } };
+    const Info panels[]
+        = { { DropCountPanel, "DropCountPanel", QT_TR_NOOP("Leejtések száma"), 108 },
+              { CrossingCountPanel, "CrossingCountPanel", QT_TR_NOOP("Vonalra esések száma"), 136 },
+              { RatioPanel, "RatioPanel", QT_TR_NOOP("A kettő aránya"), 164 },
+              { DeviationPanel, "DeviationPanel", QT_TR_NOOP("Eltérés"), 196 } };
     for (const Info& p : panels)
         f.topLeft.push_back(
             R::MakePanel(p.member, p.name, p.caption, 8, 260, p.top).OpenText(" ").BackText(" "));
@@ -49,7 +46,7 @@ BuffonWindow::BuffonWindow(ProgramContext& context)
     f.stackGap = 0;
     f.kDefault = "1";
     f.kMin = 1;
-    f.kMessage = QT_TRANSLATE_NOOP("Frame", "A k értéke pozitív egész!");
+    f.kMessage = PositiveKMessage;
     BuildFrame(std::move(f));
     AttachCore();
     // "Másik törvény" during a series: the series ends after its current needle, and the window

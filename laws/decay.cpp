@@ -98,10 +98,11 @@ bool DecayDemo::Run(const std::function<bool()>& afterStep)
 Readout DecayDemo::ReadoutLines(NumberFormat numbers) const
 {
     Readout lines {
-        { QCoreApplication::translate("Decay", "Lépések száma (t): %1"), { NoValue } },
-        { QCoreApplication::translate("Decay", "Megmaradt hányad N(t) / N(0): %1 (elméleti: %2)"),
+        { QCoreApplication::translate("DecayDemo", "Lépések száma (t): %1"), { NoValue } },
+        { QCoreApplication::translate(
+              "DecayDemo", "Megmaradt hányad N(t) / N(0): %1 (elméleti: %2)"),
             { NoValue, NoValue } },
-        { QCoreApplication::translate("Decay",
+        { QCoreApplication::translate("DecayDemo",
               "Első lépés, amikor legfeljebb a fele maradt: %1 (elméleti felezési idő: %2)"),
             { NoValue, NoValue } },
     };

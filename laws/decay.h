@@ -37,9 +37,6 @@ double DecayRunSeconds(double p, int32_t n0);
 // Whether a run with these settings can be done here: its step count fits a 32-bit integer and
 // it takes at most DecayMaxRunSeconds.
 bool DecayRunFits(double p, int32_t n0);
-// The message for settings that do not fit.
-inline constexpr const char* DecayTooLongMessage = QT_TRANSLATE_NOOP(
-    "Frame", "A bomlás valószínűsége ennyi atommaghoz túl kicsi: a szimuláció túl sokáig tartana!");
 
 // Threshold on the raw 32-bit word: a word k gives u = k * 2^-32, and u < p exactly when
 // k < ceil(p * 2^32), since p * 2^32 is exact for any p in (0, 1) above 2^-1000 or so.

@@ -15,16 +15,16 @@ DecayWindow::DecayWindow(ProgramContext& context)
     constexpr unsigned setupEnables = SetupEnables | RunDisables;
     LawFrameConfig f;
     f.name = "DecayWindow";
-    f.title = QT_TRANSLATE_NOOP("Frame", "Atommagok bomlásának exponenciális törvénye");
+    f.title = QT_TR_NOOP("Atommagok bomlásának exponenciális törvénye");
     f.titleDesignWidth = 697;
-    f.bottomRow.push_back(R::MakeButton(SetupButton, "SetupButton",
-        QT_TRANSLATE_NOOP("Frame", "Beállítás"), 8, SetupRole | OpenEnables | setupEnables));
+    f.bottomRow.push_back(R::MakeButton(
+        SetupButton, "SetupButton", SetupCaption, 8, SetupRole | OpenEnables | setupEnables));
     f.bottomRow.push_back(R::MakeButton(TheoreticalCurveButton, "TheoreticalCurveButton",
-        QT_TRANSLATE_NOOP("Frame", "Elméleti görbe"), 128, OpenDisables | setupEnables));
-    f.bottomRow.push_back(R::MakeButton(BackButton, "BackButton",
-        QT_TRANSLATE_NOOP("Frame", "Másik törvény"), 248, BackRole | OpenEnables | setupEnables));
-    f.bottomRow.push_back(R::MakeButton(ExitButton, "ExitButton",
-        QT_TRANSLATE_NOOP("Frame", "Kilépés"), 368, ExitRole | OpenEnables | SetupEnables));
+        QT_TR_NOOP("Elméleti görbe"), 128, OpenDisables | setupEnables));
+    f.bottomRow.push_back(R::MakeButton(
+        BackButton, "BackButton", BackCaption, 248, BackRole | OpenEnables | setupEnables));
+    f.bottomRow.push_back(R::MakeButton(
+        ExitButton, "ExitButton", ExitCaption, 368, ExitRole | OpenEnables | SetupEnables));
     f.family = { false, PlotFamily::Base::FixedZero, PlotFamily::Base::FixedZero, nullptr };
     BuildFrame(std::move(f));
     AttachCore();
@@ -51,15 +51,14 @@ void DecayWindow::ShowTheoreticalCurve()
 }
 
 DecaySettingsDialog::DecaySettingsDialog(ProgramContext& context)
-    : SettingsDialogOf(context, "DecaySettingsDialog",
-        QT_TRANSLATE_NOOP("Frame", "Atommagok bomlásának exponenciális törvénye"), QSize(238, 128),
-        62, 88)
+    : SettingsDialogOf(context, staticMetaObject,
+        QT_TR_NOOP("Atommagok bomlásának exponenciális törvénye"), QSize(238, 128), 62, 88)
 {
     CentreOverMainWindow();
     ProbabilityField = AddEdit("ProbabilityField", "0,1667", 8, 11);
-    AddPanel("ProbabilityPanel", QT_TRANSLATE_NOOP("Frame", "bomlás valószínűsége"), 84, 11, 162);
+    AddPanel("ProbabilityPanel", QT_TR_NOOP("bomlás valószínűsége"), 84, 11, 162);
     NucleusCountField = AddEdit("NucleusCountField", "100", 8, 48);
-    AddPanel("NucleusCountPanel", QT_TRANSLATE_NOOP("Frame", "atommagok száma"), 84, 48, 162);
+    AddPanel("NucleusCountPanel", QT_TR_NOOP("atommagok száma"), 84, 48, 162);
 }
 
 std::optional<DecaySettings> DecaySettingsDialog::Check()
@@ -68,13 +67,13 @@ std::optional<DecaySettings> DecaySettingsDialog::Check()
     DecaySettings s;
     c.Real(
         ProbabilityField, s.p, [](double p) { return 0 < p && p < 1; },
-        QT_TRANSLATE_NOOP("Frame", "A valószínűség 1-nél kisebb pozitív szám!"));
+        tr("A valószínűség 1-nél kisebb pozitív szám!"));
     c.Int(
         NucleusCountField, s.n0, [](int32_t n) { return n >= 10 && n <= 100000; },
-        QT_TRANSLATE_NOOP("Frame", "A kísérletek száma 10 és 100000 közötti egész!"));
+        tr("A kísérletek száma 10 és 100000 közötti egész!"));
     // Only two good fields make a run whose length can be judged.
     if (c.Valid())
-        c.Result(DecayRunFits(s.p, s.n0), DecayTooLongMessage);
+        c.Result(DecayRunFits(s.p, s.n0), tr(DecayTooLongMessage));
     if (!c.Valid())
         return std::nullopt;
     return s;

@@ -9,6 +9,10 @@
 class QLineEdit;
 class QPushButton;
 
+// The dialog's message for settings whose run cannot be done here (DecayRunFits).
+inline constexpr const char* DecayTooLongMessage = QT_TRANSLATE_NOOP("DecaySettingsDialog",
+    "A bomlás valószínűsége ennyi atommaghoz túl kicsi: a szimuláció túl sokáig tartana!");
+
 // The dialog: p and N0, checked in this order, then whether a run with both can be done here.
 class DecaySettingsDialog : public SettingsDialogOf<DecaySettings> {
     Q_OBJECT

@@ -9,13 +9,13 @@
 #include <QPushButton>
 
 SeriesSettingsDialog::SeriesSettingsDialog(ProgramContext& context)
-    : SettingsDialogOf(context, "SeriesSettingsDialog",
-        QT_TRANSLATE_NOOP("Frame", "Gyakoriság eloszlása"), QSize(216, 126), 51, 87)
+    : SettingsDialogOf(
+        context, staticMetaObject, QT_TR_NOOP("Gyakoriság eloszlása"), QSize(216, 126), 51, 87)
 {
     ProbabilityField = AddEdit("ProbabilityField", "0,5", 16, 15);
-    AddLabel("ProbabilityLabel", QT_TRANSLATE_NOOP("Frame", "valószínűség"), 88, 20);
+    AddLabel("ProbabilityLabel", QT_TR_NOOP("valószínűség"), 88, 20);
     TrialCountField = AddEdit("TrialCountField", "200", 16, 47);
-    AddLabel("TrialCountLabel", QT_TRANSLATE_NOOP("Frame", "kísérletek száma"), 88, 51);
+    AddLabel("TrialCountLabel", QT_TR_NOOP("kísérletek száma"), 88, 51);
 }
 
 std::optional<SeriesSettings> SeriesSettingsDialog::Check()
@@ -24,10 +24,10 @@ std::optional<SeriesSettings> SeriesSettingsDialog::Check()
     SeriesSettings s;
     c.Real(
         ProbabilityField, s.p, [](double p) { return p > 0 && p < 1; },
-        QT_TRANSLATE_NOOP("Frame", "A valószínűség 1-nél kisebb pozitív szám!"));
+        tr("A valószínűség 1-nél kisebb pozitív szám!"));
     c.Int(
         TrialCountField, s.n, [](int32_t n) { return n >= 5 && n <= 1000; },
-        QT_TRANSLATE_NOOP("Frame", "A kísérletek száma 5 és 1000 közötti egész!"));
+        tr("A kísérletek száma 5 és 1000 közötti egész!"));
     if (!c.Valid())
         return std::nullopt;
     return s;
@@ -40,29 +40,29 @@ SeriesWindow::SeriesWindow(ProgramContext& context, const SeriesLayout& layout, 
     const int* left = layout.buttonLefts;
     LawFrameConfig f;
     f.name = layout.name;
+    f.textsOf = layout.textsOf;
     f.title = layout.title;
     f.titleDesignWidth = layout.titleDesignWidth;
-    f.bottomRow.push_back(R::MakeButton(SetupButton, "SetupButton",
-        QT_TRANSLATE_NOOP("Frame", "Beállítás"), left[0], SetupRole | OpenEnables | SetupEnables));
-    f.bottomRow.push_back(
-        R::MakeButton(RepeatButton, "RepeatButton", QT_TRANSLATE_NOOP("Frame", "k darab sorozat"),
-            left[1], RepeatRole | OpenDisables | SetupEnables));
-    f.bottomRow.push_back(R::MakeButton(DistributionButton, "DistributionButton",
-        QT_TRANSLATE_NOOP("Frame", "Eloszlás"), left[2], OpenDisables));
+    f.bottomRow.push_back(R::MakeButton(
+        SetupButton, "SetupButton", SetupCaption, left[0], SetupRole | OpenEnables | SetupEnables));
+    f.bottomRow.push_back(R::MakeButton(RepeatButton, "RepeatButton", QT_TR_NOOP("k darab sorozat"),
+        left[1], RepeatRole | OpenDisables | SetupEnables));
+    f.bottomRow.push_back(R::MakeButton(
+        DistributionButton, "DistributionButton", QT_TR_NOOP("Eloszlás"), left[2], OpenDisables));
     // Not the frame's back role: a close asked for during a run waits for the run's end.
-    f.bottomRow.push_back(R::MakeButton(BackButton, "BackButton",
-        QT_TRANSLATE_NOOP("Frame", "Másik törvény"), left[3], WayOut | OpenEnables | SetupEnables));
-    f.bottomRow.push_back(R::MakeButton(ExitButton, "ExitButton",
-        QT_TRANSLATE_NOOP("Frame", "Kilépés"), left[4], ExitRole | OpenEnables | SetupEnables));
+    f.bottomRow.push_back(R::MakeButton(
+        BackButton, "BackButton", BackCaption, left[3], WayOut | OpenEnables | SetupEnables));
+    f.bottomRow.push_back(R::MakeButton(
+        ExitButton, "ExitButton", ExitCaption, left[4], ExitRole | OpenEnables | SetupEnables));
     f.bottomRow.push_back(R::MakeKLabel(KLabel, "KLabel", 616));
     f.bottomRow.push_back(R::MakeKField(KField, "KField", 661));
     f.bottomRow.push_back(R::MakePanel(CountPanel, "CountPanel",
-        QT_TRANSLATE_NOOP("Frame", "Kísérletsorozatok száma"), layout.seriesPanelLeft, 240)
+        QT_TR_NOOP("Kísérletsorozatok száma"), layout.seriesPanelLeft, 240)
                               .OpenText("")
                               .BackText(""));
     f.kDefault = "1";
     f.kMin = 1;
-    f.kMessage = QT_TRANSLATE_NOOP("Frame", "A k értéke pozitív egész!");
+    f.kMessage = PositiveKMessage;
     f.backRevealsK = true;
     f.family = layout.family;
     BuildFrame(std::move(f));
@@ -139,7 +139,7 @@ void SeriesWindow::ShowDistribution()
 
 FrequencyWindow::FrequencyWindow(ProgramContext& context)
     : SeriesWindow(context,
-        { "FrequencyWindow", QT_TRANSLATE_NOOP("Frame", "Gyakoriság eloszlása"), 304,
+        { "FrequencyWindow", &staticMetaObject, QT_TR_NOOP("Gyakoriság eloszlása"), 304,
             { 8, 128, 248, 368, 488 }, 744, {} },
         SeriesRules::Frequency())
 {

@@ -33,6 +33,9 @@ public:
 // Where the frames of the three series windows differ.
 struct SeriesLayout {
     const char* name;
+    // The window's class (its staticMetaObject), whose table holds the title: the frame is built
+    // before the window's own constructor runs.
+    const QMetaObject* textsOf;
     const char* title;
     int titleDesignWidth;
     int buttonLefts[5]; // "Beállítás", "k darab sorozat", "Eloszlás", "Másik törvény", "Kilépés"

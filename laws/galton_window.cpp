@@ -4,7 +4,7 @@
 // The y axis and the y ticks stand at the left edge of the plot.
 GaltonWindow::GaltonWindow(ProgramContext& context)
     : SeriesWindow(context,
-        { "GaltonWindow", QT_TRANSLATE_NOOP("Frame", "Bolyongás (Galton-deszka)"), 504,
+        { "GaltonWindow", &staticMetaObject, QT_TR_NOOP("Bolyongás (Galton-deszka)"), 504,
             { 8, 130, 252, 374, 496 }, 742,
             { true, PlotFamily::Base::ZeroOrMin, PlotFamily::Base::FixedMin, nullptr } },
         SeriesRules::Walk())

@@ -214,17 +214,17 @@ Readout LargeNumbersDemo::ReadoutLines(NumberFormat numbers) const
     Readout lines {
         { CountLine(), { NoValue } },
         { OutsideLine(), { NoValue, NoValue, NoValue } },
-        { QCoreApplication::translate("LargeNumbers", "Csebisev-korlát: %1"), { NoValue } },
-        { QCoreApplication::translate("LargeNumbers", "Normális közelítés: %1"), { NoValue } },
+        { QCoreApplication::translate("LargeNumbersDemo", "Csebisev-korlát: %1"), { NoValue } },
+        { QCoreApplication::translate("LargeNumbersDemo", "Normális közelítés: %1"), { NoValue } },
     };
     const double variance = Variance();
     if (std::isnan(variance)) {
         // The mean of standard Cauchy values is standard Cauchy again, whatever m.
         lines[2] = { QCoreApplication::translate(
-                         "LargeNumbers", "Csebisev-korlát: nincs, a várható érték nem létezik"),
+                         "LargeNumbersDemo", "Csebisev-korlát: nincs, a várható érték nem létezik"),
             {} };
         lines[3].pattern = QCoreApplication::translate(
-            "LargeNumbers", "Valószínűség (az átlag is Cauchy-eloszlású): %1");
+            "LargeNumbersDemo", "Valószínűség (az átlag is Cauchy-eloszlású): %1");
     }
     if (IntervalEnd <= 0)
         return lines;
@@ -349,13 +349,13 @@ double BernoulliDemo::Variance() const
 
 QString BernoulliDemo::CountLine() const
 {
-    return QCoreApplication::translate("LargeNumbers", "Kísérletek száma (m): %1");
+    return QCoreApplication::translate("BernoulliDemo", "Kísérletek száma (m): %1");
 }
 
 QString BernoulliDemo::OutsideLine() const
 {
     return QCoreApplication::translate(
-        "LargeNumbers", "Sávon kívüli trajektóriák (p ± ε): %1 / %2 = %3");
+        "BernoulliDemo", "Sávon kívüli trajektóriák (p ± ε): %1 / %2 = %3");
 }
 
 bool BernoulliDemo::EndsOutside(double successes, int64_t m) const
@@ -500,15 +500,15 @@ double WeakLawDemo::Variance() const
 
 QString WeakLawDemo::CountLine() const
 {
-    return QCoreApplication::translate("LargeNumbers", "Mintaelemek száma (m): %1");
+    return QCoreApplication::translate("WeakLawDemo", "Mintaelemek száma (m): %1");
 }
 
 QString WeakLawDemo::OutsideLine() const
 {
     return IsCauchy() ? QCoreApplication::translate(
-               "LargeNumbers", "Sávon kívüli trajektóriák (0 ± ε): %1 / %2 = %3")
+               "WeakLawDemo", "Sávon kívüli trajektóriák (0 ± ε): %1 / %2 = %3")
                       : QCoreApplication::translate(
-                          "LargeNumbers", "Sávon kívüli trajektóriák (μ ± ε): %1 / %2 = %3");
+                          "WeakLawDemo", "Sávon kívüli trajektóriák (μ ± ε): %1 / %2 = %3");
 }
 
 bool WeakLawDemo::EndsOutside(double sum, int64_t m) const
@@ -536,5 +536,5 @@ double WeakLawDemo::AddToMain(double value)
 
 QString TrajectoryCountText(int32_t count)
 {
-    return QCoreApplication::translate("LargeNumbers", "Trajektóriák száma: %1").arg(count);
+    return QCoreApplication::translate("LargeNumbersDemo", "Trajektóriák száma: %1").arg(count);
 }

@@ -203,5 +203,5 @@ protected:
     bool EndsOutside(double sum, int64_t m) const override;
 };
 
-// "Trajektóriák száma: " followed by the count, the text of the count panel.
+// "Trajektóriák száma: %1" with the count, the text of the count panel.
 QString TrajectoryCountText(int32_t count);

@@ -28,21 +28,19 @@ LawFrameConfig LargeNumbersWindow::LargeNumbersFrame(const LargeNumbersLayout& l
         kField = std::move(kField).OpenText("10");
     if (layout.kResetOnBack)
         kField = std::move(kField).BackText("10");
-    f.bottomRow.push_back(R::MakeButton(SetupButton, "SetupButton",
-        QT_TRANSLATE_NOOP("Frame", "Beállítás"), 8, SetupRole | RunDisables));
-    f.bottomRow.push_back(R::MakeButton(NextIntervalButton, "NextIntervalButton",
-        QT_TRANSLATE_NOOP("Frame", "Következő int."), 128, action));
-    f.bottomRow.push_back(R::MakeButton(
-        ZoomButton, "ZoomButton", QT_TRANSLATE_NOOP("Frame", "Nagyítás"), 248, action));
     f.bottomRow.push_back(
-        R::MakeButton(RepeatButton, "RepeatButton", QT_TRANSLATE_NOOP("Frame", "k trajektória"),
-            368, RepeatRole | OpenDisables | SetupEnables));
+        R::MakeButton(SetupButton, "SetupButton", SetupCaption, 8, SetupRole | RunDisables));
+    f.bottomRow.push_back(R::MakeButton(
+        NextIntervalButton, "NextIntervalButton", QT_TR_NOOP("Következő int."), 128, action));
+    f.bottomRow.push_back(
+        R::MakeButton(ZoomButton, "ZoomButton", QT_TR_NOOP("Nagyítás"), 248, action));
+    f.bottomRow.push_back(R::MakeButton(RepeatButton, "RepeatButton", QT_TR_NOOP("k trajektória"),
+        368, RepeatRole | OpenDisables | SetupEnables));
     f.bottomRow.push_back(
         R::MakeButton(CentreLineButton, "CentreLineButton", layout.centreCaption, 488, action));
-    f.bottomRow.push_back(R::MakeButton(BackButton, "BackButton",
-        QT_TRANSLATE_NOOP("Frame", "Másik törvény"), 608, BackRole | RunDisables));
-    f.bottomRow.push_back(R::MakeButton(
-        ExitButton, "ExitButton", QT_TRANSLATE_NOOP("Frame", "Kilépés"), 728, ExitRole));
+    f.bottomRow.push_back(
+        R::MakeButton(BackButton, "BackButton", BackCaption, 608, BackRole | RunDisables));
+    f.bottomRow.push_back(R::MakeButton(ExitButton, "ExitButton", ExitCaption, 728, ExitRole));
     f.bottomRow.push_back(R::MakeKLabel(KLabel, "KLabel", 857));
     f.bottomRow.push_back(std::move(kField));
     f.bottomRow.push_back(
@@ -51,7 +49,7 @@ LawFrameConfig LargeNumbersWindow::LargeNumbersFrame(const LargeNumbersLayout& l
             .BackText(""));
     f.kDefault = "10";
     f.kMin = 2;
-    f.kMessage = QT_TRANSLATE_NOOP("Frame", "A k értéke 1-nél nagyobb egész!");
+    f.kMessage = QT_TR_NOOP("A k értéke 1-nél nagyobb egész!");
     f.family.bandMode = &demo_.BandMode;
     return f;
 }

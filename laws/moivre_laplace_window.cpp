@@ -4,7 +4,7 @@
 // The y axis and the y ticks stand at the left edge of the plot.
 MoivreLaplaceWindow::MoivreLaplaceWindow(ProgramContext& context)
     : SeriesWindow(context,
-        { "MoivreLaplaceWindow", QT_TRANSLATE_NOOP("Frame", "Moivre–Laplace-tétel"), 408,
+        { "MoivreLaplaceWindow", &staticMetaObject, QT_TR_NOOP("Moivre–Laplace-tétel"), 408,
             { 8, 128, 248, 368, 488 }, 742,
             { true, PlotFamily::Base::ZeroOrMin, PlotFamily::Base::FixedMin, nullptr } },
         SeriesRules::Standardised())

@@ -102,17 +102,17 @@ QString MonteCarloDemo::Message(SetupResult result)
         break;
     case SetupResult::OutsideDomain:
         return QCoreApplication::translate(
-            "MonteCarlo", "Az intervallumban vannak értelmezési tartományon kívüli pontok!");
+            "MonteCarloDemo", "Az intervallumban vannak értelmezési tartományon kívüli pontok!");
     case SetupResult::TooLarge:
         return QCoreApplication::translate(
-            "MonteCarlo", "Az intervallumban a függvény vagy az integrál értéke túl nagy!");
+            "MonteCarloDemo", "Az intervallumban a függvény vagy az integrál értéke túl nagy!");
     case SetupResult::FarFromZero:
         return QCoreApplication::translate(
-            "MonteCarlo", "Az intervallum a hosszához képest túl messze van a 0-tól!");
+            "MonteCarloDemo", "Az intervallum a hosszához képest túl messze van a 0-tól!");
     case SetupResult::TooLong:
-        return QCoreApplication::translate("MonteCarlo", "Az intervallum túl hosszú!");
+        return QCoreApplication::translate("MonteCarloDemo", "Az intervallum túl hosszú!");
     case SetupResult::TooShort:
-        return QCoreApplication::translate("MonteCarlo", "Az intervallum túl rövid!");
+        return QCoreApplication::translate("MonteCarloDemo", "Az intervallum túl rövid!");
     }
     return {};
 }
@@ -338,10 +338,10 @@ double MonteCarloDemo::RawError() const
 Readout MonteCarloDemo::ReadoutLines(NumberFormat numbers) const
 {
     Readout lines {
-        { QCoreApplication::translate("MonteCarlo", "Standard hiba a találati arányból: %1"),
+        { QCoreApplication::translate("MonteCarloDemo", "Standard hiba a találati arányból: %1"),
             { NoValue } },
-        { QCoreApplication::translate("MonteCarlo", "Tényleges hiba: %1"), { NoValue } },
-        { QCoreApplication::translate("MonteCarlo", "Tényleges hiba / standard hiba: %1"),
+        { QCoreApplication::translate("MonteCarloDemo", "Tényleges hiba: %1"), { NoValue } },
+        { QCoreApplication::translate("MonteCarloDemo", "Tényleges hiba / standard hiba: %1"),
             { NoValue } },
     };
     if (PointCount <= 0)
@@ -360,18 +360,18 @@ Readout MonteCarloDemo::ReadoutLines(NumberFormat numbers) const
 
 QString MonteCarloDemo::CountText() const
 {
-    return QCoreApplication::translate("MonteCarlo", "Pontok száma = %1")
+    return QCoreApplication::translate("MonteCarloDemo", "Pontok száma = %1")
         .arg(QString::fromStdString(IntToText(PointCount)));
 }
 
 QString MonteCarloDemo::EstimateText(NumberFormat numbers) const
 {
-    return QCoreApplication::translate("MonteCarlo", "Integrálközelítő érték = %1")
+    return QCoreApplication::translate("MonteCarloDemo", "Integrálközelítő érték = %1")
         .arg(QString::fromStdString(RealToText(Estimate(), numbers)));
 }
 
 QString MonteCarloDemo::ErrorText(NumberFormat numbers) const
 {
-    return QCoreApplication::translate("MonteCarlo", "Hiba = %1")
+    return QCoreApplication::translate("MonteCarloDemo", "Hiba = %1")
         .arg(QString::fromStdString(RealToText(Error(), numbers)));
 }

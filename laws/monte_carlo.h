@@ -69,7 +69,7 @@ public:
     // its signed error against the exact integral, cut likewise.
     double Estimate() const;
     double Error() const;
-    // "Pontok száma = ...", "Integrálközelítő érték = ...", "Hiba = ...".
+    // "Pontok száma = %1", "Integrálközelítő érték = %1", "Hiba = %1" with their values.
     QString CountText() const;
     QString EstimateText(NumberFormat numbers) const;
     QString ErrorText(NumberFormat numbers) const;

@@ -18,40 +18,37 @@ MonteCarloWindow::MonteCarloWindow(ProgramContext& context)
     constexpr unsigned setupEnables = SetupEnables | RunDisables;
     LawFrameConfig f;
     f.name = "MonteCarloWindow";
-    f.title = QT_TRANSLATE_NOOP("Frame", "Integrálás Monte Carlo módszerrel");
+    f.title = QT_TR_NOOP("Integrálás Monte Carlo módszerrel");
     f.titleDesignWidth = 576;
-    f.bottomRow.push_back(R::MakeButton(SetupButton, "SetupButton",
-        QT_TRANSLATE_NOOP("Frame", "Beállítás"), 8, SetupRole | OpenEnables | setupEnables));
-    f.bottomRow.push_back(
-        R::MakeButton(RepeatButton, "RepeatButton", QT_TRANSLATE_NOOP("Frame", "k darab kísérlet"),
-            130, RepeatRole | OpenDisables | setupEnables));
-    f.bottomRow.push_back(R::MakeButton(BackButton, "BackButton",
-        QT_TRANSLATE_NOOP("Frame", "Másik törvény"), 252, BackRole | OpenEnables | setupEnables));
-    f.bottomRow.push_back(R::MakeButton(ExitButton, "ExitButton",
-        QT_TRANSLATE_NOOP("Frame", "Kilépés"), 374, ExitRole | OpenEnables | SetupEnables));
+    f.bottomRow.push_back(R::MakeButton(
+        SetupButton, "SetupButton", SetupCaption, 8, SetupRole | OpenEnables | setupEnables));
+    f.bottomRow.push_back(R::MakeButton(RepeatButton, "RepeatButton",
+        QT_TR_NOOP("k darab kísérlet"), 130, RepeatRole | OpenDisables | setupEnables));
+    f.bottomRow.push_back(R::MakeButton(
+        BackButton, "BackButton", BackCaption, 252, BackRole | OpenEnables | setupEnables));
+    f.bottomRow.push_back(R::MakeButton(
+        ExitButton, "ExitButton", ExitCaption, 374, ExitRole | OpenEnables | SetupEnables));
     f.bottomRow.push_back(R::MakeKLabel(KLabel, "KLabel", 507));
     f.bottomRow.push_back(R::MakeKField(KField, "KField", 552).BackText("1"));
-    f.bottomRow.push_back(R::MakePanel(
-        FunctionPanel, "FunctionPanel", QT_TRANSLATE_NOOP("Frame", "függvény"), 653, 216)
-                              .OpenText(" ")
-                              .BackText(" "));
-    f.topLeft.push_back(R::MakeLabel(
-        PointCountLabel, "PointCountLabel", QT_TRANSLATE_NOOP("Frame", "Kísérletek száma"), 8, 112)
+    f.bottomRow.push_back(
+        R::MakePanel(FunctionPanel, "FunctionPanel", QT_TR_NOOP("függvény"), 653, 216)
+            .OpenText(" ")
+            .BackText(" "));
+    f.topLeft.push_back(
+        R::MakeLabel(PointCountLabel, "PointCountLabel", QT_TR_NOOP("Kísérletek száma"), 8, 112)
+            .OpenText(" ")
+            .BackText(" "));
+    f.topLeft.push_back(R::MakeLabel(EstimateLabel, "EstimateLabel", QT_TR_NOOP("Integrál"), 8, 135)
                             .OpenText(" ")
                             .BackText(" "));
-    f.topLeft.push_back(
-        R::MakeLabel(EstimateLabel, "EstimateLabel", QT_TRANSLATE_NOOP("Frame", "Integrál"), 8, 135)
-            .OpenText(" ")
-            .BackText(" "));
-    f.topLeft.push_back(
-        R::MakeLabel(ErrorLabel, "ErrorLabel", QT_TRANSLATE_NOOP("Frame", "Hiba"), 8, 160)
-            .OpenText(" ")
-            .BackText(" "));
+    f.topLeft.push_back(R::MakeLabel(ErrorLabel, "ErrorLabel", QT_TR_NOOP("Hiba"), 8, 160)
+                            .OpenText(" ")
+                            .BackText(" "));
     f.stackTopLeft = true;
     f.stackGap = 5;
     f.kDefault = "1";
     f.kMin = 1;
-    f.kMessage = QT_TRANSLATE_NOOP("Frame", "A k értéke pozitív egész!");
+    f.kMessage = PositiveKMessage;
     f.family = { false, PlotFamily::Base::FixedMin, PlotFamily::Base::ZeroOrMin, nullptr };
     BuildFrame(std::move(f));
     AttachCore();
@@ -114,8 +111,8 @@ void MonteCarloWindow::ShowProgress()
 }
 
 MonteCarloSettingsDialog::MonteCarloSettingsDialog(ProgramContext& context)
-    : SettingsDialogOf(context, "MonteCarloSettingsDialog",
-        QT_TRANSLATE_NOOP("Frame", "Integrálás Monte Carlo módszerrel"), QSize(264, 233), 75, 192)
+    : SettingsDialogOf(context, staticMetaObject, QT_TR_NOOP("Integrálás Monte Carlo módszerrel"),
+        QSize(264, 233), 75, 192)
 {
     CentreOverMainWindow();
     ExpChoice = AddRadio("ExpChoice", "f(x) = exp(x)", 8, 16);
@@ -125,9 +122,9 @@ MonteCarloSettingsDialog::MonteCarloSettingsDialog(ProgramContext& context)
     SquareChoice = AddRadio("SquareChoice", "f(x) = x^2", 144, 46);
     ReciprocalChoice = AddRadio("ReciprocalChoice", "f(x) = 1/x", 144, 76);
     LowerEndField = AddEdit("LowerEndField", "0", 8, 111);
-    AddLabel("LowerEndLabel", QT_TRANSLATE_NOOP("Frame", "integrálás alsó végpontja"), 80, 114);
+    AddLabel("LowerEndLabel", QT_TR_NOOP("integrálás alsó végpontja"), 80, 114);
     UpperEndField = AddEdit("UpperEndField", "1", 8, 146);
-    AddLabel("UpperEndLabel", QT_TRANSLATE_NOOP("Frame", "integrálás felső végpontja"), 80, 149);
+    AddLabel("UpperEndLabel", QT_TR_NOOP("integrálás felső végpontja"), 80, 149);
     ExpChoice->setChecked(true);
 }
 
@@ -137,7 +134,7 @@ std::optional<MonteCarloSettings> MonteCarloSettingsDialog::Check()
     MonteCarloSettings s;
     const bool ordered
         = c.ReadReal(LowerEndField, s.a) && c.ReadReal(UpperEndField, s.b) && s.a < s.b;
-    if (!c.Result(ordered, QT_TRANSLATE_NOOP("Frame", "Az alsó végpont kisebb mint a felső!")))
+    if (!c.Result(ordered, tr("Az alsó végpont kisebb mint a felső!")))
         return std::nullopt;
     const std::pair<QRadioButton*, McFunction> buttons[] = {
         { ExpChoice, McFunction::Exp },

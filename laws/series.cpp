@@ -410,35 +410,35 @@ Readout SeriesDemo::ReadoutLines(NumberFormat numbers) const
     const double n = trials_, p = SuccessProbability;
     const double sigma = std::sqrt(n * ((1 - p) * p));
     const double mean = FinalMean(), deviation = FinalDeviation();
-    Readout lines { { QCoreApplication::translate("Series", "Sorozatok száma: %1"),
+    Readout lines { { QCoreApplication::translate("SeriesDemo", "Sorozatok száma: %1"),
         { ReadoutCount(TalliedCount) } } };
     switch (rules_.law) {
     case SeriesRules::Law::Frequency:
-        lines.push_back(
-            { QCoreApplication::translate("Series", "A sikerek számának átlaga: %1 (elméleti: %2)"),
-                { ReadoutNumber(mean, numbers), ReadoutNumber(n * p, numbers) } });
         lines.push_back({ QCoreApplication::translate(
-                              "Series", "A sikerek számának szórása: %1 (elméleti: %2)"),
+                              "SeriesDemo", "A sikerek számának átlaga: %1 (elméleti: %2)"),
+            { ReadoutNumber(mean, numbers), ReadoutNumber(n * p, numbers) } });
+        lines.push_back({ QCoreApplication::translate(
+                              "SeriesDemo", "A sikerek számának szórása: %1 (elméleti: %2)"),
             { ReadoutNumber(deviation, numbers), ReadoutNumber(sigma, numbers) } });
         break;
     case SeriesRules::Law::Walk:
-        lines.push_back(
-            { QCoreApplication::translate("Series", "A végső helyzetek átlaga: %1 (elméleti: %2)"),
-                { ReadoutNumber(mean, numbers), ReadoutNumber(n * (2 * p - 1), numbers) } });
-        lines.push_back(
-            { QCoreApplication::translate("Series", "A végső helyzetek szórása: %1 (elméleti: %2)"),
-                { ReadoutNumber(deviation, numbers), ReadoutNumber(2 * sigma, numbers) } });
+        lines.push_back({ QCoreApplication::translate(
+                              "SeriesDemo", "A végső helyzetek átlaga: %1 (elméleti: %2)"),
+            { ReadoutNumber(mean, numbers), ReadoutNumber(n * (2 * p - 1), numbers) } });
+        lines.push_back({ QCoreApplication::translate(
+                              "SeriesDemo", "A végső helyzetek szórása: %1 (elméleti: %2)"),
+            { ReadoutNumber(deviation, numbers), ReadoutNumber(2 * sigma, numbers) } });
         break;
     case SeriesRules::Law::Standardised:
         lines.push_back({ QCoreApplication::translate(
-                              "Series", "A standardizált értékek átlaga: %1 (elméleti: %2)"),
+                              "SeriesDemo", "A standardizált értékek átlaga: %1 (elméleti: %2)"),
             { ReadoutNumber((mean - n * p) / sigma, numbers), ReadoutNumber(0, numbers) } });
         lines.push_back({ QCoreApplication::translate(
-                              "Series", "A standardizált értékek szórása: %1 (elméleti: %2)"),
+                              "SeriesDemo", "A standardizált értékek szórása: %1 (elméleti: %2)"),
             { ReadoutNumber(deviation / sigma, numbers), ReadoutNumber(1, numbers) } });
-        lines.push_back(
-            { QCoreApplication::translate("Series", "Legnagyobb eltérés a normális sűrűségtől: %1"),
-                { ReadoutNumber(HistogramGap(), numbers) } });
+        lines.push_back({ QCoreApplication::translate(
+                              "SeriesDemo", "Legnagyobb eltérés a normális sűrűségtől: %1"),
+            { ReadoutNumber(HistogramGap(), numbers) } });
         break;
     }
     if (trials_ <= 0) // no setup yet
@@ -449,5 +449,5 @@ Readout SeriesDemo::ReadoutLines(NumberFormat numbers) const
 
 QString SeriesCountText(int32_t count)
 {
-    return QCoreApplication::translate("Series", "Kísérletsorozatok száma: %1").arg(count);
+    return QCoreApplication::translate("SeriesDemo", "Kísérletsorozatok száma: %1").arg(count);
 }

@@ -130,5 +130,5 @@ private:
     std::array<int32_t, 2001> tally_ {};
 };
 
-// "Kísérletsorozatok száma: " and the count, the text of the series label.
+// "Kísérletsorozatok száma: %1" with the count, the text of the series label.
 QString SeriesCountText(int32_t count);

@@ -42,20 +42,25 @@ double BinomialDistribution(double x)
 }
 } // namespace
 
-QString StatisticsLawCaption(StatisticsSettings::Law law)
+const char* StatisticsLawSource(StatisticsSettings::Law law)
 {
     using Law = StatisticsSettings::Law;
     switch (law) {
     case Law::Binomial:
-        return QCoreApplication::translate("Statistics", "Binomiális eloszlás (n = 5, p = 0,4)");
+        return QT_TRANSLATE_NOOP("StatisticsDemo", "Binomiális eloszlás (n = 5, p = 0,4)");
     case Law::Uniform:
-        return QCoreApplication::translate("Statistics", "Egyenletes eloszlás [0;1] intervallumon");
+        return QT_TRANSLATE_NOOP("StatisticsDemo", "Egyenletes eloszlás [0;1] intervallumon");
     case Law::Exponential:
-        return QCoreApplication::translate("Statistics", "Exponenciális eloszlás (lambda = 1)");
+        return QT_TRANSLATE_NOOP("StatisticsDemo", "Exponenciális eloszlás (lambda = 1)");
     case Law::Cauchy:
-        return QCoreApplication::translate("Statistics", "Standard Cauchy-eloszlás");
+        return QT_TRANSLATE_NOOP("StatisticsDemo", "Standard Cauchy-eloszlás");
     }
-    return {};
+    return "";
+}
+
+QString StatisticsLawCaption(StatisticsSettings::Law law)
+{
+    return QCoreApplication::translate("StatisticsDemo", StatisticsLawSource(law));
 }
 
 double StatisticsSample(StatisticsSettings::Law law, RandomStream& random)
@@ -303,12 +308,13 @@ double StatisticsDemo::ColumnGap() const
 Readout StatisticsDemo::ReadoutLines(NumberFormat numbers) const
 {
     Readout lines {
-        { QCoreApplication::translate("Statistics", "Mintaelemek száma (n): %1"),
+        { QCoreApplication::translate("StatisticsDemo", "Mintaelemek száma (n): %1"),
             { ReadoutCount(SampleSize) } },
-        { QCoreApplication::translate("Statistics", "Legnagyobb eltérés az oszlopokon (Dn): %1"),
+        { QCoreApplication::translate(
+              "StatisticsDemo", "Legnagyobb eltérés az oszlopokon (Dn): %1"),
             { NoValue } },
         { QCoreApplication::translate(
-              "Statistics", "√n · Dn: %1 (Kolmogorov-féle 95 %-os pont: %2)"),
+              "StatisticsDemo", "√n · Dn: %1 (Kolmogorov-féle 95 %-os pont: %2)"),
             { NoValue, ReadoutNumber(1.36, numbers) } },
     };
     if (belowCount_.empty()) // no setup yet
@@ -323,6 +329,6 @@ Readout StatisticsDemo::ReadoutLines(NumberFormat numbers) const
 
 QString SampleSizeText(int64_t size)
 {
-    return QCoreApplication::translate("Statistics", "Mintaelemek száma = %1")
+    return QCoreApplication::translate("StatisticsDemo", "Mintaelemek száma = %1")
         .arg(QString::fromStdString(IntToText(size)));
 }

@@ -22,7 +22,9 @@ struct StatisticsSettings {
     Law law = Law::Binomial;
 };
 
-// The radio button's caption, also shown in the distribution panel after a setup.
+// The radio button's caption, also shown in the distribution panel after a setup: its source
+// text in the "StatisticsDemo" table, and that translated.
+const char* StatisticsLawSource(StatisticsSettings::Law law);
 QString StatisticsLawCaption(StatisticsSettings::Law law);
 
 // One sample element, consuming its draws in order. The exponential element of a uniform draw of
@@ -116,5 +118,5 @@ private:
     std::vector<int64_t> shownBelowCount_; // the counts the red curve on show was drawn from
 };
 
-// "Mintaelemek száma = " followed by the sample size.
+// "Mintaelemek száma = %1" with the sample size.
 QString SampleSizeText(int64_t size);

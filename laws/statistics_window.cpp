@@ -12,30 +12,28 @@ StatisticsWindow::StatisticsWindow(ProgramContext& context)
     using R = FrameRow;
     LawFrameConfig f;
     f.name = "StatisticsWindow";
-    f.title = QT_TRANSLATE_NOOP("Frame", "A matematikai statisztika alaptörvénye");
+    f.title = QT_TR_NOOP("A matematikai statisztika alaptörvénye");
     f.titleDesignWidth = 528;
     // A batch lets events in between its elements: no second batch, setup or way back meanwhile.
-    f.bottomRow.push_back(R::MakeButton(SetupButton, "SetupButton",
-        QT_TRANSLATE_NOOP("Frame", "Beállítás"), 8, SetupRole | RunDisables));
     f.bottomRow.push_back(
-        R::MakeButton(RepeatButton, "RepeatButton", QT_TRANSLATE_NOOP("Frame", "k új mintaelem"),
-            128, RepeatRole | OpenDisables | SetupEnables | RunDisables));
-    f.bottomRow.push_back(R::MakeButton(BackButton, "BackButton",
-        QT_TRANSLATE_NOOP("Frame", "Másik törvény"), 249, BackRole | RunDisables));
-    f.bottomRow.push_back(R::MakeButton(
-        ExitButton, "ExitButton", QT_TRANSLATE_NOOP("Frame", "Kilépés"), 371, ExitRole));
+        R::MakeButton(SetupButton, "SetupButton", SetupCaption, 8, SetupRole | RunDisables));
+    f.bottomRow.push_back(R::MakeButton(RepeatButton, "RepeatButton", QT_TR_NOOP("k új mintaelem"),
+        128, RepeatRole | OpenDisables | SetupEnables | RunDisables));
+    f.bottomRow.push_back(
+        R::MakeButton(BackButton, "BackButton", BackCaption, 249, BackRole | RunDisables));
+    f.bottomRow.push_back(R::MakeButton(ExitButton, "ExitButton", ExitCaption, 371, ExitRole));
     f.bottomRow.push_back(R::MakeKLabel(KLabel, "KLabel", 488));
     f.bottomRow.push_back(R::MakeKField(KField, "KField", 533).OpenText("1").BackText("1"));
-    f.bottomRow.push_back(R::MakePanel(SampleSizePanel, "SampleSizePanel",
-        QT_TRANSLATE_NOOP("Frame", "Mintaelemek száma"), 616, 232)
-                              .OpenText(" ")
-                              .BackText(" "));
-    f.topLeft.push_back(R::MakePanel(DistributionPanel, "DistributionPanel",
-        QT_TRANSLATE_NOOP("Frame", "Eloszlás"), 8, 344, 16, 41)
-                            .OpenText(" "));
+    f.bottomRow.push_back(
+        R::MakePanel(SampleSizePanel, "SampleSizePanel", QT_TR_NOOP("Mintaelemek száma"), 616, 232)
+            .OpenText(" ")
+            .BackText(" "));
+    f.topLeft.push_back(
+        R::MakePanel(DistributionPanel, "DistributionPanel", QT_TR_NOOP("Eloszlás"), 8, 344, 16, 41)
+            .OpenText(" "));
     f.kDefault = "1";
     f.kMin = 1;
-    f.kMessage = QT_TRANSLATE_NOOP("Frame", "A k értéke pozitív egész!");
+    f.kMessage = PositiveKMessage;
     BuildFrame(std::move(f));
     AttachCore();
     // Over the picture, not in it: hidden, it leaves the batch's own pixels untouched.
@@ -100,13 +98,12 @@ void StatisticsWindow::ShowProgress()
 }
 
 StatisticsSettingsDialog::StatisticsSettingsDialog(ProgramContext& context)
-    : SettingsDialogOf(context, "StatisticsSettingsDialog",
-        QT_TRANSLATE_NOOP("Frame", "A matematikai statisztika alaptörvénye"), QSize(266, 158), 76,
-        120)
+    : SettingsDialogOf(context, staticMetaObject,
+        QT_TR_NOOP("A matematikai statisztika alaptörvénye"), QSize(266, 158), 76, 120)
 {
     using Law = StatisticsSettings::Law;
     const auto radio = [this](const char* name, Law law, int top) {
-        return AddRadio(name, StatisticsLawCaption(law).toUtf8().constData(), 8, top);
+        return AddRadio(name, StatisticsLawSource(law), 8, top, "StatisticsDemo");
     };
     BinomialChoice = radio("BinomialChoice", Law::Binomial, 8);
     UniformChoice = radio("UniformChoice", Law::Uniform, 34);

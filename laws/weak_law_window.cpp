@@ -14,9 +14,9 @@
 WeakLawWindow::WeakLawWindow(ProgramContext& context)
     : LawWindowWith(context)
 {
-    LawFrameConfig f = LargeNumbersFrame(
-        { "WeakLawWindow", QT_TRANSLATE_NOOP("Frame", "Nagy számok gyenge törvénye"), 513, false,
-            QT_TRANSLATE_NOOP("Frame", "Várható érték"), 990, 208, true, false });
+    LawFrameConfig f
+        = LargeNumbersFrame({ "WeakLawWindow", QT_TR_NOOP("Nagy számok gyenge törvénye"), 513,
+            false, QT_TR_NOOP("Várható érték"), 990, 208, true, false });
     f.topLeft.push_back(
         FrameRow::MakePanel(DistributionPanel, "DistributionPanel", "", 16, 384, 16, 41)
             .OpenText(""));
@@ -81,24 +81,19 @@ void WeakLawWindow::ShowExpectedLine()
 }
 
 WeakLawSettingsDialog::WeakLawSettingsDialog(ProgramContext& context)
-    : SettingsDialogOf(context, "WeakLawSettingsDialog",
-        QT_TRANSLATE_NOOP("Frame", "Nagy számok gyenge törvénye"), QSize(487, 267), 186, 231)
+    : SettingsDialogOf(context, staticMetaObject, QT_TR_NOOP("Nagy számok gyenge törvénye"),
+        QSize(487, 267), 186, 231)
 {
     EpsilonField = AddEdit("EpsilonField", "0,01", 8, 11);
-    AddLabel("EpsilonLabel", QT_TRANSLATE_NOOP("Frame", "epszilon"), 81, 15);
+    AddLabel("EpsilonLabel", QT_TR_NOOP("epszilon"), 81, 15);
     IntervalLengthField = AddEdit("IntervalLengthField", "500", 157, 11);
-    AddLabel("IntervalLengthLabel", QT_TRANSLATE_NOOP("Frame", "intervallum hossza"), 232, 15);
+    AddLabel("IntervalLengthLabel", QT_TR_NOOP("intervallum hossza"), 232, 15);
 
-    BinomialChoice
-        = AddRadio("BinomialChoice", QT_TRANSLATE_NOOP("Frame", "Binomiális eloszlás"), 8, 51);
-    UniformChoice
-        = AddRadio("UniformChoice", QT_TRANSLATE_NOOP("Frame", "Egyenletes eloszlás"), 8, 87);
-    ExponentialChoice = AddRadio(
-        "ExponentialChoice", QT_TRANSLATE_NOOP("Frame", "Exponenciális eloszlás"), 8, 123);
-    NormalChoice
-        = AddRadio("NormalChoice", QT_TRANSLATE_NOOP("Frame", "Normális eloszlás"), 8, 157);
-    CauchyChoice
-        = AddRadio("CauchyChoice", QT_TRANSLATE_NOOP("Frame", "Standard Cauchy-eloszlás"), 8, 191);
+    BinomialChoice = AddRadio("BinomialChoice", QT_TR_NOOP("Binomiális eloszlás"), 8, 51);
+    UniformChoice = AddRadio("UniformChoice", QT_TR_NOOP("Egyenletes eloszlás"), 8, 87);
+    ExponentialChoice = AddRadio("ExponentialChoice", QT_TR_NOOP("Exponenciális eloszlás"), 8, 123);
+    NormalChoice = AddRadio("NormalChoice", QT_TR_NOOP("Normális eloszlás"), 8, 157);
+    CauchyChoice = AddRadio("CauchyChoice", QT_TR_NOOP("Standard Cauchy-eloszlás"), 8, 191);
     BinomialChoice->setChecked(true);
 
     BinomialRField = Parameter("BinomialR", "r =", "5", 256, 50, 40);
@@ -107,10 +102,10 @@ WeakLawSettingsDialog::WeakLawSettingsDialog(ProgramContext& context)
     UniformBField = Parameter("UniformB", "b =", "1", 408, 86, 40);
     ExponentialLambdaField = Parameter("ExponentialLambda", "lambda =", "1", 408, 122, 70);
     NormalMeanField = Parameter("NormalMean", "m =", "0", 256, 156, 40);
-    NormalSigmaField
-        = Parameter("NormalSigma", QT_TRANSLATE_NOOP("Frame", "szigma ="), "1", 408, 156, 70);
+    //: The caption left of the sigma field
+    NormalSigmaField = Parameter("NormalSigma", QT_TR_NOOP("szigma ="), "1", 408, 156, 70);
     CauchyHField = Parameter("CauchyH", "h =", "5", 256, 189, 40);
-    AddLabel("CauchyAxisLabel", QT_TRANSLATE_NOOP("Frame", "y tengely: [-h,h]"), 336, 193);
+    AddLabel("CauchyAxisLabel", QT_TR_NOOP("y tengely: [-h,h]"), 336, 193);
 }
 
 QLineEdit* WeakLawSettingsDialog::Parameter(
@@ -131,11 +126,10 @@ std::optional<WeakLawDialogSettings> WeakLawSettingsDialog::Check()
     Checks c(Numbers());
     WeakLawDialogSettings s;
     c.Real(
-        EpsilonField, s.epsilon, [](double e) { return e > 0; },
-        QT_TRANSLATE_NOOP("Frame", "Az epszilon pozitív szám!"));
+        EpsilonField, s.epsilon, [](double e) { return e > 0; }, tr("Az epszilon pozitív szám!"));
     c.Int(
         IntervalLengthField, s.n, [](int32_t n) { return n >= 10 && n <= 1000000; },
-        QT_TRANSLATE_NOOP("Frame", "Az intervallum hossza 10 és 1000000 közötti egész!"));
+        tr("Az intervallum hossza 10 és 1000000 közötti egész!"));
     // The description is built before the checks: it always tells the last attempt.
     const auto describe = [this, &s](const char* sentence, QStringList args) {
         s.descriptionSource = sentence;
@@ -148,7 +142,7 @@ std::optional<WeakLawDialogSettings> WeakLawSettingsDialog::Check()
         describe(QT_TRANSLATE_NOOP("WeakLawWindow", "Egyenletes eloszlás [%1; %2] intervallumon"),
             { UniformAField->text(), UniformBField->text() });
         const bool read = c.ReadReal(UniformAField, d.a) && c.ReadReal(UniformBField, d.b);
-        c.Result(read && d.a < d.b, QT_TRANSLATE_NOOP("Frame", "Az a értéke kisebb mint b!"));
+        c.Result(read && d.a < d.b, tr("Az a értéke kisebb mint b!"));
     }
     if (ExponentialChoice->isChecked()) {
         d.law = Law::Exponential;
@@ -156,7 +150,7 @@ std::optional<WeakLawDialogSettings> WeakLawSettingsDialog::Check()
             { ExponentialLambdaField->text() });
         c.Real(
             ExponentialLambdaField, d.lambda, [](double l) { return l > 0; },
-            QT_TRANSLATE_NOOP("Frame", "A lambda pozitív szám!"));
+            tr("A lambda pozitív szám!"));
     }
     if (NormalChoice->isChecked()) {
         d.law = Law::Normal;
@@ -164,10 +158,9 @@ std::optional<WeakLawDialogSettings> WeakLawSettingsDialog::Check()
             { NormalMeanField->text(), NormalSigmaField->text() });
         c.Real(
             NormalSigmaField, d.sigma, [](double v) { return v > 0; },
-            QT_TRANSLATE_NOOP("Frame", "A szigma pozitív szám!"));
+            tr("A szigma pozitív szám!"));
         c.Real(
-            NormalMeanField, d.m, [](double) { return true; },
-            QT_TRANSLATE_NOOP("Frame", "Az m tetszőleges szám!"));
+            NormalMeanField, d.m, [](double) { return true; }, tr("Az m tetszőleges szám!"));
     }
     if (BinomialChoice->isChecked()) {
         d.law = Law::Binomial;
@@ -176,17 +169,16 @@ std::optional<WeakLawDialogSettings> WeakLawSettingsDialog::Check()
             { BinomialRField->text(), BinomialPField->text() });
         c.Real(
             BinomialPField, d.p, [](double p) { return p > 0 && p < 1; },
-            QT_TRANSLATE_NOOP("Frame", "A p értéke 1-nél kisebb pozitív szám!"));
+            tr("A p értéke 1-nél kisebb pozitív szám!"));
         c.Int(
             BinomialRField, d.r, [](int32_t r) { return r >= 2 && r <= 10; },
-            QT_TRANSLATE_NOOP("Frame", "Az r értéke 2 és 10 közötti egész!"));
+            tr("Az r értéke 2 és 10 közötti egész!"));
     }
     if (CauchyChoice->isChecked()) {
         d.law = Law::Cauchy;
         describe(QT_TRANSLATE_NOOP("WeakLawWindow", "Standard Cauchy eloszlás"), {});
         c.Real(
-            CauchyHField, d.h, [](double h) { return h > 0; },
-            QT_TRANSLATE_NOOP("Frame", "A h értéke pozitív szám!"));
+            CauchyHField, d.h, [](double h) { return h > 0; }, tr("A h értéke pozitív szám!"));
     }
     if (!c.Valid())
         return std::nullopt;

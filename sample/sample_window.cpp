@@ -40,36 +40,43 @@ bool AnyReal(double)
     return true;
 }
 
-// The report's lines above the sample, each ended by LF.
-class Head {
+const char* const kSizeMessage
+    = QT_TRANSLATE_NOOP("SampleWindow", "A mintaelemek száma pozitív egész!");
+} // namespace
+
+// The report's lines above the sample, each ended by LF, and what follows the sample.
+class SampleWindow::Head {
 public:
-    Head(const char* header, int32_t size)
+    // `header` is the first line, with %1 for the sample size.
+    Head(const QString& header, int32_t size)
     {
-        bytes_ += platform::FrameText(header).arg(QString::fromStdString(IntToText(size))).toUtf8();
-        bytes_ += '\n';
+        Line(header.arg(QString::fromStdString(IntToText(size))));
+        // The sample stands under its heading, a whole pattern with %1 for the values: what
+        // comes before %1 ends the head, what comes after it (nothing in the program's own
+        // languages) ends the report.
+        //: The heading over the sample; %1 is the sample's values, one per line.
+        const QString heading = SampleWindow::tr("minta:\n \n%1");
+        const qsizetype at = heading.indexOf(QLatin1String("%1"));
+        heading_ = heading.left(at < 0 ? heading.size() : at).toUtf8();
+        tail_ = at < 0 ? QByteArray() : heading.mid(at + 2).toUtf8();
     }
-    Head& Param(const char* line, const QLineEdit* edit)
+    // A parameter's line, `line` with %1 for the value as typed.
+    Head& Param(const QString& line, const QLineEdit* edit) { return Line(line.arg(edit->text())); }
+    Head& Line(const QString& line)
     {
-        return Line(platform::FrameText(line).arg(edit->text()).toUtf8());
-    }
-    Head& Line(const QByteArray& line)
-    {
-        bytes_ += line;
+        bytes_ += line.toUtf8();
         bytes_ += '\n';
         return *this;
     }
-    QByteArray Done()
-    {
-        bytes_ += " \n" + QCoreApplication::translate("Frame", "minta:").toUtf8() + "\n \n";
-        return bytes_;
-    }
+    // The head up to the sample: its lines, a blank line, and the heading.
+    QByteArray Done() const { return bytes_ + " \n" + heading_; }
+    QByteArray Tail() const { return tail_; }
 
 private:
     QByteArray bytes_;
+    QByteArray heading_;
+    QByteArray tail_;
 };
-
-const char* const kSizeMessage = QT_TRANSLATE_NOOP("Frame", "A mintaelemek száma pozitív egész!");
-} // namespace
 
 SampleWindow::SampleWindow(ProgramContext& context)
     : QDialog(nullptr,
@@ -77,34 +84,35 @@ SampleWindow::SampleWindow(ProgramContext& context)
     , context_(context)
 {
     setObjectName(QStringLiteral("SampleWindow"));
-    texts_.Add("SampleWindow", QT_TRANSLATE_NOOP("SampleWindow", "Mintagenerálás"),
-        [this](const QString& text) { setWindowTitle(text); });
+    texts_.AddTitle(this, QT_TR_NOOP("Mintagenerálás"));
     setFixedSize(518, 545);
     platform::ApplyDialogLook(this);
 
     // Controls are created in focus order, and the tab chain is set from the same order.
-    AddLabel(QT_TRANSLATE_NOOP("Frame", "mintaelemek száma ="), 121, 311, 18);
+    //: The caption left of the sample size's field
+    AddLabel(QT_TR_NOOP("mintaelemek száma ="), 121, 311, 18);
     SampleSizeField = AddEdit("SampleSizeField", 320, 16, "10");
 
     AddLabel("n =", 156, 194, 51);
     BinomialNField = AddEdit("BinomialNField", 200, 48, "1");
     AddLabel("p =", 274, 311, 51);
     BinomialPField = AddEdit("BinomialPField", 320, 48, "0,5");
-    BinomialButton = AddButton("BinomialButton", QT_TRANSLATE_NOOP("Frame", "binomiális"), 48);
+    BinomialButton = AddButton("BinomialButton", QT_TR_NOOP("binomiális"), 48);
 
     AddLabel("lambda =", 156, 311, 91);
     PoissonLambdaField = AddEdit("PoissonLambdaField", 320, 88, "1");
     PoissonButton = AddButton("PoissonButton", "Poisson", 88);
 
-    QLabel* values = AddLabel(
-        QT_TRANSLATE_NOOP("Frame", "lehetséges értékek (mindegyik új sorba):"), 208, 508, 133);
+    //: The caption over the box where the possible values are typed
+    QLabel* values
+        = AddLabel(QT_TR_NOOP("lehetséges értékek (mindegyik új sorba):"), 208, 508, 133);
     values->setAlignment(Qt::AlignRight | Qt::AlignVCenter);
     PossibleValuesMemo = new QPlainTextEdit(this);
     PossibleValuesMemo->setObjectName(QStringLiteral("PossibleValuesMemo"));
     PossibleValuesMemo->setGeometry(438, 160, 70, 65);
     PossibleValuesMemo->setTabChangesFocus(true);
-    DiscreteUniformButton = AddButton(
-        "DiscreteUniformButton", QT_TRANSLATE_NOOP("Frame", "diszkrét egyenletes"), 128);
+    DiscreteUniformButton
+        = AddButton("DiscreteUniformButton", QT_TR_NOOP("diszkrét egyenletes"), 128);
 
     AddLabel("N =", 156, 194, 234);
     HypergeometricBallsField = AddEdit("HypergeometricBallsField", 200, 232, "2");
@@ -114,18 +122,17 @@ SampleWindow::SampleWindow(ProgramContext& context)
     drawnLabel->move(408, 235);
     drawnLabel->adjustSize();
     HypergeometricDrawnField = AddEdit("HypergeometricDrawnField", 438, 232, "1");
-    HypergeometricButton
-        = AddButton("HypergeometricButton", QT_TRANSLATE_NOOP("Frame", "hipergeometrikus"), 232);
+    HypergeometricButton = AddButton("HypergeometricButton", QT_TR_NOOP("hipergeometrikus"), 232);
 
     AddLabel("p =", 156, 194, 275);
     GeometricPField = AddEdit("GeometricPField", 200, 272, "0,5");
-    GeometricButton = AddButton("GeometricButton", QT_TRANSLATE_NOOP("Frame", "geometriai"), 272);
+    GeometricButton = AddButton("GeometricButton", QT_TR_NOOP("geometriai"), 272);
 
     AddLabel("a =", 156, 194, 315);
     UniformAField = AddEdit("UniformAField", 200, 312, "0");
     AddLabel("b =", 274, 311, 315);
     UniformBField = AddEdit("UniformBField", 320, 312, "1");
-    UniformButton = AddButton("UniformButton", QT_TRANSLATE_NOOP("Frame", "egyenletes"), 312);
+    UniformButton = AddButton("UniformButton", QT_TR_NOOP("egyenletes"), 312);
 
     AddLabel("n =", 156, 194, 355);
     GammaNField = AddEdit("GammaNField", 200, 352, "1");
@@ -135,17 +142,18 @@ SampleWindow::SampleWindow(ProgramContext& context)
 
     AddLabel("m =", 156, 194, 395);
     NormalMeanField = AddEdit("NormalMeanField", 200, 392, "0");
-    AddLabel(QT_TRANSLATE_NOOP("Frame", "szigma ="), 274, 431, 395);
+    //: The caption left of the sigma field
+    AddLabel(QT_TR_NOOP("szigma ="), 274, 431, 395);
     NormalSigmaField = AddEdit("NormalSigmaField", 438, 392, "1");
-    NormalButton = AddButton("NormalButton", QT_TRANSLATE_NOOP("Frame", "normális"), 392);
+    NormalButton = AddButton("NormalButton", QT_TR_NOOP("normális"), 392);
 
     AddLabel("n =", 156, 194, 435);
     ChiSquareNField = AddEdit("ChiSquareNField", 200, 432, "1");
-    ChiSquareButton = AddButton("ChiSquareButton", QT_TRANSLATE_NOOP("Frame", "khi-négyzet"), 432);
+    ChiSquareButton = AddButton("ChiSquareButton", QT_TR_NOOP("khi-négyzet"), 432);
 
     AddLabel("n =", 156, 194, 475);
     StudentNField = AddEdit("StudentNField", 200, 472, "1");
-    StudentButton = AddButton("StudentButton", QT_TRANSLATE_NOOP("Frame", "Student"), 472);
+    StudentButton = AddButton("StudentButton", QT_TR_NOOP("Student"), 472);
 
     AddLabel("n =", 156, 194, 515);
     FNField = AddEdit("FNField", 200, 512, "1");
@@ -168,10 +176,10 @@ SampleWindow::SampleWindow(ProgramContext& context)
         QWidget* field;
         const char* name;
         QPushButton* distribution;
-    } spoken[] = { { SampleSizeField, QT_TRANSLATE_NOOP("Frame", "mintaelemek száma"), nullptr },
+    } spoken[] = { { SampleSizeField, QT_TR_NOOP("mintaelemek száma"), nullptr },
         { BinomialNField, "n", BinomialButton }, { BinomialPField, "p", BinomialButton },
         { PoissonLambdaField, "lambda", PoissonButton },
-        { PossibleValuesMemo, QT_TRANSLATE_NOOP("Frame", "lehetséges értékek (mindegyik új sorba)"),
+        { PossibleValuesMemo, QT_TR_NOOP("lehetséges értékek (mindegyik új sorba)"),
             DiscreteUniformButton },
         { HypergeometricBallsField, "N", HypergeometricButton },
         { HypergeometricMarkedField, "M", HypergeometricButton },
@@ -179,13 +187,13 @@ SampleWindow::SampleWindow(ProgramContext& context)
         { GeometricPField, "p", GeometricButton }, { UniformAField, "a", UniformButton },
         { UniformBField, "b", UniformButton }, { GammaNField, "n", GammaButton },
         { GammaLambdaField, "lambda", GammaButton }, { NormalMeanField, "m", NormalButton },
-        { NormalSigmaField, QT_TRANSLATE_NOOP("Frame", "szigma"), NormalButton },
+        { NormalSigmaField, QT_TR_NOOP("szigma"), NormalButton },
         { ChiSquareNField, "n", ChiSquareButton }, { StudentNField, "n", StudentButton },
         { FNField, "n", FButton }, { FMField, "m", FButton } };
     for (const auto& s : spoken) {
         QWidget* field = s.field;
         QPushButton* distribution = s.distribution;
-        texts_.Add("Frame", s.name, [field, distribution](const QString& text) {
+        texts_.Add(s.name, [field, distribution](const QString& text) {
             field->setAccessibleName(text);
             if (distribution)
                 field->setAccessibleDescription(distribution->text());
@@ -264,7 +272,7 @@ const NumberFormat& SampleWindow::Numbers() const
 }
 
 void SampleWindow::Deliver(
-    const QByteArray& head, int32_t size, const SampleParams& params, const char* confirmation)
+    const Head& head, int32_t size, const SampleParams& params, const QString& confirmation)
 {
     QElapsedTimer clock;
     clock.start();
@@ -301,13 +309,14 @@ void SampleWindow::Deliver(
     drawn.numbers = Numbers();
     QByteArray report;
     const ReportStatus status
-        = BuildReport(report, head, size, drawn, AvailableMemoryBytes(), progress);
+        = BuildReport(report, head.Done(), size, drawn, AvailableMemoryBytes(), progress);
     dialog.reset();
     switch (status) {
     case ReportStatus::Done:
+        report += head.Tail();
         platform::SetClipboardUtf8(report);
         report = QByteArray(); // the clipboard holds the only reference
-        platform::ShowMessage(platform::FrameText(confirmation));
+        platform::ShowMessage(confirmation);
         break;
     case ReportStatus::TooLarge:
         platform::ShowMessage(QCoreApplication::translate(
@@ -324,16 +333,14 @@ void SampleWindow::MakeBinomialSample()
     int32_t size = 0;
     SampleParams s;
     s.kind = Distribution::Binomial;
-    c.Int(SampleSizeField, size, Positive, kSizeMessage);
-    c.Int(BinomialNField, s.n, Positive, QT_TRANSLATE_NOOP("Frame", "Az n értéke pozitív egész!"));
-    c.Real(BinomialPField, s.p, Probability,
-        QT_TRANSLATE_NOOP("Frame", "A p értéke 1-nél kisebb pozitív szám!"));
+    c.Int(SampleSizeField, size, Positive, tr(kSizeMessage));
+    c.Int(BinomialNField, s.n, Positive, tr("Az n értéke pozitív egész!"));
+    c.Real(BinomialPField, s.p, Probability, tr("A p értéke 1-nél kisebb pozitív szám!"));
     if (!c.Valid())
         return;
-    Head head(QT_TRANSLATE_NOOP("Frame", "Binomiális eloszlású minta elemszáma = %1"), size);
+    Head head(tr("Binomiális eloszlású minta elemszáma = %1"), size);
     head.Param("n = %1", BinomialNField).Param("p = %1", BinomialPField);
-    Deliver(head.Done(), size, s,
-        QT_TRANSLATE_NOOP("Frame", "A binomiális eloszlású minta a vágólapon van!"));
+    Deliver(head, size, s, tr("A binomiális eloszlású minta a vágólapon van!"));
 }
 
 void SampleWindow::MakePoissonSample()
@@ -342,18 +349,15 @@ void SampleWindow::MakePoissonSample()
     int32_t size = 0;
     SampleParams s;
     s.kind = Distribution::Poisson;
-    c.Int(SampleSizeField, size, Positive, kSizeMessage);
-    if (c.Real(PoissonLambdaField, s.lambda, PositiveReal,
-            QT_TRANSLATE_NOOP("Frame", "A lambda értéke pozitív szám!")))
+    c.Int(SampleSizeField, size, Positive, tr(kSizeMessage));
+    if (c.Real(PoissonLambdaField, s.lambda, PositiveReal, tr("A lambda értéke pozitív szám!")))
         // Larger means give counts beyond the 32-bit integers of the report.
-        c.Result(s.lambda <= PoissonLambdaMax,
-            QT_TRANSLATE_NOOP("Frame", "A lambda értéke legfeljebb 1000000000 lehet!"));
+        c.Result(s.lambda <= PoissonLambdaMax, tr("A lambda értéke legfeljebb 1000000000 lehet!"));
     if (!c.Valid())
         return;
-    Head head(QT_TRANSLATE_NOOP("Frame", "Poisson-eloszlású minta elemszáma = %1"), size);
+    Head head(tr("Poisson-eloszlású minta elemszáma = %1"), size);
     head.Param("lambda = %1", PoissonLambdaField);
-    Deliver(head.Done(), size, s,
-        QT_TRANSLATE_NOOP("Frame", "A Poisson-eloszlású minta a vágólapon van!"));
+    Deliver(head, size, s, tr("A Poisson-eloszlású minta a vágólapon van!"));
 }
 
 void SampleWindow::MakeDiscreteUniformSample()
@@ -362,7 +366,7 @@ void SampleWindow::MakeDiscreteUniformSample()
     int32_t size = 0;
     SampleParams s;
     s.kind = Distribution::DiscreteUniform;
-    c.Int(SampleSizeField, size, Positive, kSizeMessage);
+    c.Int(SampleSizeField, size, Positive, tr(kSizeMessage));
     // Every line is a value, an empty one too, except an empty last line after a final break.
     // The raw text keeps what was typed (toPlainText would turn a no-break space into a
     // space); its lines end in paragraph separators, or in line separators (Shift+Enter).
@@ -370,18 +374,15 @@ void SampleWindow::MakeDiscreteUniformSample()
         QRegularExpression(QStringLiteral("[\u2028\u2029]")));
     if (!lines.isEmpty() && lines.last().isEmpty())
         lines.removeLast();
-    c.Result(!lines.isEmpty(), QT_TRANSLATE_NOOP("Frame", "Adja meg a lehetséges értékeket!"));
+    c.Result(!lines.isEmpty(), tr("Adja meg a lehetséges értékeket!"));
     if (!c.Valid())
         return;
-    Head head(
-        QT_TRANSLATE_NOOP("Frame", "Diszkrét egyenletes eloszlású minta elemszáma = %1"), size);
-    head.Line(platform::FrameText(QT_TRANSLATE_NOOP("Frame", "Lehetséges értékek:")).toUtf8());
-    for (const QString& line : lines) {
+    Head head(tr("Diszkrét egyenletes eloszlású minta elemszáma = %1"), size);
+    //: %1 is the possible values as typed, one per line
+    head.Line(tr("Lehetséges értékek:\n%1").arg(lines.join(QLatin1Char('\n'))));
+    for (const QString& line : lines)
         s.values << line.toUtf8();
-        head.Line(s.values.last());
-    }
-    Deliver(head.Done(), size, s,
-        QT_TRANSLATE_NOOP("Frame", "A diszkrét egyenletes eloszlású minta a vágólapon van!"));
+    Deliver(head, size, s, tr("A diszkrét egyenletes eloszlású minta a vágólapon van!"));
 }
 
 void SampleWindow::MakeHypergeometricSample()
@@ -390,23 +391,22 @@ void SampleWindow::MakeHypergeometricSample()
     int32_t size = 0;
     SampleParams s;
     s.kind = Distribution::Hypergeometric;
-    c.Int(SampleSizeField, size, Positive, kSizeMessage);
+    c.Int(SampleSizeField, size, Positive, tr(kSizeMessage));
     // An N that converts is compared with, even when it is not positive itself; without
     // one, M and n are only checked for being positive whole numbers.
     const bool haveN = TextToInt(HypergeometricBallsField->text(), s.N);
-    c.Result(haveN && s.N >= 1, QT_TRANSLATE_NOOP("Frame", "Az N értéke pozitív egész!"));
+    c.Result(haveN && s.N >= 1, tr("Az N értéke pozitív egész!"));
     c.Result(TextToInt(HypergeometricMarkedField->text(), s.M) && s.M >= 1 && (!haveN || s.M < s.N),
-        QT_TRANSLATE_NOOP("Frame", "Az M értéke N-től kisebb pozitív egész!"));
+        tr("Az M értéke N-től kisebb pozitív egész!"));
     c.Result(TextToInt(HypergeometricDrawnField->text(), s.n) && s.n >= 1 && (!haveN || s.n < s.N),
-        QT_TRANSLATE_NOOP("Frame", "Az n értéke N-től kisebb pozitív egész!"));
+        tr("Az n értéke N-től kisebb pozitív egész!"));
     if (!c.Valid())
         return;
-    Head head(QT_TRANSLATE_NOOP("Frame", "Hipergeometrikus eloszlású minta elemszáma = %1"), size);
+    Head head(tr("Hipergeometrikus eloszlású minta elemszáma = %1"), size);
     head.Param("N = %1", HypergeometricBallsField)
         .Param("M = %1", HypergeometricMarkedField)
         .Param("n = %1", HypergeometricDrawnField);
-    Deliver(head.Done(), size, s,
-        QT_TRANSLATE_NOOP("Frame", "A hipergeometrikus eloszlású minta a vágólapon van!"));
+    Deliver(head, size, s, tr("A hipergeometrikus eloszlású minta a vágólapon van!"));
 }
 
 void SampleWindow::MakeGeometricSample()
@@ -415,18 +415,15 @@ void SampleWindow::MakeGeometricSample()
     int32_t size = 0;
     SampleParams s;
     s.kind = Distribution::Geometric;
-    c.Int(SampleSizeField, size, Positive, kSizeMessage);
-    if (c.Real(GeometricPField, s.p, Probability,
-            QT_TRANSLATE_NOOP("Frame", "A p értéke 1-nél kisebb pozitív szám!")))
+    c.Int(SampleSizeField, size, Positive, tr(kSizeMessage));
+    if (c.Real(GeometricPField, s.p, Probability, tr("A p értéke 1-nél kisebb pozitív szám!")))
         // Smaller p gives counts beyond the 32-bit integers of the report.
-        c.Result(s.p >= GeometricPMin,
-            QT_TRANSLATE_NOOP("Frame", "A p értéke nem lehet kisebb 0,0000001-nél!"));
+        c.Result(s.p >= GeometricPMin, tr("A p értéke nem lehet kisebb 0,0000001-nél!"));
     if (!c.Valid())
         return;
-    Head head(QT_TRANSLATE_NOOP("Frame", "Geometriai eloszlású minta elemszáma = %1"), size);
+    Head head(tr("Geometriai eloszlású minta elemszáma = %1"), size);
     head.Param("p = %1", GeometricPField);
-    Deliver(head.Done(), size, s,
-        QT_TRANSLATE_NOOP("Frame", "A geometriai eloszlású minta a vágólapon van!"));
+    Deliver(head, size, s, tr("A geometriai eloszlású minta a vágólapon van!"));
 }
 
 void SampleWindow::MakeUniformSample()
@@ -435,18 +432,16 @@ void SampleWindow::MakeUniformSample()
     int32_t size = 0;
     SampleParams s;
     s.kind = Distribution::Uniform;
-    c.Int(SampleSizeField, size, Positive, kSizeMessage);
+    c.Int(SampleSizeField, size, Positive, tr(kSizeMessage));
     // Without a valid a, b only has to be a number.
-    const bool haveA
-        = c.Real(UniformAField, s.a, AnyReal, QT_TRANSLATE_NOOP("Frame", "Az a értéke egy szám!"));
+    const bool haveA = c.Real(UniformAField, s.a, AnyReal, tr("Az a értéke egy szám!"));
     c.Result(TextToReal(UniformBField->text(), s.b, Numbers()) && (!haveA || s.b > s.a),
-        QT_TRANSLATE_NOOP("Frame", "A b értéke a-nál nagyobb szám!"));
+        tr("A b értéke a-nál nagyobb szám!"));
     if (!c.Valid())
         return;
-    Head head(QT_TRANSLATE_NOOP("Frame", "Egyenletes eloszlású minta elemszáma = %1"), size);
+    Head head(tr("Egyenletes eloszlású minta elemszáma = %1"), size);
     head.Param("a = %1", UniformAField).Param("b = %1", UniformBField);
-    Deliver(head.Done(), size, s,
-        QT_TRANSLATE_NOOP("Frame", "Az egyenletes eloszlású minta a vágólapon van!"));
+    Deliver(head, size, s, tr("Az egyenletes eloszlású minta a vágólapon van!"));
 }
 
 void SampleWindow::MakeNormalSample()
@@ -455,17 +450,14 @@ void SampleWindow::MakeNormalSample()
     int32_t size = 0;
     SampleParams s;
     s.kind = Distribution::Normal;
-    c.Int(SampleSizeField, size, Positive, kSizeMessage);
-    c.Real(NormalMeanField, s.mean, AnyReal, QT_TRANSLATE_NOOP("Frame", "Az m értéke egy szám!"));
-    c.Real(NormalSigmaField, s.sigma, PositiveReal,
-        QT_TRANSLATE_NOOP("Frame", "A szigma értéke pozitív szám!"));
+    c.Int(SampleSizeField, size, Positive, tr(kSizeMessage));
+    c.Real(NormalMeanField, s.mean, AnyReal, tr("Az m értéke egy szám!"));
+    c.Real(NormalSigmaField, s.sigma, PositiveReal, tr("A szigma értéke pozitív szám!"));
     if (!c.Valid())
         return;
-    Head head(QT_TRANSLATE_NOOP("Frame", "Normális eloszlású minta elemszáma = %1"), size);
-    head.Param("m = %1", NormalMeanField)
-        .Param(QT_TRANSLATE_NOOP("Frame", "szigma = %1"), NormalSigmaField);
-    Deliver(head.Done(), size, s,
-        QT_TRANSLATE_NOOP("Frame", "A normális eloszlású minta a vágólapon van!"));
+    Head head(tr("Normális eloszlású minta elemszáma = %1"), size);
+    head.Param("m = %1", NormalMeanField).Param(tr("szigma = %1"), NormalSigmaField);
+    Deliver(head, size, s, tr("A normális eloszlású minta a vágólapon van!"));
 }
 
 void SampleWindow::MakeGammaSample()
@@ -474,16 +466,14 @@ void SampleWindow::MakeGammaSample()
     int32_t size = 0;
     SampleParams s;
     s.kind = Distribution::Gamma;
-    c.Int(SampleSizeField, size, Positive, kSizeMessage);
-    c.Int(GammaNField, s.n, Positive, QT_TRANSLATE_NOOP("Frame", "Az n pozitív egész!"));
-    c.Real(GammaLambdaField, s.lambda, PositiveReal,
-        QT_TRANSLATE_NOOP("Frame", "A lambda pozitív szám!"));
+    c.Int(SampleSizeField, size, Positive, tr(kSizeMessage));
+    c.Int(GammaNField, s.n, Positive, tr("Az n pozitív egész!"));
+    c.Real(GammaLambdaField, s.lambda, PositiveReal, tr("A lambda pozitív szám!"));
     if (!c.Valid())
         return;
-    Head head(QT_TRANSLATE_NOOP("Frame", "Gamma eloszlású minta elemszáma = %1"), size);
+    Head head(tr("Gamma eloszlású minta elemszáma = %1"), size);
     head.Param("lambda = %1", GammaLambdaField).Param("n = %1", GammaNField);
-    Deliver(head.Done(), size, s,
-        QT_TRANSLATE_NOOP("Frame", "A gamma eloszlású minta a vágólapon van!"));
+    Deliver(head, size, s, tr("A gamma eloszlású minta a vágólapon van!"));
 }
 
 void SampleWindow::MakeChiSquareSample()
@@ -492,14 +482,13 @@ void SampleWindow::MakeChiSquareSample()
     int32_t size = 0;
     SampleParams s;
     s.kind = Distribution::ChiSquare;
-    c.Int(SampleSizeField, size, Positive, kSizeMessage);
-    c.Int(ChiSquareNField, s.n, Positive, QT_TRANSLATE_NOOP("Frame", "Az n pozitív egész!"));
+    c.Int(SampleSizeField, size, Positive, tr(kSizeMessage));
+    c.Int(ChiSquareNField, s.n, Positive, tr("Az n pozitív egész!"));
     if (!c.Valid())
         return;
-    Head head(QT_TRANSLATE_NOOP("Frame", "Khi-négyzet eloszlású minta elemszáma = %1"), size);
+    Head head(tr("Khi-négyzet eloszlású minta elemszáma = %1"), size);
     head.Param("n = %1", ChiSquareNField);
-    Deliver(head.Done(), size, s,
-        QT_TRANSLATE_NOOP("Frame", "A khi-négyzet eloszlású minta a vágólapon van!"));
+    Deliver(head, size, s, tr("A khi-négyzet eloszlású minta a vágólapon van!"));
 }
 
 void SampleWindow::MakeStudentSample()
@@ -508,14 +497,13 @@ void SampleWindow::MakeStudentSample()
     int32_t size = 0;
     SampleParams s;
     s.kind = Distribution::Student;
-    c.Int(SampleSizeField, size, Positive, kSizeMessage);
-    c.Int(StudentNField, s.n, Positive, QT_TRANSLATE_NOOP("Frame", "Az n pozitív egész!"));
+    c.Int(SampleSizeField, size, Positive, tr(kSizeMessage));
+    c.Int(StudentNField, s.n, Positive, tr("Az n pozitív egész!"));
     if (!c.Valid())
         return;
-    Head head(QT_TRANSLATE_NOOP("Frame", "Student eloszlású minta elemszáma = %1"), size);
+    Head head(tr("Student eloszlású minta elemszáma = %1"), size);
     head.Param("n = %1", StudentNField);
-    Deliver(head.Done(), size, s,
-        QT_TRANSLATE_NOOP("Frame", "A Student eloszlású minta a vágólapon van!"));
+    Deliver(head, size, s, tr("A Student eloszlású minta a vágólapon van!"));
 }
 
 void SampleWindow::MakeFSample()
@@ -524,13 +512,12 @@ void SampleWindow::MakeFSample()
     int32_t size = 0;
     SampleParams s;
     s.kind = Distribution::Fisher;
-    c.Int(SampleSizeField, size, Positive, kSizeMessage);
-    c.Int(FNField, s.n, Positive, QT_TRANSLATE_NOOP("Frame", "Az n pozitív egész!"));
-    c.Int(FMField, s.m, Positive, QT_TRANSLATE_NOOP("Frame", "Az m pozitív egész!"));
+    c.Int(SampleSizeField, size, Positive, tr(kSizeMessage));
+    c.Int(FNField, s.n, Positive, tr("Az n pozitív egész!"));
+    c.Int(FMField, s.m, Positive, tr("Az m pozitív egész!"));
     if (!c.Valid())
         return;
-    Head head(QT_TRANSLATE_NOOP("Frame", "F(n,m)-eloszlású minta elemszáma = %1"), size);
+    Head head(tr("F(n,m)-eloszlású minta elemszáma = %1"), size);
     head.Param("n = %1", FNField).Param("m = %1", FMField);
-    Deliver(
-        head.Done(), size, s, QT_TRANSLATE_NOOP("Frame", "Az F-eloszlású minta a vágólapon van!"));
+    Deliver(head, size, s, tr("Az F-eloszlású minta a vágólapon van!"));
 }

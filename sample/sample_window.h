@@ -72,14 +72,15 @@ protected:
     void keyPressEvent(QKeyEvent* event) override;
 
 private:
+    class Head; // the report's lines above the sample
     const NumberFormat& Numbers() const;
     ProgramContext& context_;
-    ShownTexts texts_;
+    ShownTexts texts_ { staticMetaObject.className() };
     QLineEdit* AddEdit(const char* name, int x, int top, const char* text);
     QLabel* AddLabel(const char* text, int left, int right, int top);
     QPushButton* AddButton(const char* name, const char* caption, int top);
     // Makes the report from `head` and the sample, puts it on the clipboard and confirms;
     // a cancelled or refused sample leaves the clipboard alone.
     void Deliver(
-        const QByteArray& head, int32_t size, const SampleParams& params, const char* confirmation);
+        const Head& head, int32_t size, const SampleParams& params, const QString& confirmation);
 };

@@ -323,23 +323,39 @@ private slots:
 
         AddLanguageColumn();
         QTest::addColumn<QString>("text");
+        // A text and the class that shows it (its translation context).
+        struct Shown {
+            const char* context;
+            const char* text;
+        };
         // The menu's nine titles and the sample window's, exactly as the program writes them.
-        const char* titles[] = { "Bernoulli-féle nagy számok törvénye",
-            "Nagy számok gyenge törvénye", "Gyakoriság eloszlása", "Bolyongás (Galton-deszka)",
-            "Moivre–Laplace-tétel", "Atommagok bomlásának exponenciális törvénye",
-            "Integrálás Monte Carlo módszerrel", "Buffon-féle tűprobléma",
-            "A matematikai statisztika alaptörvénye", "Mintagenerálás" };
-        for (const char* t : titles)
-            QTest::addRow("hu: %s", t) << Language::Hungarian << QString::fromUtf8(t);
+        const Shown titles[] = { { "MainMenu", "Bernoulli-féle nagy számok törvénye" },
+            { "MainMenu", "Nagy számok gyenge törvénye" }, { "MainMenu", "Gyakoriság eloszlása" },
+            { "MainMenu", "Bolyongás (Galton-deszka)" }, { "MainMenu", "Moivre–Laplace-tétel" },
+            { "MainMenu", "Atommagok bomlásának exponenciális törvénye" },
+            { "MainMenu", "Integrálás Monte Carlo módszerrel" },
+            { "MainMenu", "Buffon-féle tűprobléma" },
+            { "MainMenu", "A matematikai statisztika alaptörvénye" },
+            { "SampleWindow", "Mintagenerálás" } };
         // Every button a student meets is explained; "ő" and "ű" come through as letters.
-        const char* buttons[] = { "Demonstrálás", "Leírás", "Beállítás", "Ábrázolás",
-            "Következő int.", "Nagyítás", "k trajektória", "Val. szint", "Várható érték",
-            "k darab sorozat", "Eloszlás", "Elméleti görbe", "k darab kísérlet",
-            "Tű leejtése k-szor", "k új mintaelem", "Másik törvény", "Kilépés", "binomiális",
-            "Poisson", "diszkrét egyenletes", "hipergeometrikus", "geometriai", "gamma", "normális",
-            "khi-négyzet", "Student", "F(n,m)" };
-        for (const char* b : buttons)
-            QTest::addRow("hu: %s", b) << Language::Hungarian << QString::fromUtf8(b);
+        const Shown buttons[] = { { "MainMenu", "Demonstrálás" }, { "MainMenu", "Leírás" },
+            { "LawWindow", "Beállítás" }, { "SettingsDialog", "Ábrázolás" },
+            { "LargeNumbersWindow", "Következő int." }, { "LargeNumbersWindow", "Nagyítás" },
+            { "LargeNumbersWindow", "k trajektória" }, { "BernoulliWindow", "Val. szint" },
+            { "WeakLawWindow", "Várható érték" }, { "SeriesWindow", "k darab sorozat" },
+            { "SeriesWindow", "Eloszlás" }, { "DecayWindow", "Elméleti görbe" },
+            { "MonteCarloWindow", "k darab kísérlet" }, { "BuffonWindow", "Tű leejtése k-szor" },
+            { "StatisticsWindow", "k új mintaelem" }, { "LawWindow", "Másik törvény" },
+            { "LawWindow", "Kilépés" }, { "SampleWindow", "binomiális" },
+            { "SampleWindow", "Poisson" }, { "SampleWindow", "diszkrét egyenletes" },
+            { "SampleWindow", "hipergeometrikus" }, { "SampleWindow", "geometriai" },
+            { "SampleWindow", "gamma" }, { "SampleWindow", "normális" },
+            { "SampleWindow", "khi-négyzet" }, { "SampleWindow", "Student" },
+            { "SampleWindow", "F(n,m)" } };
+        for (const Shown& t : titles)
+            QTest::addRow("hu: %s", t.text) << Language::Hungarian << QString::fromUtf8(t.text);
+        for (const Shown& b : buttons)
+            QTest::addRow("hu: %s", b.text) << Language::Hungarian << QString::fromUtf8(b.text);
         // The same in the English document: the program's own English captions, read from its
         // translation, so the document and the program cannot drift apart; and decimal points.
         QTranslator english;
@@ -350,10 +366,10 @@ private slots:
                 text = QString::fromUtf8(source);
             QTest::addRow("en: %s", qPrintable(text)) << Language::English << text;
         };
-        for (const char* t : titles)
-            addEnglish("Frame", t);
-        for (const char* b : buttons)
-            addEnglish(QByteArray(b) == "Ábrázolás" ? "SettingsDialog" : "Frame", b);
+        for (const Shown& t : titles)
+            addEnglish(t.context, t.text);
+        for (const Shown& b : buttons)
+            addEnglish(b.context, b.text);
         for (const char* c : { "Kép másolása", "Kép mentése…", "Sebesség", "Szünet", "Folytatás",
                  "Egy lépés", "Mérőszámok" })
             addEnglish("LawWindow", c);

@@ -9,6 +9,10 @@
 #include "frame/platform.h"
 #include "frame/readout_panel.h"
 #include "laws/bernoulli_window.h"
+#include "laws/decay_window.h"
+#include "laws/frequency_window.h"
+#include "laws/monte_carlo_window.h"
+#include "laws/statistics_window.h"
 #include "laws/weak_law_window.h"
 #include "sample/sample_window.h"
 #include "support/gui_test.h"
@@ -23,6 +27,8 @@
 #include <QRadioButton>
 #include <QStandardPaths>
 #include <QTranslator>
+#include <functional>
+#include <memory>
 
 namespace {
 // Every text a window shows or names: its title, its controls' captions, accessible names and
@@ -239,6 +245,50 @@ private slots:
         QCOMPARE(label->text(), before);
         QCOMPARE(Shown(window), hungarian);
         window->hide();
+    }
+
+    // Every settings dialog and the sample window, made in Hungarian, say in English what the
+    // same window made in English says, the captions taken from a law's core among them; and
+    // back in Hungarian what they said before.
+    void dialogsFollow()
+    {
+        const auto captions = [](QWidget* window) {
+            // The captions and what a screen reader says for them (a field is named when
+            // its dialog is shown).
+            QStringList texts { window->windowTitle() };
+            for (QWidget* c : window->findChildren<QWidget*>()) {
+                if (auto* b = qobject_cast<QAbstractButton*>(c))
+                    texts << c->objectName() + QStringLiteral(": ") + b->text()
+                            + QStringLiteral(" / ") + c->accessibleName();
+                else if (auto* l = qobject_cast<QLabel*>(c))
+                    texts << c->objectName() + QStringLiteral(": ") + l->text();
+            }
+            return texts;
+        };
+        const std::pair<QWidget*, std::function<std::unique_ptr<QWidget>()>> windows[] = {
+            { Windows.BernoulliDialog, [] { return std::make_unique<BernoulliSettingsDialog>(Context()); } },
+            { Windows.WeakLawDialog, [] { return std::make_unique<WeakLawSettingsDialog>(Context()); } },
+            { Windows.SeriesDialog, [] { return std::make_unique<SeriesSettingsDialog>(Context()); } },
+            { Windows.DecayDialog, [] { return std::make_unique<DecaySettingsDialog>(Context()); } },
+            { Windows.MonteCarloDialog,
+                [] { return std::make_unique<MonteCarloSettingsDialog>(Context()); } },
+            { Windows.StatisticsDialog,
+                [] { return std::make_unique<StatisticsSettingsDialog>(Context()); } },
+            { Windows.Sample, [] { return std::make_unique<SampleWindow>(Context()); } },
+        };
+        QList<QStringList> hungarian;
+        for (const auto& [window, make] : windows)
+            hungarian << captions(window);
+
+        Choose(Language::English);
+        for (const auto& [window, make] : windows) {
+            const std::unique_ptr<QWidget> english = make();
+            QCOMPARE(captions(window), captions(english.get()));
+        }
+
+        Choose(Language::Hungarian);
+        for (std::size_t i = 0; i < std::size(windows); ++i)
+            QCOMPARE(captions(windows[i].first), hungarian[int(i)]);
     }
 
     // Qt's own texts (the file dialog's) change with the menu's choice too.
