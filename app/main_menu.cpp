@@ -46,7 +46,6 @@ MainMenu::MainMenu(Program& program)
 {
     setObjectName(QStringLiteral("MainMenu"));
     setWindowTitle(QStringLiteral("Mirtova"));
-    setWindowIcon(ProgramIcon());
     setFixedSize(385, 334);
     platform::ApplyDialogLook(this);
 

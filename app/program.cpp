@@ -24,7 +24,8 @@ Program::Program(Language language, std::optional<uint32_t> seed)
         context_.random.SetSeed(*seed);
     else
         context_.random.RandomizeFromClock();
-    // Every window, dialogs and message boxes included, shows the program's icon.
+    // Every window, dialogs and message boxes included, shows the program's icon: set once for
+    // the application, so it is read once and handed to the window system once per window.
     QApplication::setWindowIcon(ProgramIcon());
     helpKey_.reset(InstallHelpKey(context_.language));
     menu_ = std::make_unique<MainMenu>(*this);
