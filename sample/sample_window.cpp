@@ -327,197 +327,187 @@ void SampleWindow::Deliver(
     }
 }
 
-void SampleWindow::MakeBinomialSample()
+void SampleWindow::MakeSample(Distribution kind, const char* heading, const char* confirmation,
+    const std::function<void(Checks&, SampleParams&)>& check,
+    const std::function<void(Head&)>& describe)
 {
     Checks c(Numbers());
     int32_t size = 0;
     SampleParams s;
-    s.kind = Distribution::Binomial;
+    s.kind = kind;
     c.Int(SampleSizeField, size, Positive, tr(kSizeMessage));
-    c.Int(BinomialNField, s.n, Positive, tr("Az n értéke pozitív egész!"));
-    c.Real(BinomialPField, s.p, Probability, tr("A p értéke 1-nél kisebb pozitív szám!"));
+    check(c, s);
     if (!c.Valid())
         return;
-    Head head(tr("Binomiális eloszlású minta elemszáma = %1"), size);
-    head.Param("n = %1", BinomialNField).Param("p = %1", BinomialPField);
-    Deliver(head, size, s, tr("A binomiális eloszlású minta a vágólapon van!"));
+    Head head(tr(heading), size);
+    describe(head);
+    Deliver(head, size, s, tr(confirmation));
+}
+
+void SampleWindow::MakeBinomialSample()
+{
+    MakeSample(
+        Distribution::Binomial, QT_TR_NOOP("Binomiális eloszlású minta elemszáma = %1"),
+        QT_TR_NOOP("A binomiális eloszlású minta a vágólapon van!"),
+        [this](Checks& c, SampleParams& s) {
+            c.Int(BinomialNField, s.n, Positive, tr("Az n értéke pozitív egész!"));
+            c.Real(BinomialPField, s.p, Probability, tr("A p értéke 1-nél kisebb pozitív szám!"));
+        },
+        [this](
+            Head& head) { head.Param("n = %1", BinomialNField).Param("p = %1", BinomialPField); });
 }
 
 void SampleWindow::MakePoissonSample()
 {
-    Checks c(Numbers());
-    int32_t size = 0;
-    SampleParams s;
-    s.kind = Distribution::Poisson;
-    c.Int(SampleSizeField, size, Positive, tr(kSizeMessage));
-    if (c.Real(PoissonLambdaField, s.lambda, PositiveReal, tr("A lambda értéke pozitív szám!")))
-        // Larger means give counts beyond the 32-bit integers of the report.
-        c.Result(s.lambda <= PoissonLambdaMax, tr("A lambda értéke legfeljebb 1000000000 lehet!"));
-    if (!c.Valid())
-        return;
-    Head head(tr("Poisson-eloszlású minta elemszáma = %1"), size);
-    head.Param("lambda = %1", PoissonLambdaField);
-    Deliver(head, size, s, tr("A Poisson-eloszlású minta a vágólapon van!"));
+    MakeSample(
+        Distribution::Poisson, QT_TR_NOOP("Poisson-eloszlású minta elemszáma = %1"),
+        QT_TR_NOOP("A Poisson-eloszlású minta a vágólapon van!"),
+        [this](Checks& c, SampleParams& s) {
+            if (c.Real(PoissonLambdaField, s.lambda, PositiveReal,
+                    tr("A lambda értéke pozitív szám!")))
+                // Larger means give counts beyond the 32-bit integers of the report.
+                c.Result(s.lambda <= PoissonLambdaMax,
+                    tr("A lambda értéke legfeljebb 1000000000 lehet!"));
+        },
+        [this](Head& head) { head.Param("lambda = %1", PoissonLambdaField); });
 }
 
 void SampleWindow::MakeDiscreteUniformSample()
 {
-    Checks c(Numbers());
-    int32_t size = 0;
-    SampleParams s;
-    s.kind = Distribution::DiscreteUniform;
-    c.Int(SampleSizeField, size, Positive, tr(kSizeMessage));
-    // Every line is a value, an empty one too, except an empty last line after a final break.
-    // The raw text keeps what was typed (toPlainText would turn a no-break space into a
-    // space); its lines end in paragraph separators, or in line separators (Shift+Enter).
-    QStringList lines = PossibleValuesMemo->document()->toRawText().split(
-        QRegularExpression(QStringLiteral("[\u2028\u2029]")));
-    if (!lines.isEmpty() && lines.last().isEmpty())
-        lines.removeLast();
-    c.Result(!lines.isEmpty(), tr("Adja meg a lehetséges értékeket!"));
-    if (!c.Valid())
-        return;
-    Head head(tr("Diszkrét egyenletes eloszlású minta elemszáma = %1"), size);
-    //: %1 is the possible values as typed, one per line
-    head.Line(tr("Lehetséges értékek:\n%1").arg(lines.join(QLatin1Char('\n'))));
-    for (const QString& line : lines)
-        s.values << line.toUtf8();
-    Deliver(head, size, s, tr("A diszkrét egyenletes eloszlású minta a vágólapon van!"));
+    QStringList lines;
+    MakeSample(
+        Distribution::DiscreteUniform,
+        QT_TR_NOOP("Diszkrét egyenletes eloszlású minta elemszáma = %1"),
+        QT_TR_NOOP("A diszkrét egyenletes eloszlású minta a vágólapon van!"),
+        [this, &lines](Checks& c, SampleParams& s) {
+            // Every line is a value, an empty one too, except an empty last line after a final
+            // break. The raw text keeps what was typed (toPlainText would turn a no-break space
+            // into a space); its lines end in paragraph separators, or in line separators
+            // (Shift+Enter).
+            lines = PossibleValuesMemo->document()->toRawText().split(
+                QRegularExpression(QStringLiteral("[\u2028\u2029]")));
+            if (!lines.isEmpty() && lines.last().isEmpty())
+                lines.removeLast();
+            c.Result(!lines.isEmpty(), tr("Adja meg a lehetséges értékeket!"));
+            for (const QString& line : lines)
+                s.values << line.toUtf8();
+        },
+        [&lines](Head& head) {
+            //: %1 is the possible values as typed, one per line
+            head.Line(tr("Lehetséges értékek:\n%1").arg(lines.join(QLatin1Char('\n'))));
+        });
 }
 
 void SampleWindow::MakeHypergeometricSample()
 {
-    Checks c(Numbers());
-    int32_t size = 0;
-    SampleParams s;
-    s.kind = Distribution::Hypergeometric;
-    c.Int(SampleSizeField, size, Positive, tr(kSizeMessage));
-    // An N that converts is compared with, even when it is not positive itself; without
-    // one, M and n are only checked for being positive whole numbers.
-    const bool haveN = TextToInt(HypergeometricBallsField->text(), s.N);
-    c.Result(haveN && s.N >= 1, tr("Az N értéke pozitív egész!"));
-    c.Result(TextToInt(HypergeometricMarkedField->text(), s.M) && s.M >= 1 && (!haveN || s.M < s.N),
-        tr("Az M értéke N-től kisebb pozitív egész!"));
-    c.Result(TextToInt(HypergeometricDrawnField->text(), s.n) && s.n >= 1 && (!haveN || s.n < s.N),
-        tr("Az n értéke N-től kisebb pozitív egész!"));
-    if (!c.Valid())
-        return;
-    Head head(tr("Hipergeometrikus eloszlású minta elemszáma = %1"), size);
-    head.Param("N = %1", HypergeometricBallsField)
-        .Param("M = %1", HypergeometricMarkedField)
-        .Param("n = %1", HypergeometricDrawnField);
-    Deliver(head, size, s, tr("A hipergeometrikus eloszlású minta a vágólapon van!"));
+    MakeSample(
+        Distribution::Hypergeometric, QT_TR_NOOP("Hipergeometrikus eloszlású minta elemszáma = %1"),
+        QT_TR_NOOP("A hipergeometrikus eloszlású minta a vágólapon van!"),
+        [this](Checks& c, SampleParams& s) {
+            // An N that converts is compared with, even when it is not positive itself; without
+            // one, M and n are only checked for being positive whole numbers.
+            const bool haveN = TextToInt(HypergeometricBallsField->text(), s.N);
+            c.Result(haveN && s.N >= 1, tr("Az N értéke pozitív egész!"));
+            c.Result(TextToInt(HypergeometricMarkedField->text(), s.M) && s.M >= 1
+                    && (!haveN || s.M < s.N),
+                tr("Az M értéke N-től kisebb pozitív egész!"));
+            c.Result(TextToInt(HypergeometricDrawnField->text(), s.n) && s.n >= 1
+                    && (!haveN || s.n < s.N),
+                tr("Az n értéke N-től kisebb pozitív egész!"));
+        },
+        [this](Head& head) {
+            head.Param("N = %1", HypergeometricBallsField)
+                .Param("M = %1", HypergeometricMarkedField)
+                .Param("n = %1", HypergeometricDrawnField);
+        });
 }
 
 void SampleWindow::MakeGeometricSample()
 {
-    Checks c(Numbers());
-    int32_t size = 0;
-    SampleParams s;
-    s.kind = Distribution::Geometric;
-    c.Int(SampleSizeField, size, Positive, tr(kSizeMessage));
-    if (c.Real(GeometricPField, s.p, Probability, tr("A p értéke 1-nél kisebb pozitív szám!")))
-        // Smaller p gives counts beyond the 32-bit integers of the report.
-        c.Result(s.p >= GeometricPMin, tr("A p értéke nem lehet kisebb 0,0000001-nél!"));
-    if (!c.Valid())
-        return;
-    Head head(tr("Geometriai eloszlású minta elemszáma = %1"), size);
-    head.Param("p = %1", GeometricPField);
-    Deliver(head, size, s, tr("A geometriai eloszlású minta a vágólapon van!"));
+    MakeSample(
+        Distribution::Geometric, QT_TR_NOOP("Geometriai eloszlású minta elemszáma = %1"),
+        QT_TR_NOOP("A geometriai eloszlású minta a vágólapon van!"),
+        [this](Checks& c, SampleParams& s) {
+            if (c.Real(
+                    GeometricPField, s.p, Probability, tr("A p értéke 1-nél kisebb pozitív szám!")))
+                // Smaller p gives counts beyond the 32-bit integers of the report.
+                c.Result(s.p >= GeometricPMin, tr("A p értéke nem lehet kisebb 0,0000001-nél!"));
+        },
+        [this](Head& head) { head.Param("p = %1", GeometricPField); });
 }
 
 void SampleWindow::MakeUniformSample()
 {
-    Checks c(Numbers());
-    int32_t size = 0;
-    SampleParams s;
-    s.kind = Distribution::Uniform;
-    c.Int(SampleSizeField, size, Positive, tr(kSizeMessage));
-    // Without a valid a, b only has to be a number.
-    const bool haveA = c.Real(UniformAField, s.a, AnyReal, tr("Az a értéke egy szám!"));
-    c.Result(TextToReal(UniformBField->text(), s.b, Numbers()) && (!haveA || s.b > s.a),
-        tr("A b értéke a-nál nagyobb szám!"));
-    if (!c.Valid())
-        return;
-    Head head(tr("Egyenletes eloszlású minta elemszáma = %1"), size);
-    head.Param("a = %1", UniformAField).Param("b = %1", UniformBField);
-    Deliver(head, size, s, tr("Az egyenletes eloszlású minta a vágólapon van!"));
+    MakeSample(
+        Distribution::Uniform, QT_TR_NOOP("Egyenletes eloszlású minta elemszáma = %1"),
+        QT_TR_NOOP("Az egyenletes eloszlású minta a vágólapon van!"),
+        [this](Checks& c, SampleParams& s) {
+            // Without a valid a, b only has to be a number.
+            const bool haveA = c.Real(UniformAField, s.a, AnyReal, tr("Az a értéke egy szám!"));
+            c.Result(TextToReal(UniformBField->text(), s.b, Numbers()) && (!haveA || s.b > s.a),
+                tr("A b értéke a-nál nagyobb szám!"));
+        },
+        [this](Head& head) { head.Param("a = %1", UniformAField).Param("b = %1", UniformBField); });
 }
 
 void SampleWindow::MakeNormalSample()
 {
-    Checks c(Numbers());
-    int32_t size = 0;
-    SampleParams s;
-    s.kind = Distribution::Normal;
-    c.Int(SampleSizeField, size, Positive, tr(kSizeMessage));
-    c.Real(NormalMeanField, s.mean, AnyReal, tr("Az m értéke egy szám!"));
-    c.Real(NormalSigmaField, s.sigma, PositiveReal, tr("A szigma értéke pozitív szám!"));
-    if (!c.Valid())
-        return;
-    Head head(tr("Normális eloszlású minta elemszáma = %1"), size);
-    head.Param("m = %1", NormalMeanField).Param(tr("szigma = %1"), NormalSigmaField);
-    Deliver(head, size, s, tr("A normális eloszlású minta a vágólapon van!"));
+    MakeSample(
+        Distribution::Normal, QT_TR_NOOP("Normális eloszlású minta elemszáma = %1"),
+        QT_TR_NOOP("A normális eloszlású minta a vágólapon van!"),
+        [this](Checks& c, SampleParams& s) {
+            c.Real(NormalMeanField, s.mean, AnyReal, tr("Az m értéke egy szám!"));
+            c.Real(NormalSigmaField, s.sigma, PositiveReal, tr("A szigma értéke pozitív szám!"));
+        },
+        [this](Head& head) {
+            head.Param("m = %1", NormalMeanField).Param(tr("szigma = %1"), NormalSigmaField);
+        });
 }
 
 void SampleWindow::MakeGammaSample()
 {
-    Checks c(Numbers());
-    int32_t size = 0;
-    SampleParams s;
-    s.kind = Distribution::Gamma;
-    c.Int(SampleSizeField, size, Positive, tr(kSizeMessage));
-    c.Int(GammaNField, s.n, Positive, tr("Az n pozitív egész!"));
-    c.Real(GammaLambdaField, s.lambda, PositiveReal, tr("A lambda pozitív szám!"));
-    if (!c.Valid())
-        return;
-    Head head(tr("Gamma eloszlású minta elemszáma = %1"), size);
-    head.Param("lambda = %1", GammaLambdaField).Param("n = %1", GammaNField);
-    Deliver(head, size, s, tr("A gamma eloszlású minta a vágólapon van!"));
+    MakeSample(
+        Distribution::Gamma, QT_TR_NOOP("Gamma eloszlású minta elemszáma = %1"),
+        QT_TR_NOOP("A gamma eloszlású minta a vágólapon van!"),
+        [this](Checks& c, SampleParams& s) {
+            c.Int(GammaNField, s.n, Positive, tr("Az n pozitív egész!"));
+            c.Real(GammaLambdaField, s.lambda, PositiveReal, tr("A lambda pozitív szám!"));
+        },
+        [this](Head& head) {
+            head.Param("lambda = %1", GammaLambdaField).Param("n = %1", GammaNField);
+        });
 }
 
 void SampleWindow::MakeChiSquareSample()
 {
-    Checks c(Numbers());
-    int32_t size = 0;
-    SampleParams s;
-    s.kind = Distribution::ChiSquare;
-    c.Int(SampleSizeField, size, Positive, tr(kSizeMessage));
-    c.Int(ChiSquareNField, s.n, Positive, tr("Az n pozitív egész!"));
-    if (!c.Valid())
-        return;
-    Head head(tr("Khi-négyzet eloszlású minta elemszáma = %1"), size);
-    head.Param("n = %1", ChiSquareNField);
-    Deliver(head, size, s, tr("A khi-négyzet eloszlású minta a vágólapon van!"));
+    MakeSample(
+        Distribution::ChiSquare, QT_TR_NOOP("Khi-négyzet eloszlású minta elemszáma = %1"),
+        QT_TR_NOOP("A khi-négyzet eloszlású minta a vágólapon van!"),
+        [this](Checks& c, SampleParams& s) {
+            c.Int(ChiSquareNField, s.n, Positive, tr("Az n pozitív egész!"));
+        },
+        [this](Head& head) { head.Param("n = %1", ChiSquareNField); });
 }
 
 void SampleWindow::MakeStudentSample()
 {
-    Checks c(Numbers());
-    int32_t size = 0;
-    SampleParams s;
-    s.kind = Distribution::Student;
-    c.Int(SampleSizeField, size, Positive, tr(kSizeMessage));
-    c.Int(StudentNField, s.n, Positive, tr("Az n pozitív egész!"));
-    if (!c.Valid())
-        return;
-    Head head(tr("Student eloszlású minta elemszáma = %1"), size);
-    head.Param("n = %1", StudentNField);
-    Deliver(head, size, s, tr("A Student eloszlású minta a vágólapon van!"));
+    MakeSample(
+        Distribution::Student, QT_TR_NOOP("Student eloszlású minta elemszáma = %1"),
+        QT_TR_NOOP("A Student eloszlású minta a vágólapon van!"),
+        [this](Checks& c, SampleParams& s) {
+            c.Int(StudentNField, s.n, Positive, tr("Az n pozitív egész!"));
+        },
+        [this](Head& head) { head.Param("n = %1", StudentNField); });
 }
 
 void SampleWindow::MakeFSample()
 {
-    Checks c(Numbers());
-    int32_t size = 0;
-    SampleParams s;
-    s.kind = Distribution::Fisher;
-    c.Int(SampleSizeField, size, Positive, tr(kSizeMessage));
-    c.Int(FNField, s.n, Positive, tr("Az n pozitív egész!"));
-    c.Int(FMField, s.m, Positive, tr("Az m pozitív egész!"));
-    if (!c.Valid())
-        return;
-    Head head(tr("F(n,m)-eloszlású minta elemszáma = %1"), size);
-    head.Param("n = %1", FNField).Param("m = %1", FMField);
-    Deliver(head, size, s, tr("Az F-eloszlású minta a vágólapon van!"));
+    MakeSample(
+        Distribution::Fisher, QT_TR_NOOP("F(n,m)-eloszlású minta elemszáma = %1"),
+        QT_TR_NOOP("Az F-eloszlású minta a vágólapon van!"),
+        [this](Checks& c, SampleParams& s) {
+            c.Int(FNField, s.n, Positive, tr("Az n pozitív egész!"));
+            c.Int(FMField, s.m, Positive, tr("Az m pozitív egész!"));
+        },
+        [this](Head& head) { head.Param("n = %1", FNField).Param("m = %1", FMField); });
 }

@@ -6,7 +6,9 @@
 #include "frame/shown_texts.h"
 
 #include <QDialog>
+#include <functional>
 
+class Checks;
 class QLabel;
 class QLineEdit;
 class QPlainTextEdit;
@@ -14,6 +16,7 @@ class QPushButton;
 struct NumberFormat;
 struct ProgramContext;
 struct SampleParams;
+enum class Distribution;
 
 class SampleWindow : public QDialog {
     Q_OBJECT
@@ -81,6 +84,12 @@ private:
     QPushButton* AddButton(const char* name, const char* caption, int top);
     // Makes the report from `head` and the sample, puts it on the clipboard and confirms;
     // a cancelled or refused sample leaves the clipboard alone.
+    // One press of a distribution's button: the sample size's check and `check`, the
+    // distribution's own in their order; when all pass, the report headed by `heading` (%1 for
+    // the size) with the lines `describe` adds, and `confirmation` once it is on the clipboard.
+    void MakeSample(Distribution kind, const char* heading, const char* confirmation,
+        const std::function<void(Checks&, SampleParams&)>& check,
+        const std::function<void(Head&)>& describe);
     void Deliver(
         const Head& head, int32_t size, const SampleParams& params, const QString& confirmation);
 };

@@ -28,41 +28,12 @@
 namespace {
 constexpr uint32_t Seed = 2718;
 
-enum class Law {
-    Bernoulli,
-    WeakLaw,
-    Frequency,
-    Galton,
-    MoivreLaplace,
-    Decay,
-    MonteCarlo,
-    Buffon,
-    Statistics
-};
+// The nine laws in the menu's order, as the program names them.
+using Law = LawChoice;
 
 LawWindow* WindowOf(Law law)
 {
-    switch (law) {
-    case Law::Bernoulli:
-        return Windows.Bernoulli;
-    case Law::WeakLaw:
-        return Windows.WeakLaw;
-    case Law::Frequency:
-        return Windows.Frequency;
-    case Law::Galton:
-        return Windows.Galton;
-    case Law::MoivreLaplace:
-        return Windows.MoivreLaplace;
-    case Law::Decay:
-        return Windows.Decay;
-    case Law::MonteCarlo:
-        return Windows.MonteCarlo;
-    case Law::Buffon:
-        return Windows.Buffon;
-    case Law::Statistics:
-        break;
-    }
-    return Windows.Statistics;
+    return TestProgram()->WindowOf(law);
 }
 
 // The core's readout, as the panel is to show it.
