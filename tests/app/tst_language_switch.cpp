@@ -266,10 +266,14 @@ private slots:
             return texts;
         };
         const std::pair<QWidget*, std::function<std::unique_ptr<QWidget>()>> windows[] = {
-            { Windows.BernoulliDialog, [] { return std::make_unique<BernoulliSettingsDialog>(Context()); } },
-            { Windows.WeakLawDialog, [] { return std::make_unique<WeakLawSettingsDialog>(Context()); } },
-            { Windows.SeriesDialog, [] { return std::make_unique<SeriesSettingsDialog>(Context()); } },
-            { Windows.DecayDialog, [] { return std::make_unique<DecaySettingsDialog>(Context()); } },
+            { Windows.BernoulliDialog,
+                [] { return std::make_unique<BernoulliSettingsDialog>(Context()); } },
+            { Windows.WeakLawDialog,
+                [] { return std::make_unique<WeakLawSettingsDialog>(Context()); } },
+            { Windows.SeriesDialog,
+                [] { return std::make_unique<SeriesSettingsDialog>(Context()); } },
+            { Windows.DecayDialog,
+                [] { return std::make_unique<DecaySettingsDialog>(Context()); } },
             { Windows.MonteCarloDialog,
                 [] { return std::make_unique<MonteCarloSettingsDialog>(Context()); } },
             { Windows.StatisticsDialog,
