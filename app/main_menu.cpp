@@ -19,6 +19,7 @@
 #include <QDialog>
 #include <QIcon>
 #include <QImageReader>
+#include <QKeyEvent>
 #include <QLocale>
 #include <QMenu>
 #include <QPushButton>
@@ -179,6 +180,13 @@ void MainMenu::contextMenuEvent(QContextMenuEvent* event)
     menu.setObjectName(QStringLiteral("MenuContextMenu"));
     FillContextMenu(menu);
     menu.exec(event->globalPos());
+}
+
+void MainMenu::keyPressEvent(QKeyEvent* event)
+{
+    // The menu is no dialog, so its buttons leave Return and Enter alone.
+    if (!platform::PressFocusedButton(this, event))
+        QWidget::keyPressEvent(event);
 }
 
 void MainMenu::closeEvent(QCloseEvent* event)

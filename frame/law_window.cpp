@@ -517,11 +517,31 @@ void LawWindow::keyPressEvent(QKeyEvent* event)
         event->accept();
         return;
     }
+    if (platform::PressFocusedButton(this, event))
+        return;
+    // The keyboard's way to the picture's menu, for whoever does not use a mouse.
+    if (event->key() == Qt::Key_Menu
+        || (event->key() == Qt::Key_F10 && event->modifiers() == Qt::ShiftModifier)) {
+        ShowPictureMenuFromKeyboard();
+        event->accept();
+        return;
+    }
     QDialog::keyPressEvent(event);
+}
+
+void LawWindow::ShowPictureMenuFromKeyboard()
+{
+    // In the middle of the picture, above the bottom row.
+    const QPoint middle(width() / 2, (height() - 30) / 2);
+    pictures_.ShowMenu(mapToGlobal(middle), paces_, readouts_.Action());
 }
 
 void LawWindow::contextMenuEvent(QContextMenuEvent* event)
 {
+    if (event->reason() == QContextMenuEvent::Keyboard) {
+        ShowPictureMenuFromKeyboard();
+        return;
+    }
     // On the picture only: the bottom row's controls are not part of it.
     if (event->pos().y() >= height() - 30)
         return;

@@ -174,6 +174,8 @@ public:
     QLabel* TitlePanel() const { return title_; }
 
     void reject() override; // Escape does not leave a law window
+    // Shift+F10 and the Menu key: the picture's right-click menu, in the middle of the picture.
+    void ShowPictureMenuFromKeyboard();
 
 signals:
     // "Kilépés": the program is to end. The application connects it to closing the main window;

@@ -13,11 +13,13 @@
 #include <QFileDialog>
 #include <QGuiApplication>
 #include <QImage>
+#include <QKeyEvent>
 #include <QLabel>
 #include <QLineEdit>
 #include <QMessageBox>
 #include <QMimeData>
 #include <QPointer>
+#include <QPushButton>
 #include <QSaveFile>
 #include <QScreen>
 #include <QTimer>
@@ -202,6 +204,17 @@ void CentreOver(QWidget* window, QWidget* over)
 void FillScreen(QWidget* window, QWidget* opener)
 {
     window->setGeometry(ScreenFor(window, opener)->geometry());
+}
+
+bool PressFocusedButton(QWidget* window, const QKeyEvent* event)
+{
+    if (event->key() != Qt::Key_Return && event->key() != Qt::Key_Enter)
+        return false;
+    auto* button = qobject_cast<QPushButton*>(window->focusWidget());
+    if (!button || !button->isEnabled() || !button->isVisible())
+        return false;
+    button->click();
+    return true;
 }
 
 QFont ArialFont(int pixels, bool bold)

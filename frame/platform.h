@@ -12,6 +12,7 @@
 
 class QDialog;
 class QImage;
+class QKeyEvent;
 class QWidget;
 
 namespace platform {
@@ -58,6 +59,10 @@ void CentreOver(QWidget* window, QWidget* over);
 // Makes a window fill the screen that holds `opener`, the main window (null: the window itself);
 // maximised is not honoured without a window manager.
 void FillScreen(QWidget* window, QWidget* opener);
+// Return and Enter on a window whose buttons leave them alone (they are no default buttons, so
+// Enter in a field presses none): the focused push button is pressed, as Space would. True when
+// it was.
+bool PressFocusedButton(QWidget* window, const QKeyEvent* event);
 // Arial of the given pixel height (Liberation Sans stands in for it on Debian).
 QFont ArialFont(int pixels, bool bold = false);
 // The look of the menu, the dialogs and the sample window: light grey, black Arial 13 px.

@@ -232,6 +232,13 @@ QLabel* SampleWindow::AddLabel(const char* text, int left, int right, int top)
     return label;
 }
 
+void SampleWindow::keyPressEvent(QKeyEvent* event)
+{
+    // Escape closes the window as its close box does (the dialog's reject).
+    if (!platform::PressFocusedButton(this, event))
+        QDialog::keyPressEvent(event);
+}
+
 QPushButton* SampleWindow::AddButton(const char* name, const char* caption, int top)
 {
     auto* button = new QPushButton(this);
@@ -254,16 +261,6 @@ void SampleWindow::showEvent(QShowEvent* event)
 {
     QDialog::showEvent(event);
     platform::CentreOnScreen(this, context_.mainWindow);
-}
-
-void SampleWindow::keyPressEvent(QKeyEvent* event)
-{
-    // The window closes only with its close box; Escape would otherwise reject the dialog.
-    if (event->matches(QKeySequence::Cancel)) {
-        event->accept();
-        return;
-    }
-    QDialog::keyPressEvent(event);
 }
 
 const NumberFormat& SampleWindow::Numbers() const

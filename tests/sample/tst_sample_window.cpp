@@ -363,20 +363,21 @@ private slots:
                 { "Lehetséges értékek:", bytes, " ", "minta:", " ", bytes, bytes, bytes }));
     }
 
-    void escapeDoesNotClose()
+    // Escape closes the window as its close box does, from the window, a field or the list of
+    // values, with no message.
+    void escapeCloses()
     {
         SampleWindow* w = Window();
-        QVERIFY(QTest::qWaitForWindowExposed(w));
         ModalScript script;
-        QTest::keyClick(w, Qt::Key_Escape);
-        w->GeometricPField->setFocus();
-        QTest::keyClick(w->GeometricPField, Qt::Key_Escape);
-        QTest::keyClick(w->PossibleValuesMemo, Qt::Key_Escape);
-        QVERIFY(w->isVisible());
+        for (QWidget* target :
+            std::initializer_list<QWidget*> { w, w->GeometricPField, w->PossibleValuesMemo }) {
+            w->show();
+            QVERIFY(QTest::qWaitForWindowExposed(w));
+            target->setFocus();
+            QTest::keyClick(target, Qt::Key_Escape);
+            QVERIFY2(!w->isVisible(), qPrintable(target->objectName()));
+        }
         QVERIFY(script.Messages().isEmpty());
-        // The close box still closes it.
-        QVERIFY(w->close());
-        QVERIFY(!w->isVisible());
         w->show();
         QVERIFY(QTest::qWaitForWindowExposed(w));
     }
