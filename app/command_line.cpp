@@ -111,6 +111,11 @@ CommandLine::Result CommandLine::Read(const QStringList& arguments, Language fal
         result.text = shown.helpText() + QLatin1Char('\n')
             + tr("A program ablakai a képernyőn jelennek meg; a leírást az F1 billentyű vagy a "
                  "„Leírás” gomb nyitja meg.")
+            + QLatin1Char('\n')
+            + tr("A szemléltető ablakok billentyűi: Enter vagy Szóköz – a fókuszban lévő gomb; "
+                 "Esc – a futás leállítása; F2 – mérőszámok; F5 – szünet vagy folytatás; F6 – egy "
+                 "lépés; F7 – lassabb; F8 – gyorsabb; Ctrl+C, Ctrl+S – az ábra másolása, mentése; "
+                 "Shift+F10 vagy Menü – az ábra menüje.")
             + QLatin1Char('\n');
         return result;
     }

@@ -192,14 +192,16 @@ private slots:
             "ugyanazokat a képeket és mintákat adják.",
             "--lang <hu|en> A program nyelve: magyar (hu) vagy angol (en); erősebb a jobb "
             "gombos menü „Nyelv / Language” választásánál.",
-            "a leírást az F1 billentyű vagy a „Leírás” gomb nyitja meg." };
+            "a leírást az F1 billentyű vagy a „Leírás” gomb nyitja meg.",
+            "F6 – egy lépés; F7 – lassabb; F8 – gyorsabb;" };
         const QStringList english { "Usage: " + name + " [options]",
             "Mirtova: the classical laws of probability shown by live simulation",
             "Options:", "-h, --help Prints this help and exits.",
             "-v, --version Prints the program's version and exits.",
             "--seed <N> Starts the random numbers from the seed N instead of the clock",
             "--lang <hu|en> The program's language: Hungarian (hu) or English (en)",
-            "F1 or the \"Description\" button opens the description." };
+            "F1 or the \"Description\" button opens the description.",
+            "F6 – one step; F7 – slower; F8 – faster;" };
         const QStringList hiddenOptions { "platform", "reverse", "style", "display",
             "quit-when-shown" };
         const QStringList englishWords
