@@ -267,8 +267,13 @@ QWidget* LawWindow::Build(const FrameRow& row)
         break;
     }
     w->setObjectName(QString::fromLatin1(row.name));
-    // What a screen reader says: the caption, "k" for the k field.
-    w->setAccessibleName(row.kind == FrameRow::KField ? QStringLiteral("k") : caption);
+    // What a screen reader says: a button its caption, the k field "k". A label or panel gets
+    // no name of its own, so it is read by the text it shows now (a count with its number),
+    // and Qt tells the screen reader each time that text changes.
+    if (row.kind == FrameRow::Button)
+        w->setAccessibleName(caption);
+    else if (row.kind == FrameRow::KField)
+        w->setAccessibleName(QStringLiteral("k"));
     row.bind(w);
     return w;
 }
@@ -311,7 +316,7 @@ void LawWindow::RetranslateFrame()
             b.widget->setProperty("text", b.shown);
             if (b.row.kind == FrameRow::Label)
                 b.widget->adjustSize();
-            if (b.widget->accessibleName() == text)
+            if (b.row.kind == FrameRow::Button && b.widget->accessibleName() == text)
                 b.widget->setAccessibleName(b.shown);
         }
     }

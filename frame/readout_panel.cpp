@@ -53,7 +53,11 @@ void ReadoutPanel::Refresh()
         panel_->hide();
         return;
     }
-    panel_->setText(ReadoutText(lines, blank_));
+    const QString text = ReadoutText(lines, blank_);
+    panel_->setText(text);
+    // Named "Mérőszámok" for what it is; a screen reader reads its lines from the description,
+    // which Qt announces as changed only when the text did.
+    panel_->setAccessibleDescription(text);
     Place();
     if (panel_->isHidden()) {
         panel_->show();
