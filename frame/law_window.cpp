@@ -123,6 +123,7 @@ LawWindow::LawWindow(ProgramContext& context)
     , runs_(context.pace)
     , pictures_(*this, context)
     , readouts_(*this, context.readoutChoice, [this] { return ReadoutLines(); })
+    , description_(*this, [this] { return DescriptionOfPicture(); })
     , paces_(*this, runs_.Pace(), [this] { return RowEnd(); })
 {
     QPalette pal = palette();
@@ -144,15 +145,23 @@ LawWindow::LawWindow(ProgramContext& context)
         if (!runs_.Running()) {
             update();
             readouts_.Queue();
+            description_.Queue();
         }
     });
     runs_.SetAfterRuns([this] {
         readouts_.Refresh();
+        description_.Refresh();
         update();
         if (leaving_)
             LeaveForMenu();
     });
     SetLiveView(true);
+    // The copied description: the picture's, then the readout's lines while they are shown.
+    pictures_.SetDescription([this] {
+        const QString readout = readouts_.Text();
+        const QString description = description_.Text();
+        return readout.isEmpty() ? description : description + QLatin1Char('\n') + readout;
+    });
 
     // While a run waits for its turn, the step just drawn and the law's counters are shown.
     runs_.SetShowStep([this] {
@@ -347,6 +356,7 @@ void LawWindow::changeEvent(QEvent* event)
     Retranslate();
     // The readout last: its lines may follow what the law has just set again.
     readouts_.Retranslate();
+    description_.Retranslate();
 }
 
 void LawWindow::SetEnabled(FrameRole role, bool enabled)
@@ -382,6 +392,8 @@ void LawWindow::PrepareOpening()
     AfterOpeningReset();
     readouts_.Blank();
     readouts_.Refresh();
+    description_.Place();
+    description_.Refresh();
 }
 
 RunController::Run LawWindow::StartRun()
@@ -497,6 +509,7 @@ void LawWindow::Setup()
     ReadSettingsAndDraw();
     readouts_.Drawn();
     readouts_.Refresh();
+    description_.Refresh();
 }
 
 bool LawWindow::CheckK(int32_t& k)
@@ -589,6 +602,7 @@ void LawWindow::RepaintRunBand()
         readouts_.Refresh();
         region += readouts_.Panel()->geometry();
     }
+    description_.Refresh();
     repaint(region);
 }
 
@@ -621,6 +635,7 @@ void LawWindow::resizeEvent(QResizeEvent* event)
     QDialog::resizeEvent(event);
     if (surface_.Width() != width() || surface_.Height() != height())
         surface_.Resize(size());
+    description_.Place();
 }
 
 void LawWindow::closeEvent(QCloseEvent* event)

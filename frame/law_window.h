@@ -14,6 +14,7 @@
 //   AfterOpeningReset()    extra work of the opening (the Buffon window: counters, world, ruled
 //   lines)
 //   ReadoutLines()         the lines of the readout panel, from the law's core
+//   DescriptionOfPicture() what the picture shows, in words, from the law's core
 //   Retranslate()          the texts the law sets itself, again from its state, when the
 //                          language changes (the frame's own texts are set again before it)
 #pragma once
@@ -23,6 +24,7 @@
 #include "common/readout.h"
 #include "frame/pace_controls.h"
 #include "frame/picture_commands.h"
+#include "frame/picture_description.h"
 #include "frame/readout_panel.h"
 #include "frame/run_controller.h"
 
@@ -163,6 +165,8 @@ public:
     PaceControls& Paces() { return paces_; }
     // The readout ("Mérőszámok").
     ReadoutPanel& Readouts() { return readouts_; }
+    // The picture in words ("Ábra" in the accessibility tree).
+    PictureDescription& Description() { return description_; }
 
     DrawingSurface& Surface() { return surface_; }
     PlotFrame& Plot() { return plot_; }
@@ -210,6 +214,8 @@ protected:
     virtual void ShowProgress() { }
     // The law's readout lines, from its core (none: no panel).
     virtual Readout ReadoutLines() const { return {}; }
+    // What the picture shows now, in a sentence or two, from the law's core.
+    virtual QString DescriptionOfPicture() const { return {}; }
     virtual void Retranslate() { }
 
     void setVisible(bool visible) override;
@@ -257,6 +263,7 @@ private:
     QLineEdit* kField_ = nullptr;
     PictureCommands pictures_;
     ReadoutPanel readouts_;
+    PictureDescription description_;
     PaceControls paces_;
     bool opened_ = false; // the opening has run for the current opening
     bool leaving_ = false; // LeaveForMenu during a run: close when the runs have ended

@@ -60,8 +60,12 @@ PictureCommands::PictureCommands(QWidget& window, ProgramContext& context)
     save_ = new QAction(&window);
     save_->setShortcut(QKeySequence::Save);
     QObject::connect(save_, &QAction::triggered, &window, [this] { Save(); });
+    copyDescription_ = new QAction(&window);
+    copyDescription_->setShortcut(QKeySequence(Qt::CTRL | Qt::SHIFT | Qt::Key_C));
+    QObject::connect(copyDescription_, &QAction::triggered, &window, [this] { CopyDescription(); });
     window.addAction(copy_);
     window.addAction(save_);
+    window.addAction(copyDescription_);
     Retranslate();
 }
 
@@ -69,6 +73,7 @@ void PictureCommands::Retranslate()
 {
     copy_->setText(QCoreApplication::translate("LawWindow", "Kép másolása"));
     save_->setText(QCoreApplication::translate("LawWindow", "Kép mentése…"));
+    copyDescription_->setText(QCoreApplication::translate("LawWindow", "Leírás másolása"));
 }
 
 void PictureCommands::ShowMenu(
@@ -78,6 +83,7 @@ void PictureCommands::ShowMenu(
     menu.setObjectName(QStringLiteral("PictureMenu"));
     menu.addAction(copy_);
     menu.addAction(save_);
+    menu.addAction(copyDescription_);
     menu.addSeparator();
     pace.AddTo(menu);
     menu.addSeparator();
@@ -101,6 +107,11 @@ QImage PictureCommands::Picture() const
 void PictureCommands::Copy() const
 {
     platform::SetClipboardImage(Picture());
+}
+
+void PictureCommands::CopyDescription() const
+{
+    platform::SetClipboardImage(Picture(), description_ ? description_() : QString());
 }
 
 QString PictureCommands::FileName(const QString& title, const QDateTime& when)

@@ -6,6 +6,7 @@
 #include <QImage>
 #include <QString>
 #include <cstdint>
+#include <functional>
 
 class PaceControls;
 struct ProgramContext;
@@ -26,6 +27,11 @@ public:
     QImage Picture() const;
     // Ctrl+C and "Kép másolása": the picture onto the clipboard.
     void Copy() const;
+    // Ctrl+Shift+C and "Leírás másolása": the picture as Ctrl+C copies it, and with it the
+    // description as text.
+    void CopyDescription() const;
+    // Where the copied description comes from: the picture's, with the readout's lines.
+    void SetDescription(std::function<QString()> text) { description_ = std::move(text); }
     // The menu entries again in the language now in use.
     void Retranslate();
     // Ctrl+S and "Kép mentése…": the picture as a PNG file, asked for with a proposed name.
@@ -40,6 +46,7 @@ public:
 
     QAction* CopyAction() const { return copy_; }
     QAction* SaveAction() const { return save_; }
+    QAction* CopyDescriptionAction() const { return copyDescription_; }
 
     // The picture's right-click menu at `where`: the picture commands, the pace commands and
     // the readout's switch.
@@ -50,6 +57,8 @@ private:
     ProgramContext& context_;
     QAction* copy_ = nullptr;
     QAction* save_ = nullptr;
+    QAction* copyDescription_ = nullptr;
+    std::function<QString()> description_;
     uint32_t setupSeed_ = 0;
     uint64_t setupWordsDrawn_ = 0;
 };

@@ -78,9 +78,12 @@ void SetClipboardUtf8(const QByteArray& text)
     QGuiApplication::clipboard()->setMimeData(data);
 }
 
-void SetClipboardImage(const QImage& image)
+void SetClipboardImage(const QImage& image, const QString& text)
 {
     auto* data = new QMimeData;
+    // Beside the picture, for whoever pastes into a text: its description.
+    if (!text.isEmpty())
+        data->setText(text);
     // The image itself lets Qt offer the platform's types (on X11 also BMP and others); the
     // PNG bytes are given as made here, so every program reads the same file.
     data->setImageData(image);

@@ -32,8 +32,8 @@ void RepaintNow(QWidget* widget);
 // Puts UTF-8 text on the system clipboard; the bytes are shared, not copied.
 void SetClipboardUtf8(const QByteArray& text);
 // Puts a picture on the system clipboard as PNG and as the platform's own image type, so office
-// programs and image editors paste it.
-void SetClipboardImage(const QImage& image);
+// programs and image editors paste it; with `text`, also as plain text.
+void SetClipboardImage(const QImage& image, const QString& text = {});
 // Asks where to save a picture, in a file dialog titled `title` that offers the files `filter`
 // names, proposing `proposedPath`; empty when the user cancels.
 QString AskSavePath(

@@ -39,6 +39,13 @@ bool ReadoutPanel::On() const
     return action_->isChecked();
 }
 
+QString ReadoutPanel::Text() const
+{
+    if (!On())
+        return {};
+    return ReadoutText(lines_(), blank_);
+}
+
 void ReadoutPanel::Blank()
 {
     blank_ = true;

@@ -35,6 +35,8 @@ public:
     void Blank();
     // Something of the present settings is drawn (or a run starts drawing it).
     void Drawn() { blank_ = false; }
+    // The lines as the panel shows them while the readout is on; empty while it is off.
+    QString Text() const;
     // The panel's name and lines again in the language and decimal mark now in use.
     void Retranslate();
 

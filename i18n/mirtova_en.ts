@@ -11,6 +11,14 @@
         <source>Sávon kívüli trajektóriák (p ± ε): %1 / %2 = %3</source>
         <translation>Sample paths outside p ± ε: %1 / %2 = %3</translation>
     </message>
+    <message>
+        <source>Még nincs ábra.</source>
+        <translation>Nothing drawn yet.</translation>
+    </message>
+    <message>
+        <source>Relatív gyakoriság, p = %1: %2 trajektória az m = %3. kísérletig; közülük %4 végződik a p ± %5 sávon kívül.</source>
+        <translation>Relative frequency, p = %1: trajectories: %2, up to trial m = %3; of them ending outside the band p ± %5: %4.</translation>
+    </message>
 </context>
 <context>
     <name>BernoulliSettingsDialog</name>
@@ -404,6 +412,14 @@ The list of options: mirtova --help
     <message>
         <source>PNG-kép (*.png)</source>
         <translation>PNG image (*.png)</translation>
+    </message>
+    <message>
+        <source>Leírás másolása</source>
+        <translation>Copy description</translation>
+    </message>
+    <message>
+        <source>Ábra</source>
+        <translation>Picture</translation>
     </message>
 </context>
 <context>
@@ -895,6 +911,46 @@ The list of options: mirtova --help
     <message>
         <source>Kísérletsorozatok száma: %1</source>
         <translation>Series of trials: %1</translation>
+    </message>
+    <message>
+        <source>Még nincs ábra.</source>
+        <translation>Nothing drawn yet.</translation>
+    </message>
+    <message>
+        <source>Sikerek száma, p = %1, n = %2: %3 sorozat sikerszámainak relatív gyakoriságai a binomiális eloszlás valószínűségei mellett.</source>
+        <translation>Number of successes, p = %1, n = %2: the relative frequencies of the success counts of %3 series beside the probabilities of the binomial distribution.</translation>
+    </message>
+    <message>
+        <source>Bolyongás, p = %1, n = %2: %3 bolyongás végső helyzeteinek relatív gyakoriságai az elméleti eloszlás valószínűségei mellett.</source>
+        <translation>Random walk, p = %1, n = %2: the relative frequencies of the final positions of %3 walks beside the probabilities of the theoretical distribution.</translation>
+    </message>
+    <message>
+        <source>Standardizált sikerszám, p = %1, n = %2: %3 sorozat standardizált értékeinek hisztogramja a standard normális sűrűségfüggvény mellett.</source>
+        <translation>Standardised number of successes, p = %1, n = %2: the histogram of the standardised values of %3 series beside the standard normal density.</translation>
+    </message>
+    <message>
+        <source>Sikerek száma, p = %1, n = %2: még nincs sorozat.</source>
+        <translation>Number of successes, p = %1, n = %2: no series yet.</translation>
+    </message>
+    <message>
+        <source>Bolyongás, p = %1, n = %2: még nincs bolyongás.</source>
+        <translation>Random walk, p = %1, n = %2: no walk yet.</translation>
+    </message>
+    <message>
+        <source>Standardizált sikerszám, p = %1, n = %2: még nincs sorozat.</source>
+        <translation>Standardised number of successes, p = %1, n = %2: no series yet.</translation>
+    </message>
+    <message>
+        <source>Sikerek száma, p = %1, n = %2: eddig %3 sorozat; a sikerek száma %4 és %5 között, átlaga %6; az utolsó sorozat sikereinek száma %7.</source>
+        <translation>Number of successes, p = %1, n = %2: series so far: %3; successes from %4 to %5, mean %6; successes in the last series: %7.</translation>
+    </message>
+    <message>
+        <source>Bolyongás, p = %1, n = %2: eddig %3 bolyongás; a végső helyzetek %4 és %5 között, átlaguk %6; az utolsó bolyongás végső helyzete %7.</source>
+        <translation>Random walk, p = %1, n = %2: walks so far: %3; final positions from %4 to %5, mean %6; the last walk ends at %7.</translation>
+    </message>
+    <message>
+        <source>Standardizált sikerszám, p = %1, n = %2: eddig %3 sorozat; a standardizált értékek %4 és %5 között, átlaguk %6; az utolsó sorozat standardizált értéke %7.</source>
+        <translation>Standardised number of successes, p = %1, n = %2: series so far: %3; standardised values from %4 to %5, mean %6; the last series ends at %7.</translation>
     </message>
 </context>
 <context>

@@ -347,6 +347,18 @@ double BernoulliDemo::Variance() const
     return SuccessProbability * (1 - SuccessProbability);
 }
 
+QString BernoulliDemo::Description(NumberFormat numbers) const
+{
+    if (IntervalEnd <= 0)
+        return QCoreApplication::translate("BernoulliDemo", "Még nincs ábra.");
+    return QCoreApplication::translate("BernoulliDemo",
+        "Relatív gyakoriság, p = %1: %2 trajektória az m = %3. kísérletig; közülük %4 végződik "
+        "a p ± %5 sávon kívül.")
+        .arg(ReadoutNumber(SuccessProbability, numbers), ReadoutCount(TrajectoryCount),
+            ReadoutCount(IntervalEnd), ReadoutCount(OutsideCount),
+            ReadoutNumber(Tolerance, numbers));
+}
+
 QString BernoulliDemo::CountLine() const
 {
     return QCoreApplication::translate("BernoulliDemo", "Kísérletek száma (m): %1");

@@ -121,6 +121,8 @@ bool OutsideDecimalBand(int64_t k, int64_t m, double p, double epsilon);
 // Bernoulli trials with success probability p; the running relative frequency.
 class BernoulliDemo : public LargeNumbersDemo {
 public:
+    // What the picture shows now, in a sentence for whoever cannot see it.
+    QString Description(NumberFormat numbers) const;
     BernoulliDemo();
 
     double SuccessProbability = 0;

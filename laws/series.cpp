@@ -229,6 +229,7 @@ void SeriesDemo::TallySeries()
     ++TalliedCount;
     FinalSum += c;
     FinalSquareSum += int64_t(c) * c;
+    LastFinal = c;
     int32_t& t = tally_[c + TallyOffset()];
     ++t;
     if (t > MaxTally)
@@ -445,6 +446,79 @@ Readout SeriesDemo::ReadoutLines(NumberFormat numbers) const
         for (ReadoutLine& line : lines)
             line.values.fill(NoValue);
     return lines;
+}
+
+QString SeriesDemo::Description(NumberFormat numbers) const
+{
+    if (trials_ <= 0)
+        return QCoreApplication::translate("SeriesDemo", "Még nincs ábra.");
+    const QString p = ReadoutNumber(SuccessProbability, numbers);
+    const QString n = ReadoutCount(trials_);
+    const QString count = ReadoutCount(TalliedCount);
+    using Law = SeriesRules::Law;
+    if (showsDistribution_ && TalliedCount > 0) {
+        switch (rules_.law) {
+        case Law::Frequency:
+            return QCoreApplication::translate("SeriesDemo",
+                "Sikerek száma, p = %1, n = %2: %3 sorozat sikerszámainak relatív "
+                "gyakoriságai a binomiális eloszlás valószínűségei mellett.")
+                .arg(p, n, count);
+        case Law::Walk:
+            return QCoreApplication::translate("SeriesDemo",
+                "Bolyongás, p = %1, n = %2: %3 bolyongás végső helyzeteinek relatív "
+                "gyakoriságai az elméleti eloszlás valószínűségei mellett.")
+                .arg(p, n, count);
+        case Law::Standardised:
+            return QCoreApplication::translate("SeriesDemo",
+                "Standardizált sikerszám, p = %1, n = %2: %3 sorozat standardizált "
+                "értékeinek hisztogramja a standard normális sűrűségfüggvény mellett.")
+                .arg(p, n, count);
+        }
+    }
+    if (TalliedCount <= 0) {
+        switch (rules_.law) {
+        case Law::Frequency:
+            return QCoreApplication::translate(
+                "SeriesDemo", "Sikerek száma, p = %1, n = %2: még nincs sorozat.")
+                .arg(p, n);
+        case Law::Walk:
+            return QCoreApplication::translate(
+                "SeriesDemo", "Bolyongás, p = %1, n = %2: még nincs bolyongás.")
+                .arg(p, n);
+        case Law::Standardised:
+            return QCoreApplication::translate(
+                "SeriesDemo", "Standardizált sikerszám, p = %1, n = %2: még nincs sorozat.")
+                .arg(p, n);
+        }
+    }
+    const auto value = [&](double v) { return ReadoutNumber(v, numbers); };
+    const double mean = FinalMean();
+    switch (rules_.law) {
+    case Law::Frequency:
+        return QCoreApplication::translate("SeriesDemo",
+            "Sikerek száma, p = %1, n = %2: eddig %3 sorozat; a sikerek száma %4 és %5 "
+            "között, átlaga %6; az utolsó sorozat sikereinek száma %7.")
+            .arg(p, n, count, ReadoutCount(MinCount), ReadoutCount(MaxCount), value(mean),
+                ReadoutCount(LastFinal));
+    case Law::Walk:
+        return QCoreApplication::translate("SeriesDemo",
+            "Bolyongás, p = %1, n = %2: eddig %3 bolyongás; a végső helyzetek %4 és %5 "
+            "között, átlaguk %6; az utolsó bolyongás végső helyzete %7.")
+            .arg(p, n, count, ReadoutCount(MinCount), ReadoutCount(MaxCount), value(mean),
+                ReadoutCount(LastFinal));
+    case Law::Standardised: {
+        const double q = SuccessProbability;
+        return QCoreApplication::translate("SeriesDemo",
+            "Standardizált sikerszám, p = %1, n = %2: eddig %3 sorozat; a standardizált "
+            "értékek %4 és %5 között, átlaguk %6; az utolsó sorozat standardizált értéke "
+            "%7.")
+            .arg(p, n, count, value(Standardise(MinCount, trials_, q)),
+                value(Standardise(MaxCount, trials_, q)),
+                value((mean - trials_ * q) / std::sqrt(trials_ * ((1 - q) * q))),
+                value(Standardise(LastFinal, trials_, q)));
+    }
+    }
+    return {};
 }
 
 QString SeriesCountText(int32_t count)

@@ -58,6 +58,8 @@ public:
     // the sums of their final values and of their squares, exact in 64 bits.
     int32_t TalliedCount = 0;
     int64_t FinalSum = 0, FinalSquareSum = 0;
+    // The final value of the last tallied series (valid once TalliedCount > 0).
+    int32_t LastFinal = 0;
 
     // Number of series that ended with `value` (−1000 … 1000 in the walk, 0 … 1000 otherwise).
     int32_t Tally(int32_t value) const { return tally_[value + TallyOffset()]; }
@@ -91,6 +93,8 @@ public:
     // The readout: series, mean and standard deviation beside their limits, and for standardised
     // values the histogram's gap from the normal density.
     Readout ReadoutLines(NumberFormat numbers) const;
+    // What the picture shows now, in a sentence or two for whoever cannot see it.
+    QString Description(NumberFormat numbers) const;
 
     // Whether the distribution view is shown (from "Eloszlás" until the next setup).
     bool ShowsDistribution() const { return showsDistribution_; }

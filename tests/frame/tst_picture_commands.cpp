@@ -146,6 +146,45 @@ private slots:
         QCOMPARE(QGuiApplication::clipboard()->text(), Windows.Bernoulli->KField->text());
     }
 
+    // Ctrl+Shift+C: the picture as Ctrl+C copies it, with the description as text, and the
+    // readout's lines after it while the readout is shown.
+    void copyDescriptionPutsTextBesideThePicture()
+    {
+        OpenBernoulli();
+        Windows.Bernoulli->SetupButton->setFocus();
+        const QString description = Windows.Bernoulli->Description().Text();
+        QVERIFY(!description.isEmpty());
+        for (const bool readout : { false, true }) {
+            Context().readoutChoice.setChecked(readout);
+            QGuiApplication::clipboard()->clear();
+            PressKey(Windows.Bernoulli, Qt::Key_C, Qt::ControlModifier | Qt::ShiftModifier);
+            QVERIFY(SameImage(ClipboardPng(), Windows.Bernoulli->Pictures().Picture()));
+            QVERIFY(QGuiApplication::clipboard()->mimeData()->hasImage());
+            const QString text = QGuiApplication::clipboard()->text();
+            const QString lines = Windows.Bernoulli->Readouts().Panel()->text();
+            QCOMPARE(text, readout ? description + '\n' + lines : description);
+            QCOMPARE(lines.isEmpty(), !readout);
+        }
+        Context().readoutChoice.setChecked(false);
+    }
+
+    // The picture's accessible object paints nothing: the window looks the same without it.
+    void describedPictureChangesNoPixel()
+    {
+        OpenBernoulli();
+        QWidget* object = Windows.Bernoulli->Description().Object();
+        QVERIFY(object->isVisible());
+        QVERIFY(object->testAttribute(Qt::WA_TransparentForMouseEvents));
+        const QImage with = Windows.Bernoulli->grab().toImage();
+        const QImage copied = Windows.Bernoulli->Pictures().Picture();
+        object->hide();
+        const QImage without = Windows.Bernoulli->grab().toImage();
+        const bool same = SameImage(with, without)
+            && SameImage(copied, Windows.Bernoulli->Pictures().Picture());
+        object->show();
+        QVERIFY(same);
+    }
+
     void pictureFileName_data()
     {
         QTest::addColumn<QString>("title");
@@ -368,8 +407,8 @@ private slots:
         QApplication::sendEvent(Windows.Bernoulli, &click);
         // The pace commands and the readout follow the picture's own, after separators.
         QCOMPARE(seen,
-            QStringList({ "Kép másolása", "Kép mentése…", "", "Sebesség", "Szünet", "Egy lépés", "",
-                "Mérőszámok" }));
+            QStringList({ "Kép másolása", "Kép mentése…", "Leírás másolása", "", "Sebesség",
+                "Szünet", "Egy lépés", "", "Mérőszámok" }));
         QVERIFY(SameImage(ClipboardPng(), Windows.Bernoulli->Pictures().Picture()));
 
         // Not on the bottom row: that is not the picture.

@@ -362,6 +362,24 @@ private slots:
                            "Normális közelítés: 0,0455"));
     }
 
+    // The picture in words: nothing before the first picture, then the trajectories, the last
+    // trial and how many end outside the band, in both number formats.
+    void bernoulliDescription()
+    {
+        Scene<BernoulliDemo> scene;
+        scene.demo.Reset();
+        QCOMPARE(scene.demo.Description(HungarianNumbers), QStringLiteral("Még nincs ábra."));
+        scene.demo.Tolerance = 0.1;
+        Words words(TrialWords(100, { 50 }), No);
+        scene.demo.Setup(0.5, 100);
+        QCOMPARE(scene.demo.Description(HungarianNumbers),
+            QStringLiteral("Relatív gyakoriság, p = 0,5: 1 trajektória az m = 100. kísérletig; "
+                           "közülük 0 végződik a p ± 0,1 sávon kívül."));
+        QCOMPARE(scene.demo.Description(EnglishNumbers),
+            QStringLiteral("Relatív gyakoriság, p = 0.5: 1 trajektória az m = 100. kísérletig; "
+                           "közülük 0 végződik a p ± 0.1 sávon kívül."));
+    }
+
     // Before the first picture, and at the start of every new interval, nothing is counted.
     void largeNumbersBeforeAPicture()
     {
@@ -565,6 +583,65 @@ private slots:
     }
 
     // Before any setup there is nothing to show.
+    // The picture in words before a setup, after it and after a short chosen run, in both
+    // number formats; the distribution view says what it shows instead.
+    void seriesDescription_data()
+    {
+        using L = SeriesRules::Law;
+        QTest::addColumn<L>("law");
+        QTest::addColumn<double>("p");
+        QTest::addColumn<int>("n");
+        QTest::addColumn<QList<int>>("successes");
+        QTest::addColumn<char>("decimal");
+        QTest::addColumn<QString>("expected");
+        QTest::newRow("walk, set up") << L::Walk << 0.5 << 5 << QList<int> {} << ','
+                                      << "Bolyongás, p = 0,5, n = 5: még nincs bolyongás.";
+        QTest::newRow("walk") << L::Walk << 0.5 << 5 << QList<int> { 4, 1, 3 } << ','
+                              << "Bolyongás, p = 0,5, n = 5: eddig 3 bolyongás; a végső helyzetek "
+                                 "-3 és 3 között, átlaguk 0,3333; az utolsó bolyongás végső "
+                                 "helyzete 1.";
+        QTest::newRow("walk, decimal point")
+            << L::Walk << 0.5 << 5 << QList<int> { 4, 1, 3 } << '.'
+            << "Bolyongás, p = 0.5, n = 5: eddig 3 bolyongás; a végső helyzetek -3 és 3 között, "
+               "átlaguk 0.3333; az utolsó bolyongás végső helyzete 1.";
+        QTest::newRow("frequency") << L::Frequency << 0.3 << 10 << QList<int> { 3, 7 } << ','
+                                   << "Sikerek száma, p = 0,3, n = 10: eddig 2 sorozat; a sikerek "
+                                      "száma 3 és 7 között, átlaga 5; az utolsó sorozat sikereinek "
+                                      "száma 7.";
+        QTest::newRow("standardised")
+            << L::Standardised << 0.5 << 16 << QList<int> { 8, 12 } << ','
+            << "Standardizált sikerszám, p = 0,5, n = 16: eddig 2 sorozat; a standardizált "
+               "értékek 0 és 2 között, átlaguk 1; az utolsó sorozat standardizált értéke 2.";
+    }
+    void seriesDescription()
+    {
+        QFETCH(SeriesRules::Law, law);
+        QFETCH(double, p);
+        QFETCH(int, n);
+        QFETCH(QList<int>, successes);
+        QFETCH(char, decimal);
+        QFETCH(QString, expected);
+        const NumberFormat numbers { decimal };
+        const SeriesRules rules = law == SeriesRules::Law::Frequency ? SeriesRules::Frequency()
+            : law == SeriesRules::Law::Walk                          ? SeriesRules::Walk()
+                                                                     : SeriesRules::Standardised();
+        Scene<SeriesDemo> scene(
+            law == SeriesRules::Law::Frequency ? PlotFamily {} : EdgeFamily, rules);
+        QCOMPARE(scene.demo.Description(numbers), QStringLiteral("Még nincs ábra."));
+        scene.demo.Reset();
+        scene.demo.Setup(p, n);
+        Words words(TrialWords(n, successes), No);
+        if (!successes.isEmpty())
+            QVERIFY(scene.demo.RunSeries(int32_t(successes.size()), {}));
+        QCOMPARE(scene.demo.Description(numbers), expected);
+        if (successes.isEmpty())
+            return;
+        QVERIFY(scene.demo.ShowDistribution());
+        const QString view = scene.demo.Description(numbers);
+        QVERIFY2(view.contains(QStringLiteral(": %1 ").arg(successes.size())), qPrintable(view));
+        QVERIFY(view != expected);
+    }
+
     void seriesBeforeASetup()
     {
         SeriesDemo demo(SeriesRules::Walk());

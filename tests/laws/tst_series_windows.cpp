@@ -15,6 +15,7 @@
 #include "support/test_state.h"
 #include "support/test_windows.h"
 
+#include <QAccessible>
 #include <QLabel>
 #include <QRadioButton>
 #include <QTimer>
@@ -483,6 +484,32 @@ private slots:
         QVERIFY(w->KField->isVisibleTo(w));
         QCOMPARE(w->CountPanel->text(), QString());
         QCOMPARE(w->KField->text(), QStringLiteral("1"));
+    }
+
+    // A screen reader finds the picture as "Ábra", described in words that follow the runs.
+    void pictureIsDescribed()
+    {
+        GaltonWindow* w = Windows.Galton;
+        w->show();
+        QVERIFY(QTest::qWaitForWindowExposed(w));
+        const auto described = [w]() -> QString {
+            QAccessibleInterface* window = QAccessible::queryAccessibleInterface(w);
+            for (int i = 0; window && i < window->childCount(); ++i) {
+                QAccessibleInterface* child = window->child(i);
+                if (child && child->text(QAccessible::Name) == QStringLiteral("Ábra"))
+                    return child->text(QAccessible::Description);
+            }
+            return QStringLiteral("(no picture object)");
+        };
+        SetUp(w, "0,5", "13");
+        QCOMPARE(described(), QStringLiteral("Bolyongás, p = 0,5, n = 13: még nincs bolyongás."));
+        Run(w, 24);
+        QVERIFY2(
+            described().contains(QStringLiteral("eddig 24 bolyongás")), qPrintable(described()));
+        QCOMPARE(described(), w->State().Description(HungarianNumbers));
+        Run(w, 1);
+        QVERIFY2(
+            described().contains(QStringLiteral("eddig 25 bolyongás")), qPrintable(described()));
     }
 };
 
