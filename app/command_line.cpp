@@ -115,7 +115,8 @@ CommandLine::Result CommandLine::Read(const QStringList& arguments, Language fal
             + tr("A szemléltető ablakok billentyűi: Enter vagy Szóköz – a fókuszban lévő gomb; "
                  "Esc – a futás leállítása; F2 – mérőszámok; F5 – szünet vagy folytatás; F6 – egy "
                  "lépés; F7 – lassabb; F8 – gyorsabb; Ctrl+C, Ctrl+S – az ábra másolása, mentése; "
-                 "Shift+F10 vagy Menü – az ábra menüje.")
+                 "Ctrl+Shift+C – az ábra leírásának másolása; Shift+F10 vagy Menü – az ábra "
+                 "menüje.")
             + QLatin1Char('\n');
         return result;
     }

@@ -199,8 +199,8 @@ The list of options: mirtova --help
 </translation>
     </message>
     <message>
-        <source>A szemléltető ablakok billentyűi: Enter vagy Szóköz – a fókuszban lévő gomb; Esc – a futás leállítása; F2 – mérőszámok; F5 – szünet vagy folytatás; F6 – egy lépés; F7 – lassabb; F8 – gyorsabb; Ctrl+C, Ctrl+S – az ábra másolása, mentése; Shift+F10 vagy Menü – az ábra menüje.</source>
-        <translation>Keys in the law windows: Enter or Space – the focused button; Esc – stop the run; F2 – readout; F5 – pause or resume; F6 – one step; F7 – slower; F8 – faster; Ctrl+C, Ctrl+S – copy, save the picture; Shift+F10 or Menu – the picture&apos;s menu.</translation>
+        <source>A szemléltető ablakok billentyűi: Enter vagy Szóköz – a fókuszban lévő gomb; Esc – a futás leállítása; F2 – mérőszámok; F5 – szünet vagy folytatás; F6 – egy lépés; F7 – lassabb; F8 – gyorsabb; Ctrl+C, Ctrl+S – az ábra másolása, mentése; Ctrl+Shift+C – az ábra leírásának másolása; Shift+F10 vagy Menü – az ábra menüje.</source>
+        <translation>Keys in the law windows: Enter or Space – the focused button; Esc – stop the run; F2 – readout; F5 – pause or resume; F6 – one step; F7 – slower; F8 – faster; Ctrl+C, Ctrl+S – copy, save the picture; Ctrl+Shift+C – copy the picture&apos;s description; Shift+F10 or Menu – the picture&apos;s menu.</translation>
     </message>
 </context>
 <context>

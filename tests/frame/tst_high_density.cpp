@@ -50,7 +50,8 @@ private slots:
             > 100);
 
         // What the screen shows, in device pixels, against the picture blown up by two; the
-        // controls over the picture (title, panels, buttons) are drawn by themselves.
+        // controls over the picture (title, panels, buttons) are drawn by themselves. The
+        // picture's description for screen readers covers it but draws nothing.
         const QImage shown = window->grab().toImage().convertToFormat(QImage::Format_RGB32);
         QCOMPARE(shown.size(), logical * 2);
         const QImage blown
@@ -58,7 +59,8 @@ private slots:
                   .convertToFormat(QImage::Format_RGB32);
         QRegion controls;
         for (QWidget* c : window->findChildren<QWidget*>())
-            if (c->isVisible() && c->parentWidget() == window)
+            if (c->isVisible() && c->parentWidget() == window
+                && c->objectName() != QStringLiteral("PictureDescription"))
                 controls += QRect(c->geometry().topLeft() * 2, c->geometry().size() * 2);
         int compared = 0, differ = 0;
         QPoint first(-1, -1);
