@@ -100,6 +100,18 @@
         <source>Eltérés = %1</source>
         <translation>Deviation = %1</translation>
     </message>
+    <message>
+        <source>Párhuzamos vonalak; még nem esett tű.</source>
+        <translation>Parallel lines; no needle dropped yet.</translation>
+    </message>
+    <message>
+        <source>Párhuzamos vonalak: %1 tű, egyik sem esett vonalra.</source>
+        <translation>Parallel lines: needles dropped: %1, none on a line.</translation>
+    </message>
+    <message>
+        <source>Párhuzamos vonalak: %1 tű, ebből %2 esett vonalra; a kettő aránya %3 (π közelítése).</source>
+        <translation>Parallel lines: needles dropped: %1, of them on a line: %2; their ratio %3 (an estimate of π).</translation>
+    </message>
 </context>
 <context>
     <name>BuffonWindow</name>
@@ -216,6 +228,14 @@ The list of options: mirtova --help
     <message>
         <source>Első lépés, amikor legfeljebb a fele maradt: %1 (elméleti felezési idő: %2)</source>
         <translation>First step with at most half left: %1 (theoretical half-life: %2)</translation>
+    </message>
+    <message>
+        <source>Még nincs ábra.</source>
+        <translation>Nothing drawn yet.</translation>
+    </message>
+    <message>
+        <source>Atommagok bomlása, p = %1, N(0) = %2: %3 lépés után %4 atommag maradt, a kezdeti mennyiség %5 része.</source>
+        <translation>Decay of nuclei, p = %1, N(0) = %2: after steps: %3, nuclei left: %4, a share of %5 of the initial amount.</translation>
     </message>
 </context>
 <context>
@@ -529,6 +549,18 @@ The list of options: mirtova --help
     <message>
         <source>Hiba = %1</source>
         <translation>Error = %1</translation>
+    </message>
+    <message>
+        <source>Még nincs ábra.</source>
+        <translation>Nothing drawn yet.</translation>
+    </message>
+    <message>
+        <source>A függvény grafikonja a [%1; %2] intervallumon; még nincs pont.</source>
+        <translation>The graph of the function over [%1; %2]; no points yet.</translation>
+    </message>
+    <message>
+        <source>A függvény grafikonja a [%1; %2] intervallumon: %3 pont, ebből %4 a grafikon alatt; az integrál közelítése %5.</source>
+        <translation>The graph of the function over [%1; %2]: points: %3, of them under the graph: %4; the integral estimate is %5.</translation>
     </message>
 </context>
 <context>
@@ -1032,6 +1064,18 @@ The list of options: mirtova --help
         <source>Mintaelemek száma = %1</source>
         <translation>Sample size = %1</translation>
     </message>
+    <message>
+        <source>Még nincs ábra.</source>
+        <translation>Nothing drawn yet.</translation>
+    </message>
+    <message>
+        <source>Az eloszlásfüggvény grafikonja; még nincs mintaelem.</source>
+        <translation>The graph of the distribution function; no sample elements yet.</translation>
+    </message>
+    <message>
+        <source>Az eloszlásfüggvény és a tapasztalati eloszlásfüggvény %1 mintaelemből; legnagyobb eltérésük az oszlopokon %2, √n · Dn = %3.</source>
+        <translation>The distribution function and the empirical distribution function of sample elements: %1; their largest gap over the columns %2, √n · Dn = %3.</translation>
+    </message>
 </context>
 <context>
     <name>StatisticsSettingsDialog</name>
@@ -1072,6 +1116,18 @@ The list of options: mirtova --help
     <message>
         <source>Sávon kívüli trajektóriák (μ ± ε): %1 / %2 = %3</source>
         <translation>Sample paths outside μ ± ε: %1 / %2 = %3</translation>
+    </message>
+    <message>
+        <source>Még nincs ábra.</source>
+        <translation>Nothing drawn yet.</translation>
+    </message>
+    <message>
+        <source>Mintaátlagok Cauchy-eloszlásból, amelynek nincs várható értéke: %1 trajektória az n = %2. elemig.</source>
+        <translation>Sample means from the Cauchy distribution, which has no expected value: trajectories: %1, up to element n = %2.</translation>
+    </message>
+    <message>
+        <source>Mintaátlagok, várható érték %1: %2 trajektória az n = %3. elemig; közülük %4 végződik a várható érték ± %5 sávon kívül.</source>
+        <translation>Sample means, expected value %1: trajectories: %2, up to element n = %3; of them %4 end outside the band expected value ± %5.</translation>
     </message>
 </context>
 <context>

@@ -81,6 +81,20 @@ Readout BuffonDemo::ReadoutLines(NumberFormat numbers) const
     return lines;
 }
 
+QString BuffonDemo::Description(NumberFormat numbers) const
+{
+    if (DropCount <= 0)
+        return QCoreApplication::translate("BuffonDemo", "Párhuzamos vonalak; még nem esett tű.");
+    if (CrossCount <= 0)
+        return QCoreApplication::translate(
+            "BuffonDemo", "Párhuzamos vonalak: %1 tű, egyik sem esett vonalra.")
+            .arg(ReadoutCount(DropCount));
+    return QCoreApplication::translate("BuffonDemo",
+        "Párhuzamos vonalak: %1 tű, ebből %2 esett vonalra; a kettő aránya %3 (π közelítése).")
+        .arg(ReadoutCount(DropCount), ReadoutCount(CrossCount),
+            ReadoutNumber(static_cast<double>(CrossingRatio(DropCount, CrossCount)), numbers));
+}
+
 void BuffonDemo::Open()
 {
     NeedleX1 = NeedleX2 = NeedleY1 = NeedleY2 = 0;

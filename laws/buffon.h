@@ -70,6 +70,8 @@ public:
     QString DeviationText(NumberFormat numbers) const;
     // The readout: the 95 % interval for pi, and whether pi lies in it.
     Readout ReadoutLines(NumberFormat numbers) const;
+    // What the picture shows now, in a sentence or two, for a student who cannot see it.
+    QString Description(NumberFormat numbers) const;
 
     // The five lines y = 1, 3, ..., 9 across the world, with the current pen.
     void DrawRuledLines();

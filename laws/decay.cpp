@@ -118,6 +118,18 @@ Readout DecayDemo::ReadoutLines(NumberFormat numbers) const
     return lines;
 }
 
+QString DecayDemo::Description(NumberFormat numbers) const
+{
+    if (InitialCount <= 0)
+        return QCoreApplication::translate("DecayDemo", "Még nincs ábra.");
+    return QCoreApplication::translate("DecayDemo",
+        "Atommagok bomlása, p = %1, N(0) = %2: %3 lépés után %4 atommag maradt, a kezdeti "
+        "mennyiség %5 része.")
+        .arg(ReadoutNumber(DecayProbability, numbers), ReadoutCount(InitialCount),
+            ReadoutCount(StepsDone), ReadoutCount(Survivors),
+            ReadoutFourDecimals(static_cast<double>(Survivors) / InitialCount, numbers));
+}
+
 void DecayDemo::DrawTheoreticalCurve()
 {
     // N0 and K come back from the world, so the curve belongs to the last run.

@@ -67,6 +67,8 @@ public:
     // The readout: the theoretical half-life ln 2 / (−ln(1 − p)) beside the first step with at
     // most half left, and the share left after the last step beside (1 − p)^t.
     Readout ReadoutLines(NumberFormat numbers) const;
+    // What the picture shows now, in a sentence or two, for a student who cannot see it.
+    QString Description(NumberFormat numbers) const;
 
     // The world, the axes, the two ticks and the first square, at step 0. The settings must
     // satisfy DecayRunFits. When K is 0 the x range is widened to one step, so the mapping has

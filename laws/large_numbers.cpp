@@ -359,6 +359,23 @@ QString BernoulliDemo::Description(NumberFormat numbers) const
             ReadoutNumber(Tolerance, numbers));
 }
 
+QString WeakLawDemo::Description(NumberFormat numbers) const
+{
+    if (IntervalEnd <= 0)
+        return QCoreApplication::translate("WeakLawDemo", "Még nincs ábra.");
+    if (IsCauchy())
+        return QCoreApplication::translate("WeakLawDemo",
+            "Mintaátlagok Cauchy-eloszlásból, amelynek nincs várható értéke: %1 trajektória az "
+            "n = %2. elemig.")
+            .arg(ReadoutCount(TrajectoryCount), ReadoutCount(IntervalEnd));
+    return QCoreApplication::translate("WeakLawDemo",
+        "Mintaátlagok, várható érték %1: %2 trajektória az n = %3. elemig; közülük %4 végződik "
+        "a várható érték ± %5 sávon kívül.")
+        .arg(ReadoutNumber(ExpectedValue, numbers), ReadoutCount(TrajectoryCount),
+            ReadoutCount(IntervalEnd), ReadoutCount(OutsideCount),
+            ReadoutNumber(Tolerance, numbers));
+}
+
 QString BernoulliDemo::CountLine() const
 {
     return QCoreApplication::translate("BernoulliDemo", "Kísérletek száma (m): %1");

@@ -182,6 +182,8 @@ public:
     bool ExpectedLineShown = false;
     WeakLawSettings Settings;
 
+    // What the picture shows now, in a sentence or two, for a student who cannot see it.
+    QString Description(NumberFormat numbers) const;
     bool IsCauchy() const { return Settings.law == WeakLawSettings::Law::Cauchy; }
     // Resets the sum and flags at the start of "Beállítás".
     void Reset();

@@ -40,13 +40,7 @@ protected:
     void AttachCore() { core_.Attach(this->Plot(), this->Context().random); }
 
     Readout ReadoutLines() const override { return core_.ReadoutLines(this->Numbers()); }
-    QString DescriptionOfPicture() const override
-    {
-        if constexpr (requires { core_.Description(this->Numbers()); })
-            return core_.Description(this->Numbers());
-        else
-            return {};
-    }
+    QString DescriptionOfPicture() const override { return core_.Description(this->Numbers()); }
 
     Core core_;
     Dialog* dialog_ = nullptr;

@@ -358,6 +358,22 @@ Readout MonteCarloDemo::ReadoutLines(NumberFormat numbers) const
     return lines;
 }
 
+QString MonteCarloDemo::Description(NumberFormat numbers) const
+{
+    if (!(UpperEnd > LowerEnd))
+        return QCoreApplication::translate("MonteCarloDemo", "Még nincs ábra.");
+    const QString a = ReadoutNumber(LowerEnd, numbers), b = ReadoutNumber(UpperEnd, numbers);
+    if (PointCount <= 0)
+        return QCoreApplication::translate(
+            "MonteCarloDemo", "A függvény grafikonja a [%1; %2] intervallumon; még nincs pont.")
+            .arg(a, b);
+    return QCoreApplication::translate("MonteCarloDemo",
+        "A függvény grafikonja a [%1; %2] intervallumon: %3 pont, ebből %4 a grafikon alatt; "
+        "az integrál közelítése %5.")
+        .arg(a, b, ReadoutCount(PointCount), ReadoutCount(HitCount),
+            ReadoutNumber(Estimate(), numbers));
+}
+
 QString MonteCarloDemo::CountText() const
 {
     return QCoreApplication::translate("MonteCarloDemo", "Pontok száma = %1")

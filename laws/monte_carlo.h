@@ -82,6 +82,8 @@ public:
     double RawError() const;
     // The readout: the standard error beside the actual error, and their ratio.
     Readout ReadoutLines(NumberFormat numbers) const;
+    // What the picture shows now, in a sentence or two, for a student who cannot see it.
+    QString Description(NumberFormat numbers) const;
 
     void DrawFunctionGraph();
     void DrawHitDot(double x, double y);

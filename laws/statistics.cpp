@@ -327,6 +327,21 @@ Readout StatisticsDemo::ReadoutLines(NumberFormat numbers) const
     return lines;
 }
 
+QString StatisticsDemo::Description(NumberFormat numbers) const
+{
+    if (belowCount_.empty())
+        return QCoreApplication::translate("StatisticsDemo", "Még nincs ábra.");
+    if (SampleSize <= 0)
+        return QCoreApplication::translate(
+            "StatisticsDemo", "Az eloszlásfüggvény grafikonja; még nincs mintaelem.");
+    const double gap = ColumnGap();
+    return QCoreApplication::translate("StatisticsDemo",
+        "Az eloszlásfüggvény és a tapasztalati eloszlásfüggvény %1 mintaelemből; legnagyobb "
+        "eltérésük az oszlopokon %2, √n · Dn = %3.")
+        .arg(ReadoutCount(SampleSize), ReadoutFourDecimals(gap, numbers),
+            ReadoutNumber(std::sqrt(double(SampleSize)) * gap, numbers));
+}
+
 QString SampleSizeText(int64_t size)
 {
     return QCoreApplication::translate("StatisticsDemo", "Mintaelemek száma = %1")

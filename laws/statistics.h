@@ -97,6 +97,8 @@ public:
     double ColumnGap() const;
     // The readout: n, Dn and √n·Dn beside Kolmogorov's 95 % point 1,36.
     Readout ReadoutLines(NumberFormat numbers) const;
+    // What the picture shows now, in a sentence or two, for a student who cannot see it.
+    QString Description(NumberFormat numbers) const;
 
     // The 2 x 2 dot of a column: pixels (i, r), (i, r - 1), (i + 1, r), (i + 1, r - 1).
     void PaintColumnDot(int column, int row, QRgb colour);

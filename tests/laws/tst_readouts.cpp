@@ -380,6 +380,63 @@ private slots:
                            "közülük 0 végződik a p ± 0.1 sávon kívül."));
     }
 
+    // The other windows' pictures in words, from what their cores count: before anything is
+    // drawn, then with a few counted; the numbers in both formats.
+    void describedFromTheCounts()
+    {
+        const auto both = [](const auto& core, const char* hungarian) {
+            QCOMPARE(core.Description(HungarianNumbers), QString::fromUtf8(hungarian));
+            QCOMPARE(core.Description(EnglishNumbers),
+                QString::fromUtf8(hungarian)
+                    .replace(QStringLiteral("0,"), QStringLiteral("0."))
+                    .replace(QStringLiteral("3,3"), QStringLiteral("3.3")));
+        };
+        BuffonDemo buffon;
+        both(buffon, "Párhuzamos vonalak; még nem esett tű.");
+        buffon.DropCount = 10;
+        both(buffon, "Párhuzamos vonalak: 10 tű, egyik sem esett vonalra.");
+        buffon.CrossCount = 3;
+        both(buffon,
+            "Párhuzamos vonalak: 10 tű, ebből 3 esett vonalra; a kettő aránya 3,333 (π "
+            "közelítése).");
+
+        MonteCarloDemo monteCarlo;
+        both(monteCarlo, "Még nincs ábra.");
+        monteCarlo.LowerEnd = 0;
+        monteCarlo.UpperEnd = 2;
+        monteCarlo.FunctionMin = 0;
+        monteCarlo.FunctionMax = 1;
+        both(monteCarlo, "A függvény grafikonja a [0; 2] intervallumon; még nincs pont.");
+        monteCarlo.PointCount = 4;
+        monteCarlo.HitCount = 1;
+        both(monteCarlo,
+            "A függvény grafikonja a [0; 2] intervallumon: 4 pont, ebből 1 a grafikon alatt; az "
+            "integrál közelítése 0,5.");
+
+        DecayDemo decay;
+        both(decay, "Még nincs ábra.");
+        decay.DecayProbability = 0.5;
+        decay.InitialCount = 100;
+        decay.StepsDone = 2;
+        decay.Survivors = 30;
+        both(decay,
+            "Atommagok bomlása, p = 0,5, N(0) = 100: 2 lépés után 30 atommag maradt, a kezdeti "
+            "mennyiség 0,3 része.");
+
+        WeakLawDemo weakLaw;
+        both(weakLaw, "Még nincs ábra.");
+        weakLaw.ExpectedValue = 0.5;
+        weakLaw.Tolerance = 0.1;
+        weakLaw.IntervalEnd = 100;
+        weakLaw.TrajectoryCount = 3;
+        weakLaw.OutsideCount = 1;
+        both(weakLaw,
+            "Mintaátlagok, várható érték 0,5: 3 trajektória az n = 100. elemig; közülük 1 "
+            "végződik a várható érték ± 0,1 sávon kívül.");
+
+        both(StatisticsDemo {}, "Még nincs ábra.");
+    }
+
     // Before the first picture, and at the start of every new interval, nothing is counted.
     void largeNumbersBeforeAPicture()
     {
