@@ -129,9 +129,11 @@ SaveFault SavePng(const QImage& image, const QString& path)
 
 void NameFieldsByTheirLabels(QWidget* window)
 {
+    // Fields named here are named again (a new language); a name given elsewhere stays.
+    static constexpr const char* NamedByLabel = "mirtovaNamedByLabel";
     const QList<QLabel*> labels = window->findChildren<QLabel*>();
     for (QLineEdit* field : window->findChildren<QLineEdit*>()) {
-        if (!field->accessibleName().isEmpty())
+        if (!field->accessibleName().isEmpty() && !field->property(NamedByLabel).toBool())
             continue;
         const QRect f = field->geometry();
         QLabel* best = nullptr;
@@ -151,6 +153,7 @@ void NameFieldsByTheirLabels(QWidget* window)
         while (name.endsWith(QLatin1Char('=')) || name.endsWith(QLatin1Char(':')))
             name = name.chopped(1).trimmed();
         field->setAccessibleName(name);
+        field->setProperty(NamedByLabel, true);
     }
 }
 

@@ -45,7 +45,8 @@ enum class SaveFault { None, NoFolder, NotCreated, NotWritten, DiskFull, NotRena
 // no half-written file; the caller words the fault for the user.
 SaveFault SavePng(const QImage& image, const QString& path);
 // Gives every text field of `window` that has no accessible name the caption of the label
-// standing beside it on the same row (without a trailing "=" or ":").
+// standing beside it on the same row (without a trailing "=" or ":"); again after the labels
+// changed their language.
 void NameFieldsByTheirLabels(QWidget* window);
 // Asks the desktop to open an address with its default handler; the result is not looked at.
 void OpenAddress(const QString& address);

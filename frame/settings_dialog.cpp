@@ -53,8 +53,11 @@ void SettingsDialog::changeEvent(QEvent* event)
 {
     QDialog::changeEvent(event);
     // The captions only: what the user typed into the fields stays as typed.
-    if (event->type() == QEvent::LanguageChange)
+    if (event->type() == QEvent::LanguageChange) {
         texts_.Retranslate();
+        // A screen reader names each field by its label, in the new language too.
+        platform::NameFieldsByTheirLabels(this);
+    }
 }
 
 void SettingsDialog::showEvent(QShowEvent* event)

@@ -295,6 +295,23 @@ private slots:
             QCOMPARE(captions(windows[i].first), hungarian[int(i)]);
     }
 
+    // A field's spoken name follows its label into the other language and back.
+    void fieldNamesFollow()
+    {
+        QWidget* dialog = Windows.DecayDialog;
+        dialog->show();
+        QVERIFY(QTest::qWaitForWindowExposed(dialog));
+        auto* field = Child<QLineEdit>(dialog, "ProbabilityField");
+        auto* label = Child<QLabel>(dialog, "ProbabilityPanel");
+        QCOMPARE(field->accessibleName(), QStringLiteral("bomlás valószínűsége"));
+        Choose(Language::English);
+        QVERIFY(label->text() != QStringLiteral("bomlás valószínűsége"));
+        QCOMPARE(field->accessibleName(), label->text());
+        Choose(Language::Hungarian);
+        QCOMPARE(field->accessibleName(), QStringLiteral("bomlás valószínűsége"));
+        dialog->hide();
+    }
+
     // Qt's own texts (the file dialog's) change with the menu's choice too.
     void qtOwnTextsFollow()
     {
