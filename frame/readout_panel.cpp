@@ -63,8 +63,9 @@ void ReadoutPanel::Refresh()
     const QString text = ReadoutText(lines, blank_);
     panel_->setText(text);
     // Named "Mérőszámok" for what it is; a screen reader reads its lines from the description,
-    // which Qt announces as changed only when the text did.
-    panel_->setAccessibleDescription(text);
+    // set only when the text changed, so a refresh that changes nothing announces nothing.
+    if (panel_->accessibleDescription() != text)
+        panel_->setAccessibleDescription(text);
     Place();
     if (panel_->isHidden()) {
         panel_->show();
