@@ -3,6 +3,7 @@
 
 #include "app/help.h"
 #include "app/main_menu.h"
+#include "frame/focus_ring_style.h"
 #include "laws/bernoulli_window.h"
 #include "laws/buffon_window.h"
 #include "laws/decay_window.h"
@@ -15,6 +16,7 @@
 #include "sample/sample_window.h"
 
 #include <QApplication>
+#include <QStyle>
 
 Program::Program(Language language, std::optional<uint32_t> seed)
 {
@@ -27,6 +29,10 @@ Program::Program(Language language, std::optional<uint32_t> seed)
     // Every window, dialogs and message boxes included, shows the program's icon: set once for
     // the application, so it is read once and handed to the window system once per window.
     QApplication::setWindowIcon(ProgramIcon());
+    // The focus ring on every control, the message boxes' and Qt's own dialogs' too, over the
+    // style the application has (once: a program made again in the same process keeps it).
+    if (!qobject_cast<FocusRingStyle*>(QApplication::style()))
+        QApplication::setStyle(new FocusRingStyle(QApplication::style(), Look::OfDesktop()));
     helpKey_.reset(InstallHelpKey(context_.language));
     menu_ = std::make_unique<MainMenu>(*this);
     context_.mainWindow = menu_.get();

@@ -41,7 +41,6 @@ protected:
 } // namespace
 
 namespace {
-using platform::ArialFont;
 
 // A panel of the frame: white, no bevel, one line of text.
 QLabel* MakePanel(QWidget* parent, Qt::Alignment align)
@@ -119,6 +118,7 @@ FrameRow FrameRow::BackText(const char* text) &&
 LawWindow::LawWindow(ProgramContext& context)
     : QDialog(nullptr, Qt::Dialog | Qt::FramelessWindowHint)
     , context_(context)
+    , look_(Look::OfDesktop())
     , plot_(surface_, PlotFamily {}, context.world, context.language.Numbers())
     , runs_(context.pace)
     , pictures_(*this, context)
@@ -126,11 +126,7 @@ LawWindow::LawWindow(ProgramContext& context)
     , description_(*this, [this] { return DescriptionOfPicture(); })
     , paces_(*this, runs_.Pace(), [this] { return RowEnd(); })
 {
-    QPalette pal = palette();
-    pal.setColor(QPalette::Window, Qt::white);
-    pal.setColor(QPalette::WindowText, Qt::black);
-    setPalette(pal);
-    setFont(ArialFont(13));
+    look_.ApplyToLawWindow(this);
     // The picture covers the whole window; nothing needs erasing before it is shown.
     setAttribute(Qt::WA_OpaquePaintEvent);
 
@@ -200,7 +196,7 @@ void LawWindow::BuildFrame(LawFrameConfig config)
     title_ = MakePanel(this, Qt::AlignHCenter);
     title_->setObjectName(QStringLiteral("TitlePanel"));
     title_->setText(TableText(config_.title));
-    title_->setFont(ArialFont(21, true));
+    title_->setFont(look_.TitleFont());
     title_->setGeometry(8, 16, config_.titleDesignWidth, 41);
     // Below the information panels, so where they meet at a narrow screen the panel stays
     // readable; the layout moves the title clear of them.
@@ -273,6 +269,8 @@ QWidget* LawWindow::Build(const FrameRow& row)
     case FrameRow::Label:
         w = new QLabel(caption, this);
         static_cast<QLabel*>(w)->adjustSize();
+        // In the desktop's colours its text may be as light as the picture under it.
+        w->setAutoFillBackground(look_.DesktopColours());
         break;
     }
     w->setObjectName(QString::fromLatin1(row.name));

@@ -22,6 +22,7 @@
 #include "common/canvas.h"
 #include "common/plot_frame.h"
 #include "common/readout.h"
+#include "frame/look.h"
 #include "frame/pace_controls.h"
 #include "frame/picture_commands.h"
 #include "frame/picture_description.h"
@@ -252,6 +253,7 @@ private:
     void RepaintRunBand();
 
     ProgramContext& context_;
+    Look look_;
     LawFrameConfig config_;
     std::vector<Built> bottom_, topLeft_;
     DrawingSurface surface_;

@@ -4,6 +4,7 @@
 #include "common/vector_state.h"
 
 #include "common/numtext.h"
+#include "frame/look.h"
 
 #include <QApplication>
 #include <QBuffer>
@@ -233,14 +234,7 @@ QFont ArialFont(int pixels, bool bold)
 
 void ApplyDialogLook(QWidget* window)
 {
-    window->setAutoFillBackground(true);
-    QPalette pal = window->palette();
-    pal.setColor(QPalette::Window, QColor(232, 232, 231));
-    pal.setColor(QPalette::WindowText, Qt::black);
-    pal.setColor(QPalette::ButtonText, Qt::black);
-    pal.setColor(QPalette::Text, Qt::black);
-    window->setPalette(pal);
-    window->setFont(ArialFont(13));
+    Look::OfDesktop().ApplyToDialog(window);
 }
 } // namespace platform
 

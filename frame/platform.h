@@ -66,7 +66,8 @@ void FillScreen(QWidget* window, QWidget* opener);
 bool PressFocusedButton(QWidget* window, const QKeyEvent* event);
 // Arial of the given pixel height (Liberation Sans stands in for it on Debian).
 QFont ArialFont(int pixels, bool bold = false);
-// The look of the menu, the dialogs and the sample window: light grey, black Arial 13 px.
+// The look of the menu, the dialogs and the sample window: light grey, black Arial 13 px, or
+// the desktop's colours and font where it asks for high contrast or larger text (Look).
 void ApplyDialogLook(QWidget* window);
 } // namespace platform
 

@@ -1,0 +1,88 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+#include "focus_ring_style.h"
+
+#include <QAbstractScrollArea>
+#include <QPainter>
+#include <QPushButton>
+#include <QStyleOption>
+
+FocusRingStyle::FocusRingStyle(QStyle* base, Look look)
+    : QProxyStyle(base)
+    , look_(std::move(look))
+{
+}
+
+QColor FocusRingStyle::RingColour(const QStyleOption& option, QPalette::ColorRole face) const
+{
+    return look_.FocusRing(option.palette, option.palette.color(face));
+}
+
+void FocusRingStyle::DrawRing(QPainter* painter, const QRect& rect, const QColor& colour) const
+{
+    // Four bands inside the rectangle: sharp at any scale, and nothing outside the control's
+    // own area is touched.
+    const int w = std::min({ Look::RingWidth, rect.width() / 2, rect.height() / 2 });
+    if (w <= 0)
+        return;
+    painter->save();
+    painter->setRenderHint(QPainter::Antialiasing, false);
+    painter->fillRect(QRect(rect.left(), rect.top(), rect.width(), w), colour);
+    painter->fillRect(QRect(rect.left(), rect.bottom() + 1 - w, rect.width(), w), colour);
+    painter->fillRect(QRect(rect.left(), rect.top() + w, w, rect.height() - 2 * w), colour);
+    painter->fillRect(
+        QRect(rect.right() + 1 - w, rect.top() + w, w, rect.height() - 2 * w), colour);
+    painter->restore();
+}
+
+void FocusRingStyle::drawPrimitive(PrimitiveElement element, const QStyleOption* option,
+    QPainter* painter, const QWidget* widget) const
+{
+    switch (element) {
+    case PE_FrameFocusRect:
+        // In place of the base style's faint line, shown only after Tab. A push button has its
+        // ring along its edge instead (drawControl), clear of the caption.
+        if (!qobject_cast<const QPushButton*>(widget))
+            DrawRing(painter, option->rect, RingColour(*option, QPalette::Window));
+        return;
+    case PE_PanelLineEdit:
+        QProxyStyle::drawPrimitive(element, option, painter, widget);
+        if (option->state & State_HasFocus)
+            DrawRing(painter, option->rect, RingColour(*option, QPalette::Base));
+        return;
+    default:
+        QProxyStyle::drawPrimitive(element, option, painter, widget);
+    }
+}
+
+QRect FocusRingStyle::subElementRect(
+    SubElement element, const QStyleOption* option, const QWidget* widget) const
+{
+    const QRect rect = QProxyStyle::subElementRect(element, option, widget);
+    if (element != SE_RadioButtonFocusRect && element != SE_CheckBoxFocusRect)
+        return rect;
+    // The base style leaves three pixels beside the caption: the ring keeps one more.
+    return rect.adjusted(-1, -1, 1, 1).intersected(option->rect);
+}
+
+QSize FocusRingStyle::sizeFromContents(
+    ContentsType type, const QStyleOption* option, const QSize& size, const QWidget* widget) const
+{
+    QSize s = QProxyStyle::sizeFromContents(type, option, size, widget);
+    // Room right of the caption for the ring and the pixels that keep it clear.
+    if (type == CT_RadioButton || type == CT_CheckBox)
+        s.rwidth() += Look::RingWidth + 2;
+    return s;
+}
+
+void FocusRingStyle::drawControl(ControlElement element, const QStyleOption* option,
+    QPainter* painter, const QWidget* widget) const
+{
+    QProxyStyle::drawControl(element, option, painter, widget);
+    if (!(option->state & State_HasFocus))
+        return;
+    if (element == CE_PushButton)
+        DrawRing(painter, option->rect, RingColour(*option, QPalette::Button));
+    // A text box's frame: the ring where the frame is, around the text.
+    else if (element == CE_ShapedFrame && qobject_cast<const QAbstractScrollArea*>(widget))
+        DrawRing(painter, option->rect, RingColour(*option, QPalette::Base));
+}
