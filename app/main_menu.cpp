@@ -47,8 +47,9 @@ MainMenu::MainMenu(Program& program)
 {
     setObjectName(QStringLiteral("MainMenu"));
     setWindowTitle(QStringLiteral("Mirtova"));
-    setFixedSize(385, 334);
-    platform::ApplyDialogLook(this);
+    const Look& look = program.Context().look;
+    setFixedSize(look.Px(QSize(385, 334)));
+    look.ApplyToDialog(this);
 
     struct Radio {
         QRadioButton*& control;
@@ -76,14 +77,16 @@ MainMenu::MainMenu(Program& program)
         r.control = new QRadioButton(this);
         r.control->setObjectName(QString::fromLatin1(r.name));
         QRadioButton* radio = r.control;
-        const int top = r.top;
-        const int width = r.width;
-        texts_.Add(r.caption, [radio, top, width](const QString& text) {
+        const int left = look.Px(16);
+        const int top = look.Px(r.top);
+        const int width = look.Px(r.width);
+        const int height = look.Px(20);
+        texts_.Add(r.caption, [radio, left, top, width, height](const QString& text) {
             radio->setText(text);
             radio->setAccessibleName(text);
             // The design widths fit the captions in the original face; this style's indicator
             // is wider, so a caption that would be cut off gets the width it needs.
-            radio->setGeometry(16, top, std::max(width, radio->sizeHint().width()), 20);
+            radio->setGeometry(left, top, std::max(width, radio->sizeHint().width()), height);
         });
     }
     BernoulliChoice->setChecked(true);
@@ -107,7 +110,7 @@ MainMenu::MainMenu(Program& program)
         b.control = new QPushButton(this);
         b.control->setObjectName(QString::fromLatin1(b.name));
         texts_.AddCaption(b.control, b.caption, true);
-        b.control->setGeometry(b.left, 296, 115, 25);
+        b.control->setGeometry(look.Px(b.left), look.Px(296), look.Px(115), look.Px(25));
         connect(b.control, &QPushButton::clicked, this, b.handler);
     }
     // Tab order from top to bottom, as the controls stand.

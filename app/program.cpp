@@ -32,7 +32,7 @@ Program::Program(Language language, std::optional<uint32_t> seed)
     // The focus ring on every control, the message boxes' and Qt's own dialogs' too, over the
     // style the application has (once: a program made again in the same process keeps it).
     if (!qobject_cast<FocusRingStyle*>(QApplication::style()))
-        QApplication::setStyle(new FocusRingStyle(QApplication::style(), Look::OfDesktop()));
+        QApplication::setStyle(new FocusRingStyle(QApplication::style(), context_.look));
     helpKey_.reset(InstallHelpKey(context_.language));
     menu_ = std::make_unique<MainMenu>(*this);
     context_.mainWindow = menu_.get();

@@ -3,6 +3,7 @@
 
 #include <QAbstractScrollArea>
 #include <QPainter>
+#include <QPainterPath>
 #include <QPushButton>
 #include <QStyleOption>
 
@@ -17,11 +18,12 @@ QColor FocusRingStyle::RingColour(const QStyleOption& option, QPalette::ColorRol
     return look_.FocusRing(option.palette, option.palette.color(face));
 }
 
-void FocusRingStyle::DrawRing(QPainter* painter, const QRect& rect, const QColor& colour) const
+void FocusRingStyle::DrawRing(
+    QPainter* painter, const QRect& rect, const QColor& colour, int width) const
 {
     // Four bands inside the rectangle: sharp at any scale, and nothing outside the control's
     // own area is touched.
-    const int w = std::min({ Look::RingWidth, rect.width() / 2, rect.height() / 2 });
+    const int w = std::min({ width, rect.width() / 2, rect.height() / 2 });
     if (w <= 0)
         return;
     painter->save();
@@ -34,6 +36,17 @@ void FocusRingStyle::DrawRing(QPainter* painter, const QRect& rect, const QColor
     painter->restore();
 }
 
+void FocusRingStyle::DrawMark(QPainter* painter, const QStyleOption& option, const QRect& rect,
+    QPalette::ColorRole face) const
+{
+    if (option.state & State_HasFocus)
+        DrawRing(painter, rect, RingColour(option, face), Look::RingWidth);
+    else if (look_.DesktopColours())
+        // The base style outlines controls in a shade of the window's colour, which a black
+        // window leaves black: in the desktop's colours the edge is drawn in the text's.
+        DrawRing(painter, rect, option.palette.color(QPalette::WindowText), 1);
+}
+
 void FocusRingStyle::drawPrimitive(PrimitiveElement element, const QStyleOption* option,
     QPainter* painter, const QWidget* widget) const
 {
@@ -42,16 +55,40 @@ void FocusRingStyle::drawPrimitive(PrimitiveElement element, const QStyleOption*
         // In place of the base style's faint line, shown only after Tab. A push button has its
         // ring along its edge instead (drawControl), clear of the caption.
         if (!qobject_cast<const QPushButton*>(widget))
-            DrawRing(painter, option->rect, RingColour(*option, QPalette::Window));
+            DrawRing(painter, option->rect, RingColour(*option, QPalette::Window), Look::RingWidth);
         return;
     case PE_PanelLineEdit:
         QProxyStyle::drawPrimitive(element, option, painter, widget);
-        if (option->state & State_HasFocus)
-            DrawRing(painter, option->rect, RingColour(*option, QPalette::Base));
+        DrawMark(painter, *option, option->rect, QPalette::Base);
+        return;
+    case PE_IndicatorRadioButton:
+        QProxyStyle::drawPrimitive(element, option, painter, widget);
+        if (look_.DesktopColours()) {
+            // The circle where the base style draws it, in the text's colour.
+            const QRect r = option->rect;
+            const double radius = (r.width() + (r.width() + 1) % 2) / 2.0 - 1;
+            painter->save();
+            painter->setRenderHint(QPainter::Antialiasing, true);
+            painter->setPen(option->palette.color(QPalette::WindowText));
+            painter->setBrush(Qt::NoBrush);
+            painter->drawEllipse(QPointF(r.center() + QPoint(1, 1)), radius, radius);
+            painter->restore();
+        }
         return;
     default:
         QProxyStyle::drawPrimitive(element, option, painter, widget);
     }
+}
+
+void FocusRingStyle::drawControl(ControlElement element, const QStyleOption* option,
+    QPainter* painter, const QWidget* widget) const
+{
+    QProxyStyle::drawControl(element, option, painter, widget);
+    if (element == CE_PushButton)
+        DrawMark(painter, *option, option->rect, QPalette::Button);
+    // A text box's frame: the ring where the frame is, around the text.
+    else if (element == CE_ShapedFrame && qobject_cast<const QAbstractScrollArea*>(widget))
+        DrawMark(painter, *option, option->rect, QPalette::Base);
 }
 
 QRect FocusRingStyle::subElementRect(
@@ -72,17 +109,4 @@ QSize FocusRingStyle::sizeFromContents(
     if (type == CT_RadioButton || type == CT_CheckBox)
         s.rwidth() += Look::RingWidth + 2;
     return s;
-}
-
-void FocusRingStyle::drawControl(ControlElement element, const QStyleOption* option,
-    QPainter* painter, const QWidget* widget) const
-{
-    QProxyStyle::drawControl(element, option, painter, widget);
-    if (!(option->state & State_HasFocus))
-        return;
-    if (element == CE_PushButton)
-        DrawRing(painter, option->rect, RingColour(*option, QPalette::Button));
-    // A text box's frame: the ring where the frame is, around the text.
-    else if (element == CE_ShapedFrame && qobject_cast<const QAbstractScrollArea*>(widget))
-        DrawRing(painter, option->rect, RingColour(*option, QPalette::Base));
 }

@@ -1,9 +1,11 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 // The focus ring: every control with the keyboard focus shows a ring two pixels wide along its
 // edge, in a colour that stands 3:1 against the control and the window (Look::FocusRing), from
-// the moment its window opens, not only after Tab was pressed. Everything else is drawn by the
-// style it wraps, unchanged. Installed once for the application, so Qt's own dialogs and
-// message boxes have the ring too.
+// the moment its window opens, not only after Tab was pressed. In the desktop's colours the
+// buttons, fields and radio buttons are outlined in the text's colour, where the base style's
+// shades of a black window would leave them unseen. Everything else is drawn by the style it
+// wraps, unchanged. Installed once for the application, so Qt's own dialogs and message boxes
+// have the ring too.
 #pragma once
 
 #include "frame/look.h"
@@ -30,7 +32,11 @@ public:
     QColor RingColour(const QStyleOption& option, QPalette::ColorRole face) const;
 
 private:
-    void DrawRing(QPainter* painter, const QRect& rect, const QColor& colour) const;
+    // A frame `width` pixels wide along the inside of `rect`.
+    void DrawRing(QPainter* painter, const QRect& rect, const QColor& colour, int width) const;
+    // The ring of a focused control; in the desktop's colours, a plain edge otherwise.
+    void DrawMark(QPainter* painter, const QStyleOption& option, const QRect& rect,
+        QPalette::ColorRole face) const;
 
     Look look_;
 };

@@ -8,6 +8,8 @@
 #include <QCloseEvent>
 #include <QContextMenuEvent>
 #include <QCoreApplication>
+#include <QFontInfo>
+#include <QFontMetrics>
 #include <QKeyEvent>
 #include <QLabel>
 #include <QLineEdit>
@@ -118,7 +120,6 @@ FrameRow FrameRow::BackText(const char* text) &&
 LawWindow::LawWindow(ProgramContext& context)
     : QDialog(nullptr, Qt::Dialog | Qt::FramelessWindowHint)
     , context_(context)
-    , look_(Look::OfDesktop())
     , plot_(surface_, PlotFamily {}, context.world, context.language.Numbers())
     , runs_(context.pace)
     , pictures_(*this, context)
@@ -126,7 +127,7 @@ LawWindow::LawWindow(ProgramContext& context)
     , description_(*this, [this] { return DescriptionOfPicture(); })
     , paces_(*this, runs_.Pace(), [this] { return RowEnd(); })
 {
-    look_.ApplyToLawWindow(this);
+    context_.look.ApplyToLawWindow(this);
     // The picture covers the whole window; nothing needs erasing before it is shown.
     setAttribute(Qt::WA_OpaquePaintEvent);
 
@@ -196,7 +197,7 @@ void LawWindow::BuildFrame(LawFrameConfig config)
     title_ = MakePanel(this, Qt::AlignHCenter);
     title_->setObjectName(QStringLiteral("TitlePanel"));
     title_->setText(TableText(config_.title));
-    title_->setFont(look_.TitleFont());
+    title_->setFont(context_.look.TitleFont());
     title_->setGeometry(8, 16, config_.titleDesignWidth, 41);
     // Below the information panels, so where they meet at a narrow screen the panel stays
     // readable; the layout moves the title clear of them.
@@ -213,6 +214,8 @@ void LawWindow::BuildFrame(LawFrameConfig config)
         w->move(row.left, row.top);
         topLeft_.push_back({ row, w, row.caption, TableText(row.caption) });
     }
+
+    FitFont();
 
     const std::pair<FrameRole, void (LawWindow::*)()> handlers[] = {
         { SetupRole, &LawWindow::Setup },
@@ -270,7 +273,7 @@ QWidget* LawWindow::Build(const FrameRow& row)
         w = new QLabel(caption, this);
         static_cast<QLabel*>(w)->adjustSize();
         // In the desktop's colours its text may be as light as the picture under it.
-        w->setAutoFillBackground(look_.DesktopColours());
+        w->setAutoFillBackground(context_.look.DesktopColours());
         break;
     }
     w->setObjectName(QString::fromLatin1(row.name));
@@ -327,10 +330,34 @@ void LawWindow::RetranslateFrame()
                 b.widget->setAccessibleName(b.shown);
         }
     }
+    FitFont();
     pictures_.Retranslate();
     paces_.Retranslate();
     if (isVisible())
         PlaceTitle();
+}
+
+void LawWindow::FitFont()
+{
+    const Look& look = context_.look;
+    if (!look.DesktopText())
+        return;
+    // The controls keep the places of the design, over the picture's edge: the desktop's larger
+    // text as far as every caption of the row still fits its button.
+    QFont font = look.ControlFont();
+    for (int pixels = QFontInfo(font).pixelSize(); pixels > 13; --pixels) {
+        font.setPixelSize(pixels);
+        const QFontMetrics metrics(font);
+        const bool fits = std::all_of(bottom_.begin(), bottom_.end(), [&](const Built& b) {
+            return b.row.kind != FrameRow::Button
+                || (metrics.horizontalAdvance(b.widget->property("text").toString()) + 8
+                        <= b.widget->width()
+                    && metrics.height() + 4 <= b.widget->height());
+        });
+        if (fits)
+            break;
+    }
+    setFont(font);
 }
 
 bool LawWindow::LawWrote(const QWidget* control) const

@@ -22,7 +22,6 @@
 #include "common/canvas.h"
 #include "common/plot_frame.h"
 #include "common/readout.h"
-#include "frame/look.h"
 #include "frame/pace_controls.h"
 #include "frame/picture_commands.h"
 #include "frame/picture_description.h"
@@ -244,6 +243,9 @@ private:
     void SetText(Built& control, const char* text) const;
     // The frame's own texts again in the language now in use.
     void RetranslateFrame();
+    // The window's font: the look's, and with the desktop's larger text no larger than lets the
+    // bottom row's captions fit.
+    void FitFont();
     void SetEnabled(FrameRole role, bool enabled);
     void PlaceTitle();
     void ResetForBack();
@@ -253,7 +255,6 @@ private:
     void RepaintRunBand();
 
     ProgramContext& context_;
-    Look look_;
     LawFrameConfig config_;
     std::vector<Built> bottom_, topLeft_;
     DrawingSurface surface_;

@@ -15,6 +15,7 @@
 #include <QColor>
 #include <QFont>
 #include <QPalette>
+#include <QSize>
 
 class QWidget;
 
@@ -63,6 +64,7 @@ public:
     // when the desktop's text is not larger), and a designed length in pixels at that scale.
     double Scale() const { return scale_; }
     int Px(int designed) const;
+    QSize Px(QSize designed) const { return QSize(Px(designed.width()), Px(designed.height())); }
 
     // The colour of the focus ring on a control whose face is `face`, in a window of `palette`.
     QColor FocusRing(const QPalette& palette, const QColor& face) const;

@@ -1,13 +1,14 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 // What the program's windows share for one run of the program: the random stream, the language
 // and its number format, the world rectangle, the run pace, the readout choice, the folder of
-// saved pictures and the main window. main makes one and hands it to every window; a test makes
-// its own.
+// saved pictures, the look and the main window. main makes one and hands it to every window; a test
+// makes its own.
 #pragma once
 
 #include "common/language.h"
 #include "common/plot_frame.h"
 #include "common/random.h"
+#include "frame/look.h"
 #include "frame/run_pace.h"
 
 #include <QAction>
@@ -31,6 +32,8 @@ struct ProgramContext {
     QAction readoutChoice;
     // Where the next picture is saved: the folder of the last save (empty: the pictures folder).
     QString saveFolder;
+    // The colours and font of every window, decided once from the desktop's.
+    const Look look;
     // The window the dialogs and law windows appear over (null until there is one).
     QPointer<QWidget> mainWindow;
 };

@@ -19,14 +19,14 @@ SettingsDialog::SettingsDialog(ProgramContext& context, const QMetaObject& dialo
 {
     setObjectName(QString::fromLatin1(dialog.className()));
     texts_.AddTitle(this, title);
-    setFixedSize(clientSize);
-    platform::ApplyDialogLook(this);
+    setFixedSize(context_.look.Px(clientSize));
+    context_.look.ApplyToDialog(this);
 
     PlotButton = new QPushButton(this);
     texts_.Add("SettingsDialog", QT_TRANSLATE_NOOP("SettingsDialog", "Ábrázolás"),
         [this](const QString& text) { PlotButton->setText(text); });
     PlotButton->setObjectName(QStringLiteral("PlotButton"));
-    PlotButton->setGeometry(buttonLeft, buttonTop, 115, 25);
+    PlotButton->setGeometry(Px(buttonLeft), Px(buttonTop), Px(115), Px(25));
     PlotButton->setDefault(true);
     connect(PlotButton, &QPushButton::clicked, this, &SettingsDialog::AcceptIfValid);
 }
@@ -34,6 +34,11 @@ SettingsDialog::SettingsDialog(ProgramContext& context, const QMetaObject& dialo
 const NumberFormat& SettingsDialog::Numbers() const
 {
     return context_.language.Numbers();
+}
+
+int SettingsDialog::Px(int designed) const
+{
+    return context_.look.Px(designed);
 }
 
 void SettingsDialog::AcceptIfValid()
@@ -91,7 +96,7 @@ QLineEdit* SettingsDialog::AddEdit(const char* name, const char* text, int left,
 {
     auto* edit = new QLineEdit(platform::NumberText(text, Numbers()), this);
     edit->setObjectName(QString::fromLatin1(name));
-    edit->setGeometry(left, top, 65, 25);
+    edit->setGeometry(Px(left), Px(top), Px(65), Px(25));
     return edit;
 }
 
@@ -99,7 +104,7 @@ void SettingsDialog::AddLabel(const char* name, const char* caption, int left, i
 {
     auto* label = new QLabel(this);
     label->setObjectName(QString::fromLatin1(name));
-    label->move(left, top);
+    label->move(Px(left), Px(top));
     texts_.Add(caption, [label](const QString& text) {
         label->setText(text);
         label->adjustSize();
@@ -112,7 +117,7 @@ void SettingsDialog::AddPanel(const char* name, const char* caption, int left, i
     texts_.AddCaption(panel, caption);
     panel->setObjectName(QString::fromLatin1(name));
     panel->setAlignment(Qt::AlignLeft | Qt::AlignVCenter);
-    panel->setGeometry(left, top, width, 25);
+    panel->setGeometry(Px(left), Px(top), Px(width), Px(25));
 }
 
 QRadioButton* SettingsDialog::AddRadio(
@@ -120,7 +125,7 @@ QRadioButton* SettingsDialog::AddRadio(
 {
     auto* radio = new QRadioButton(this);
     radio->setObjectName(QString::fromLatin1(name));
-    radio->move(left, top);
+    radio->move(Px(left), Px(top));
     const auto apply = [radio](const QString& text) {
         radio->setText(text);
         radio->adjustSize();

@@ -44,6 +44,8 @@ protected:
 
     // The number format of the language now in use, for reading the fields.
     const NumberFormat& Numbers() const;
+    // A length of the dialog's design in pixels: larger with the desktop's larger text.
+    int Px(int designed) const;
 
     // The dialog opens centred over the main window instead of the screen.
     void CentreOverMainWindow() { overMainWindow_ = true; }

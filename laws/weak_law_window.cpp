@@ -116,7 +116,7 @@ QLineEdit* WeakLawSettingsDialog::Parameter(
     Texts().AddCaption(label, caption);
     label->setObjectName(QLatin1String(stem) + QLatin1String("Label"));
     label->setAlignment(Qt::AlignRight | Qt::AlignVCenter);
-    label->setGeometry(left - labelWidth - 6, top, labelWidth, 25);
+    label->setGeometry(Px(left - labelWidth - 6), Px(top), Px(labelWidth), Px(25));
     return AddEdit((QByteArray(stem) + "Field").constData(), text, left, top);
 }
 

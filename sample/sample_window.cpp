@@ -85,8 +85,9 @@ SampleWindow::SampleWindow(ProgramContext& context)
 {
     setObjectName(QStringLiteral("SampleWindow"));
     texts_.AddTitle(this, QT_TR_NOOP("Mintagenerálás"));
-    setFixedSize(518, 545);
-    platform::ApplyDialogLook(this);
+    const Look& look = context_.look;
+    setFixedSize(look.Px(QSize(518, 545)));
+    look.ApplyToDialog(this);
 
     // Controls are created in focus order, and the tab chain is set from the same order.
     //: The caption left of the sample size's field
@@ -109,7 +110,7 @@ SampleWindow::SampleWindow(ProgramContext& context)
     values->setAlignment(Qt::AlignRight | Qt::AlignVCenter);
     PossibleValuesMemo = new QPlainTextEdit(this);
     PossibleValuesMemo->setObjectName(QStringLiteral("PossibleValuesMemo"));
-    PossibleValuesMemo->setGeometry(438, 160, 70, 65);
+    PossibleValuesMemo->setGeometry(look.Px(438), look.Px(160), look.Px(70), look.Px(65));
     PossibleValuesMemo->setTabChangesFocus(true);
     DiscreteUniformButton
         = AddButton("DiscreteUniformButton", QT_TR_NOOP("diszkrét egyenletes"), 128);
@@ -119,7 +120,7 @@ SampleWindow::SampleWindow(ProgramContext& context)
     AddLabel("M =", 274, 311, 235);
     HypergeometricMarkedField = AddEdit("HypergeometricMarkedField", 320, 232, "1");
     auto* drawnLabel = new QLabel(QStringLiteral("n ="), this);
-    drawnLabel->move(408, 235);
+    drawnLabel->move(look.Px(408), look.Px(235));
     drawnLabel->adjustSize();
     HypergeometricDrawnField = AddEdit("HypergeometricDrawnField", 438, 232, "1");
     HypergeometricButton = AddButton("HypergeometricButton", QT_TR_NOOP("hipergeometrikus"), 232);
@@ -219,7 +220,8 @@ QLineEdit* SampleWindow::AddEdit(const char* name, int x, int top, const char* t
 {
     auto* edit = new QLineEdit(platform::NumberText(text, Numbers()), this);
     edit->setObjectName(QString::fromLatin1(name));
-    edit->setGeometry(x, top, 70, 24);
+    const Look& look = context_.look;
+    edit->setGeometry(look.Px(x), look.Px(top), look.Px(70), look.Px(24));
     return edit;
 }
 
@@ -227,7 +229,8 @@ QLabel* SampleWindow::AddLabel(const char* text, int left, int right, int top)
 {
     auto* label = new QLabel(this);
     texts_.AddCaption(label, text);
-    label->setGeometry(left, top, right - left, 17);
+    const Look& look = context_.look;
+    label->setGeometry(look.Px(left), look.Px(top), look.Px(right) - look.Px(left), look.Px(17));
     label->setAlignment(Qt::AlignRight | Qt::AlignVCenter);
     return label;
 }
@@ -244,7 +247,8 @@ QPushButton* SampleWindow::AddButton(const char* name, const char* caption, int 
     auto* button = new QPushButton(this);
     button->setObjectName(QString::fromLatin1(name));
     texts_.AddCaption(button, caption, true);
-    button->setGeometry(8, top, 144, 24);
+    const Look& look = context_.look;
+    button->setGeometry(look.Px(8), look.Px(top), look.Px(144), look.Px(24));
     button->setAutoDefault(false);
     return button;
 }
