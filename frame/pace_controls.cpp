@@ -21,6 +21,8 @@ PaceControls::PaceControls(QWidget& window, RunPace& pace, std::function<int()> 
         auto* action = new QAction(&window);
         texts_.Add(text, [action](const QString& t) { action->setText(t); });
         action->setShortcut(QKeySequence(key));
+        // The key beside the entry, whether or not the desktop shows keys in context menus.
+        action->setShortcutVisibleInContextMenu(true);
         QObject::connect(action, &QAction::triggered, &window, slot);
         window.addAction(action);
         return action;

@@ -63,9 +63,11 @@ PictureCommands::PictureCommands(QWidget& window, ProgramContext& context)
     copyDescription_ = new QAction(&window);
     copyDescription_->setShortcut(QKeySequence(Qt::CTRL | Qt::SHIFT | Qt::Key_C));
     QObject::connect(copyDescription_, &QAction::triggered, &window, [this] { CopyDescription(); });
-    window.addAction(copy_);
-    window.addAction(save_);
-    window.addAction(copyDescription_);
+    // The keys beside the entries, whether or not the desktop shows keys in context menus.
+    for (QAction* action : { copy_, save_, copyDescription_ }) {
+        action->setShortcutVisibleInContextMenu(true);
+        window.addAction(action);
+    }
     Retranslate();
 }
 
