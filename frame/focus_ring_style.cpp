@@ -39,12 +39,14 @@ void FocusRingStyle::DrawRing(
 void FocusRingStyle::DrawMark(QPainter* painter, const QStyleOption& option, const QRect& rect,
     QPalette::ColorRole face) const
 {
-    if (option.state & State_HasFocus)
-        DrawRing(painter, rect, RingColour(option, face), Look::RingWidth);
-    else if (look_.DesktopColours())
-        // The base style outlines controls in a shade of the window's colour, which a black
-        // window leaves black: in the desktop's colours the edge is drawn in the text's.
+    // The base style outlines controls in a shade of the window's colour, which a black window
+    // leaves black: in the desktop's colours the edge is drawn in the text's.
+    if (look_.DesktopColours())
         DrawRing(painter, rect, option.palette.color(QPalette::WindowText), 1);
+    // Inside the control's outline, over its face: every pixel of the ring changes by 3:1 when
+    // the focus comes.
+    if (option.state & State_HasFocus)
+        DrawRing(painter, rect.adjusted(1, 1, -1, -1), RingColour(option, face), Look::RingWidth);
 }
 
 void FocusRingStyle::drawPrimitive(PrimitiveElement element, const QStyleOption* option,
@@ -86,6 +88,10 @@ void FocusRingStyle::drawControl(ControlElement element, const QStyleOption* opt
     QProxyStyle::drawControl(element, option, painter, widget);
     if (element == CE_PushButton)
         DrawMark(painter, *option, option->rect, QPalette::Button);
+    // The menu's entry the keys have reached: the ring round its highlight, against the menu.
+    else if (element == CE_MenuItem && (option->state & State_Selected)
+        && (option->state & State_Enabled))
+        DrawRing(painter, option->rect, RingColour(*option, QPalette::Window), Look::RingWidth);
     // A text box's frame: the ring where the frame is, around the text.
     else if (element == CE_ShapedFrame && qobject_cast<const QAbstractScrollArea*>(widget))
         DrawMark(painter, *option, option->rect, QPalette::Base);
@@ -99,6 +105,15 @@ QRect FocusRingStyle::subElementRect(
         return rect;
     // The base style leaves three pixels beside the caption: the ring keeps one more.
     return rect.adjusted(-1, -1, 1, 1).intersected(option->rect);
+}
+
+int FocusRingStyle::pixelMetric(
+    PixelMetric metric, const QStyleOption* option, const QWidget* widget) const
+{
+    const int pixels = QProxyStyle::pixelMetric(metric, option, widget);
+    if (metric == PM_DefaultFrameWidth && qobject_cast<const QAbstractScrollArea*>(widget))
+        return std::max(pixels, 1 + Look::RingWidth);
+    return pixels;
 }
 
 QSize FocusRingStyle::sizeFromContents(

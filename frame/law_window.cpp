@@ -343,21 +343,24 @@ void LawWindow::FitFont()
     if (!look.DesktopText())
         return;
     // The controls keep the places of the design, over the picture's edge: the desktop's larger
-    // text as far as every caption of the row still fits its button.
+    // text as far as every caption of the row still fits its button, clear of the focus ring.
+    // Where even 13 pixels of the desktop's face are too wide, the designed font.
     QFont font = look.ControlFont();
-    for (int pixels = QFontInfo(font).pixelSize(); pixels > 13; --pixels) {
+    for (int pixels = QFontInfo(font).pixelSize(); pixels >= 13; --pixels) {
         font.setPixelSize(pixels);
         const QFontMetrics metrics(font);
         const bool fits = std::all_of(bottom_.begin(), bottom_.end(), [&](const Built& b) {
             return b.row.kind != FrameRow::Button
-                || (metrics.horizontalAdvance(b.widget->property("text").toString()) + 8
+                || (metrics.horizontalAdvance(b.widget->property("text").toString()) + 12
                         <= b.widget->width()
                     && metrics.height() + 4 <= b.widget->height());
         });
-        if (fits)
-            break;
+        if (fits) {
+            setFont(font);
+            return;
+        }
     }
-    setFont(font);
+    setFont(platform::ArialFont(13));
 }
 
 bool LawWindow::LawWrote(const QWidget* control) const

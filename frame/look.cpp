@@ -5,6 +5,7 @@
 
 #include <QApplication>
 #include <QFontInfo>
+#include <QFontMetricsF>
 #include <QScreen>
 #include <QStyle>
 #include <QWidget>
@@ -108,7 +109,8 @@ bool Dark(const QPalette& palette)
 }
 } // namespace
 
-Look::Look(const QPalette& desktop, const QFont& desktopFont, double desktopFontPixels)
+Look::Look(
+    const QPalette& desktop, const QFont& desktopFont, double desktopFontPixels, int screenHeight)
     : desktop_(desktop)
     , desktopFont_(desktopFont)
 {
@@ -117,25 +119,29 @@ Look::Look(const QPalette& desktop, const QFont& desktopFont, double desktopFont
         >= HighContrast;
     desktopText_ = desktopFontPixels >= LargerText;
     if (desktopText_) {
-        const QScreen* screen = QGuiApplication::primaryScreen();
-        const double room = screen ? screen->availableGeometry().height() : 768;
-        scale_ = std::min(desktopFontPixels, DesignedTextPixels * room / TallestFixedWindow)
-            / DesignedTextPixels;
-        scale_ = std::max(scale_, 1.0);
-        if (desktopFontPixels > DesignedTextPixels * scale_ + 0.5)
-            desktopFont_.setPixelSize(int(std::lround(DesignedTextPixels * scale_)));
+        // As much larger as the desktop's text is, in height and, for a wider face, in width.
+        desktopFont_.setPixelSize(int(std::lround(desktopFontPixels)));
+        const QString sample = QStringLiteral("Atommagok bomlásának exponenciális törvénye");
+        const double wanted = std::max(desktopFontPixels / DesignedTextPixels,
+            QFontMetricsF(desktopFont_).horizontalAdvance(sample)
+                / QFontMetricsF(platform::ArialFont(13)).horizontalAdvance(sample));
+        const double room = double(screenHeight) / TallestFixedWindow;
+        scale_ = std::clamp(wanted, 1.0, std::max(room, 1.0));
+        // Where the screen has no room for that much, the text is as much smaller.
+        if (scale_ < wanted)
+            desktopFont_.setPixelSize(int(desktopFontPixels * scale_ / wanted));
     }
 }
 
 Look Look::OfDesktop()
 {
     const QFont font = QApplication::font();
+    const QScreen* screen = QGuiApplication::primaryScreen();
     double pixels = font.pixelSize();
-    if (pixels <= 0) {
-        const QScreen* screen = QGuiApplication::primaryScreen();
+    if (pixels <= 0)
         pixels = font.pointSizeF() * (screen ? screen->logicalDotsPerInchY() : 96.0) / 72.0;
-    }
-    return Look(QApplication::palette(), font, pixels);
+    return Look(
+        QApplication::palette(), font, pixels, screen ? screen->availableGeometry().height() : 768);
 }
 
 QPalette Look::DialogPalette() const

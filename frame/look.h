@@ -40,8 +40,10 @@ public:
     // How wide the focus ring is, in pixels.
     static constexpr int RingWidth = 2;
 
-    // From what the desktop gives: its palette, its font, and that font's height in pixels.
-    Look(const QPalette& desktop, const QFont& desktopFont, double desktopFontPixels);
+    // From what the desktop gives: its palette, its font, that font's height in pixels, and the
+    // height of the room the screen leaves for windows.
+    Look(const QPalette& desktop, const QFont& desktopFont, double desktopFontPixels,
+        int screenHeight);
     // From the application's palette and font.
     static Look OfDesktop();
 

@@ -11,6 +11,7 @@
 #include "support/gui_test.h"
 #include "support/modal_script.h"
 #include "support/test_windows.h"
+#include "support/text_place.h"
 
 #include <QCheckBox>
 #include <QLabel>
@@ -38,64 +39,6 @@ QRect LeftTextSpan(QLabel* label)
     return QRect(
         r.left(), r.top(), label->fontMetrics().horizontalAdvance(label->text()), r.height());
 }
-// Where a control draws its text, and the text's size in its font; an empty room for a control
-// that shows no text. `shown` is what can be seen of the control: a label only by its text
-// (its box may run past the dialog's edge unseen), any other control whole.
-struct TextPlace {
-    QRect room;
-    QSize text;
-    QRect shown;
-};
-TextPlace TextPlaceOf(QWidget* w)
-{
-    const QFontMetrics fm = w->fontMetrics();
-    QStyle* style = w->style();
-    if (auto* label = qobject_cast<QLabel*>(w)) {
-        if (label->text().isEmpty())
-            return { {}, {}, label->rect() };
-        QRect room = label->contentsRect();
-        const int inset = label->margin() + (label->indent() > 0 ? label->indent() : 0);
-        room.adjust(inset, label->margin(), -inset, -label->margin());
-        QString text = label->text();
-        if (Qt::mightBeRichText(text)) // a message box's rich text is not the program's
-            return { {}, {}, label->rect() };
-        const int flags = Qt::TextShowMnemonic | (label->wordWrap() ? Qt::TextWordWrap : 0);
-        const QRect within(0, 0, label->wordWrap() ? room.width() : 1 << 20, 1 << 20);
-        const QSize size = fm.boundingRect(within, flags, text).size();
-        return { room, size,
-            QStyle::alignedRect(label->layoutDirection(), label->alignment(), size, room) };
-    }
-    if (auto* button = qobject_cast<QAbstractButton*>(w)) {
-        if (button->text().isEmpty())
-            return { {}, {}, button->rect() };
-        QStyleOptionButton option;
-        option.initFrom(button);
-        option.text = button->text();
-        QStyle::SubElement contents = QStyle::SE_PushButtonContents;
-        if (qobject_cast<QRadioButton*>(w))
-            contents = QStyle::SE_RadioButtonContents;
-        else if (qobject_cast<QCheckBox*>(w))
-            contents = QStyle::SE_CheckBoxContents;
-        const QRect room = style->subElementRect(contents, &option, button);
-        return { room, fm.size(Qt::TextShowMnemonic, button->text()), button->rect() };
-    }
-    if (auto* field = qobject_cast<QLineEdit*>(w)) {
-        if (field->displayText().isEmpty())
-            return { {}, {}, field->rect() };
-        QStyleOptionFrame option;
-        option.initFrom(field);
-        option.lineWidth = field->hasFrame()
-            ? style->pixelMetric(QStyle::PM_DefaultFrameWidth, &option, field)
-            : 0;
-        const QMargins margins = field->textMargins();
-        const QRect room = style->subElementRect(QStyle::SE_LineEditContents, &option, field)
-                               .marginsRemoved(margins);
-        // The text stands 2 pixels in from the contents' left and right, as QLineEdit draws it.
-        return { room.adjusted(2, 0, -2, 0), fm.size(0, field->displayText()), field->rect() };
-    }
-    return { {}, {}, w->rect() };
-}
-
 // Everything wrong with how a dialog's controls show their texts: a caption, choice or field text
 // cut by its own control, two controls over each other, a control outside the dialog. A dialog
 // laid out well gives none.

@@ -48,6 +48,10 @@ void EnsureProgramWindows(uint32_t seed)
         QFont::insertSubstitution(
             QStringLiteral("MS Sans Serif"), QStringLiteral("Liberation Sans"));
         QApplication::setQuitOnLastWindowClosed(false);
+        if (HighContrastDesktop()) {
+            QApplication::setPalette(HighContrastPalette());
+            QApplication::setFont(LargerTextFont());
+        }
         // A test run again in English (MIRTOVA_TEST_LANGUAGE=en), as --lang en starts it.
         const Language language
             = qgetenv("MIRTOVA_TEST_LANGUAGE") == "en" ? Language::English : Language::Hungarian;
@@ -76,6 +80,30 @@ void EnsureProgramWindows(uint32_t seed)
         Windows.Sample = p.Sample();
     }
     Random().SetSeed(seed);
+}
+
+bool HighContrastDesktop()
+{
+    return qgetenv("MIRTOVA_TEST_DESKTOP") == "high-contrast";
+}
+
+QPalette HighContrastPalette()
+{
+    QPalette p(Qt::white, Qt::black, Qt::white, Qt::black, Qt::gray, Qt::white, Qt::white,
+        Qt::black, Qt::black);
+    p.setColor(QPalette::ButtonText, Qt::white);
+    for (QPalette::ColorRole text : { QPalette::WindowText, QPalette::ButtonText, QPalette::Text })
+        p.setColor(QPalette::Disabled, text, QColor(64, 64, 64));
+    p.setColor(QPalette::Highlight, Qt::yellow);
+    p.setColor(QPalette::HighlightedText, Qt::black);
+    return p;
+}
+
+QFont LargerTextFont()
+{
+    QFont font(QStringLiteral("DejaVu Sans"));
+    font.setPixelSize(17);
+    return font;
 }
 
 void TypeInto(QLineEdit* edit, const QString& text)

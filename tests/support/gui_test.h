@@ -12,8 +12,16 @@
 #include <functional>
 
 // Creates the program's windows once per test process, as the program does at start-up,
-// and fixes the random seed so pictures and samples are deterministic.
+// and fixes the random seed so pictures and samples are deterministic. With
+// MIRTOVA_TEST_DESKTOP=high-contrast the desktop asks for high contrast and larger text first
+// (HighContrastDesktop).
 void EnsureProgramWindows(uint32_t seed = 12345);
+// A desktop that asks for high contrast and larger text: white on black, yellow highlight,
+// disabled text barely lighter than black, a 17-pixel font. Set as the application's palette
+// and font, as a desktop's platform theme sets them.
+QPalette HighContrastPalette();
+QFont LargerTextFont();
+bool HighContrastDesktop();
 
 // The child of `parent` with the given objectName; fails the test (returns nullptr) if missing.
 template <typename T = QWidget> T* Child(QWidget* parent, const char* name)
