@@ -1,11 +1,13 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 // The program without a mouse: Return presses the focused button as Space does, Shift+F10 and
-// the Menu key open the picture's menu at the picture, Escape closes the sample window.
+// the Menu key open the picture's menu at the picture, which names each entry's key, Escape
+// closes the sample window.
 #include "support/gui_test.h"
 #include "support/modal_script.h"
 #include "support/test_windows.h"
 
 #include <QMenu>
+#include <QStyleOptionMenuItem>
 #include <QTimer>
 
 namespace {
@@ -33,6 +35,17 @@ PopupSeen WatchPopup(const std::function<void()>& press)
     press();
     return seen;
 }
+
+// What a menu's entry shows: its text and, after a tab, the key the menu writes beside it.
+struct MenuPeek : QMenu {
+    static QString Shown(const QMenu* menu, const QAction* action)
+    {
+        QStyleOptionMenuItem option;
+        const auto init = &MenuPeek::initStyleOption;
+        (menu->*init)(&option, action);
+        return option.text;
+    }
+};
 } // namespace
 
 class TestKeyboard : public QObject {
@@ -114,6 +127,47 @@ private slots:
             = WatchPopup([&] { QTest::keyClick(window, Qt::Key_F11, Qt::ShiftModifier); });
         QVERIFY(!none.shown);
         window->hide();
+    }
+
+    // The picture's menu writes each entry's key beside it, the pace's and the readout's too,
+    // even where the desktop shows no keys in context menus.
+    void pictureMenuShowsKeys()
+    {
+        QCoreApplication::setAttribute(Qt::AA_DontShowShortcutsInContextMenus, true);
+        LawWindow* window = Windows.Bernoulli;
+        window->show();
+        QVERIFY(QTest::qWaitForWindowExposed(window));
+        QStringList keys, faults;
+        QTimer poll;
+        connect(&poll, &QTimer::timeout, [&] {
+            auto* menu = qobject_cast<QMenu*>(QApplication::activePopupWidget());
+            if (!menu)
+                return;
+            poll.stop();
+            QList<std::pair<const QMenu*, QAction*>> entries;
+            for (QAction* a : menu->actions()) {
+                entries.append({ menu, a });
+                if (a->menu())
+                    for (QAction* sub : a->menu()->actions())
+                        entries.append({ a->menu(), sub });
+            }
+            for (const auto& [owner, action] : entries) {
+                if (action->shortcut().isEmpty())
+                    continue;
+                const QString key = action->shortcut().toString(QKeySequence::NativeText);
+                keys << key;
+                if (!MenuPeek::Shown(owner, action).endsWith(QLatin1Char('\t') + key))
+                    faults << action->text();
+            }
+            menu->close();
+        });
+        poll.start(10);
+        QTest::keyClick(window, Qt::Key_F10, Qt::ShiftModifier);
+        QCoreApplication::setAttribute(Qt::AA_DontShowShortcutsInContextMenus, false);
+        window->hide();
+        QVERIFY2(faults.isEmpty(), qPrintable(faults.join(QStringLiteral(", "))));
+        for (const char* key : { "Ctrl+C", "Ctrl+S", "Ctrl+Shift+C", "F5", "F6", "F7", "F8", "F2" })
+            QVERIFY2(keys.contains(QLatin1String(key)), key);
     }
 
     // Escape closes the sample window as its close box does; what was typed stays.
