@@ -19,18 +19,19 @@ e2e_start_x
 keys() { for k in "$@"; do xdotool key "$k"; done; }
 
 # Waits up to 10 s for a focus ring whose box (x, y, w, h: left, top, width, height) meets the
-# awk condition $2 on the screen, which screenshot $1 then shows; the box is left in ring.
+# awk condition $2 on the screen, which screenshot $1 then shows; the box is left in ring. A
+# button's or field's ring stands one pixel inside its edge.
 shots=0
 ring=""
 e2e_ring() {
-    local found=""
+    local found="" until=$((SECONDS + 10))
     shots=$((shots + 1))
-    for _ in $(seq 40); do
-        import -window root "$work/$shots-$1.ppm" 2>/dev/null
+    while [ "$SECONDS" -le "$until" ]; do
+        import -window root -depth 8 "$work/$shots-$1.ppm" 2>/dev/null
         found=$(python3 "$ring_check" <"$work/$shots-$1.ppm" 2>/dev/null)
         ring=$(awk "{ x = \$1; y = \$2; w = \$3; h = \$4 } $2 { print; exit }" <<<"$found")
         [ -n "$ring" ] && return 0
-        sleep 0.25
+        sleep 0.2
     done
     e2e_fail "$1: no focus ring where $2 (rings: ${found:-none})"
 }
@@ -45,22 +46,22 @@ read -r _ first_top _ _ <<<"$ring"
 keys Down Down Down
 e2e_ring galton-chosen "h == 20 && y == $((first_top + 96))"
 keys Tab
-e2e_ring demonstrate 'w == 115 && h == 25'
+e2e_ring demonstrate 'w == 113 && h == 23'
 keys Return
 
 # The law window opens with "Beállítás" ringed; its dialog with its first field.
 law=$(e2e_wait_window "Bolyongás")
-beallitas='w == 115 && h == 25 && x == 8 && y == 738'
+beallitas='w == 113 && h == 23 && x == 9 && y == 739'
 e2e_ring law-opened "$beallitas"
 keys Return
-e2e_ring settings-dialog 'w == 65 && h == 25 && y < 700'
+e2e_ring settings-dialog 'w == 63 && h == 23 && y < 700'
 keys Return # "Ábrázolás", the dialog's default button
 e2e_ring set-up "$beallitas"
 
 # k = 20 (Shift+Tab from the first button reaches the k field, the row's last control), at two
 # steps a second.
-k_field='w == 65 && h == 25 && x == 661 && y == 738'
-repeat='w == 115 && h == 25 && x == 130 && y == 738'
+k_field='w == 63 && h == 23 && x == 662 && y == 739'
+repeat='w == 113 && h == 23 && x == 131 && y == 739'
 keys shift+Tab
 e2e_ring k-field "$k_field"
 keys ctrl+a
@@ -71,12 +72,12 @@ keys F7 F7 F7 F7 F7 F7
 before=$(e2e_shot)
 keys Return
 e2e_wait_change "$before" || e2e_fail "the run did not start"
-# "k darab sorozat" is disabled during the run; the k field has the focus meanwhile.
-e2e_ring running "$k_field"
+# "k darab sorozat" keeps the focus during the run.
+e2e_ring running "$repeat"
 keys F5
 sleep 0.3
 e2e_holds_for 1.2 || e2e_fail "the pause does not hold the run"
-e2e_ring paused "$k_field"
+e2e_ring paused "$repeat"
 held=$(e2e_shot)
 keys F6
 e2e_wait_change "$held" 2 || e2e_fail "one step drew nothing"
@@ -103,7 +104,7 @@ e2e_ring after-copy "$repeat"
 
 # "Kilépés", three further along the row, past "Eloszlás" and "Másik törvény".
 keys Tab Tab Tab
-e2e_ring exit-button 'w == 115 && h == 25 && x == 496 && y == 738'
+e2e_ring exit-button 'w == 113 && h == 23 && x == 497 && y == 739'
 keys Return
 e2e_wait_exit
 [ "$E2E_CODE" -eq 0 ] || e2e_fail "the program ended with $E2E_CODE"
