@@ -4,7 +4,9 @@
 #include "vector_state.h"
 
 #include <QFontMetrics>
+#include <QtMath>
 #include <algorithm>
+#include <cmath>
 #include <cstdint>
 
 struct DrawingSurface::Impl {
@@ -14,6 +16,11 @@ struct DrawingSurface::Impl {
     uint32_t* bits = nullptr;
     qsizetype stride = 0; // in pixels
     bool directStrokes = true;
+    // The same for the image at the device's resolution, when there is one, and its ratio.
+    QPainter devicePainter;
+    uint32_t* deviceBits = nullptr;
+    qsizetype deviceStride = 0;
+    qreal ratio = 1;
 
     std::function<void()> repaintHook;
     int intervalMs = 40;
@@ -22,11 +29,14 @@ struct DrawingSurface::Impl {
     std::function<void()> updateHook;
     bool updateSent = false;
 
-    void Begin(QImage& image, bool& penDirty);
+    void Begin(QImage& image, QImage& device, bool& penDirty);
     void AfterDrawing();
     void RepaintIfDue();
     bool DirectStroke(
         const QImage& image, uint32_t pixel, int width, int x1, int y1, int x2, int y2);
+    // Fills the picture pixels [left, right) x [top, bottom) in the device image.
+    void FillDevice(const QImage& device, uint32_t pixel, int64_t left, int64_t top, int64_t right,
+        int64_t bottom);
 };
 
 namespace {
@@ -46,13 +56,22 @@ DrawingSurface::~DrawingSurface()
     Flush();
 }
 
-void DrawingSurface::Resize(QSize size)
+void DrawingSurface::Resize(QSize size, qreal devicePixelRatio)
 {
     Flush();
     image_ = QImage(size.expandedTo(QSize(1, 1)), QImage::Format_RGB32);
     image_.fill(Qt::white);
     width_ = image_.width();
     height_ = image_.height();
+    device_ = QImage();
+    impl_->ratio = 1;
+    if (devicePixelRatio != std::floor(devicePixelRatio)) {
+        device_ = QImage(qCeil(width_ * devicePixelRatio), qCeil(height_ * devicePixelRatio),
+            QImage::Format_RGB32);
+        device_.setDevicePixelRatio(devicePixelRatio);
+        device_.fill(Qt::white);
+        impl_->ratio = devicePixelRatio;
+    }
 }
 
 void DrawingSurface::ChangePenColor(const QColor& color)
@@ -96,7 +115,10 @@ void DrawingSurface::Flush()
 {
     if (impl_->painter.isActive())
         impl_->painter.end();
+    if (impl_->devicePainter.isActive())
+        impl_->devicePainter.end();
     impl_->bits = nullptr;
+    impl_->deviceBits = nullptr;
     impl_->updateSent = false;
 }
 
@@ -106,7 +128,7 @@ void DrawingSurface::Shown()
 }
 
 // Opens the painter on first use; afterwards it stays open for the whole run.
-void DrawingSurface::Impl::Begin(QImage& image, bool& penDirty)
+void DrawingSurface::Impl::Begin(QImage& image, QImage& device, bool& penDirty)
 {
     if (bits)
         return;
@@ -116,6 +138,14 @@ void DrawingSurface::Impl::Begin(QImage& image, bool& penDirty)
     // begin() has unshared the image, so its pixels can be written directly from now on.
     bits = reinterpret_cast<uint32_t*>(image.bits());
     stride = image.bytesPerLine() / 4;
+    if (!device.isNull()) {
+        // Drawn in the picture's coordinates, which the painter scales to the device's.
+        devicePainter.begin(&device);
+        devicePainter.setRenderHint(QPainter::Antialiasing, false);
+        devicePainter.setBrush(Qt::NoBrush);
+        deviceBits = reinterpret_cast<uint32_t*>(device.bits());
+        deviceStride = device.bytesPerLine() / 4;
+    }
     penDirty = fontDirty = true;
 }
 
@@ -123,7 +153,10 @@ void DrawingSurface::ApplyPen()
 {
     if (!penDirty_)
         return;
-    impl_->painter.setPen(QPen(QBrush(penColor_), penWidth_, penStyle_, penCap_, Qt::MiterJoin));
+    const QPen pen(QBrush(penColor_), penWidth_, penStyle_, penCap_, Qt::MiterJoin);
+    impl_->painter.setPen(pen);
+    if (impl_->deviceBits)
+        impl_->devicePainter.setPen(pen);
     penDirty_ = false;
 }
 
@@ -180,7 +213,27 @@ bool DrawingSurface::Impl::DirectStroke(
         for (int64_t x = left; x < right; ++x)
             row[x] = pixel;
     }
+    if (deviceBits && left < right && top < bottom)
+        FillDevice(image, pixel, left, top, right, bottom);
     return true;
+}
+
+void DrawingSurface::Impl::FillDevice(
+    const QImage& image, uint32_t pixel, int64_t left, int64_t top, int64_t right, int64_t bottom)
+{
+    // Picture pixel x covers the device pixels from round(x * ratio) up to round((x + 1) *
+    // ratio): neighbouring pixels tile the device image without a gap or an overlap.
+    const auto edge = [this](int64_t v) { return int64_t(std::llround(double(v) * ratio)); };
+    const int64_t deviceWidth = qCeil(image.width() * ratio);
+    const int64_t deviceHeight = qCeil(image.height() * ratio);
+    const int64_t x0 = std::max<int64_t>(edge(left), 0);
+    const int64_t x1 = std::min(edge(right), deviceWidth);
+    const int64_t y1 = std::min(edge(bottom), deviceHeight);
+    for (int64_t y = std::max<int64_t>(edge(top), 0); y < y1; ++y) {
+        uint32_t* row = deviceBits + y * deviceStride;
+        for (int64_t x = x0; x < x1; ++x)
+            row[x] = pixel;
+    }
 }
 
 static inline int Clamp(int v)
@@ -191,9 +244,8 @@ static inline int Clamp(int v)
 // A stroke with an end far outside the image is cut geometrically where it leaves a margin
 // around the image, so the visible part keeps the slope of the whole line; moving the far end
 // instead would tilt it. Strokes that lie inside are passed on unchanged.
-void DrawingSurface::DrawClipped(int x1, int y1, int x2, int y2)
+void DrawingSurface::DrawClipped(QPainter& painter, int x1, int y1, int x2, int y2)
 {
-    QPainter& painter = impl_->painter;
     const double margin = penWidth_ + 2;
     const double lo[2] = { -margin, -margin };
     const double hi[2] = { width_ + margin, height_ + margin };
@@ -241,13 +293,15 @@ void DrawingSurface::MoveTo(int x, int y)
 void DrawingSurface::LineTo(int x, int y)
 {
     Impl& d = *impl_;
-    d.Begin(image_, penDirty_);
+    d.Begin(image_, device_, penDirty_);
     const bool direct = d.directStrokes && penStyle_ == Qt::SolidLine && penCap_ == Qt::FlatCap
         && penWidth_ >= 2
         && d.DirectStroke(image_, 0xff000000u | penRgb_, penWidth_, penX_, penY_, x, y);
     if (!direct) {
         ApplyPen();
-        DrawClipped(penX_, penY_, x, y);
+        DrawClipped(d.painter, penX_, penY_, x, y);
+        if (d.deviceBits)
+            DrawClipped(d.devicePainter, penX_, penY_, x, y);
     }
     penX_ = x;
     penY_ = y;
@@ -257,14 +311,18 @@ void DrawingSurface::LineTo(int x, int y)
 void DrawingSurface::Rectangle(int x1, int y1, int x2, int y2)
 {
     Impl& d = *impl_;
-    d.Begin(image_, penDirty_);
+    d.Begin(image_, device_, penDirty_);
     // The corners bound the area as half-open ranges: (0, 0, W, H) is the whole image.
     const QRect area = QRect(QPoint(Clamp(std::min(x1, x2)), Clamp(std::min(y1, y2))),
         QPoint(Clamp(std::max(x1, x2)) - 1, Clamp(std::max(y1, y2)) - 1));
-    d.painter.fillRect(area, brushColor_);
-    if (penStyle_ != Qt::NoPen) {
+    if (penStyle_ != Qt::NoPen)
         ApplyPen();
-        d.painter.drawRect(area.adjusted(0, 0, -1, -1));
+    for (QPainter* painter : { &d.painter, &d.devicePainter }) {
+        if (!painter->isActive())
+            continue;
+        painter->fillRect(area, brushColor_);
+        if (penStyle_ != Qt::NoPen)
+            painter->drawRect(area.adjusted(0, 0, -1, -1));
     }
     d.AfterDrawing();
 }
@@ -272,18 +330,26 @@ void DrawingSurface::Rectangle(int x1, int y1, int x2, int y2)
 void DrawingSurface::TextOut(int x, int y, const QString& text)
 {
     Impl& d = *impl_;
-    d.Begin(image_, penDirty_);
+    d.Begin(image_, device_, penDirty_);
     if (d.fontDirty) {
         d.painter.setFont(font_);
+        if (d.deviceBits)
+            d.devicePainter.setFont(font_);
         d.fontDirty = false;
     }
-    // Text takes the font's colour (black), not the pen's, on the brush colour.
-    d.painter.setPen(QColor(Qt::black));
+    // The baseline where the picture's own metrics put it, in both images.
+    const int baseline = Clamp(y) + d.painter.fontMetrics().ascent();
+    for (QPainter* painter : { &d.painter, &d.devicePainter }) {
+        if (!painter->isActive())
+            continue;
+        // Text takes the font's colour (black), not the pen's, on the brush colour.
+        painter->setPen(QColor(Qt::black));
+        painter->setBackgroundMode(Qt::OpaqueMode);
+        painter->setBackground(brushColor_);
+        painter->drawText(QPoint(Clamp(x), baseline), text);
+        painter->setBackgroundMode(Qt::TransparentMode);
+    }
     penDirty_ = true;
-    d.painter.setBackgroundMode(Qt::OpaqueMode);
-    d.painter.setBackground(brushColor_);
-    d.painter.drawText(QPoint(Clamp(x), Clamp(y) + d.painter.fontMetrics().ascent()), text);
-    d.painter.setBackgroundMode(Qt::TransparentMode);
     ClearUpperVectorState();
     d.AfterDrawing();
 }
@@ -302,8 +368,11 @@ QRect DrawingSurface::TextRect(int x, int y, const QString& text) const
 void DrawingSurface::SetPixel(int x, int y, QColor color)
 {
     Impl& d = *impl_;
-    d.Begin(image_, penDirty_);
-    if (x >= 0 && y >= 0 && x < image_.width() && y < image_.height())
+    d.Begin(image_, device_, penDirty_);
+    if (x >= 0 && y >= 0 && x < image_.width() && y < image_.height()) {
         d.bits[qsizetype(y) * d.stride + x] = 0xff000000u | color.rgb();
+        if (d.deviceBits)
+            d.FillDevice(image_, 0xff000000u | color.rgb(), x, y, x + 1, y + 1);
+    }
     d.AfterDrawing();
 }

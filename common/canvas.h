@@ -1,6 +1,9 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 // The drawing surface of a law window: an off-screen image with a persistent pen and brush,
-// so the window can show the picture again whenever the desktop repaints it.
+// so the window can show the picture again whenever the desktop repaints it. On a screen whose
+// device pixels are not a whole number of the window's (1.5 of them, say), every drawing also
+// goes into a second image at the device's resolution, which the window shows: a copy of the
+// picture scaled by a fraction could only be smoothed or uneven.
 #pragma once
 
 #include <QColor>
@@ -18,11 +21,16 @@ public:
     explicit DrawingSurface(QSize size = QSize(1, 1));
     ~DrawingSurface();
 
-    // A new white image of the given size (the window's size); the drawing state is kept.
-    void Resize(QSize size);
+    // A new white image of the given size (the window's size), and one at the device's
+    // resolution where `devicePixelRatio` is a fraction; the drawing state is kept.
+    void Resize(QSize size, qreal devicePixelRatio = 1);
     int Width() const { return width_; }
     int Height() const { return height_; }
+    // The picture in the window's pixels: what is copied, saved and tested.
     const QImage& Image() const { return image_; }
+    // The same picture drawn at the device's resolution (null where the ratio is whole: there
+    // each picture pixel is shown as a block of device pixels).
+    const QImage& DeviceImage() const { return device_; }
 
     // Drawing state: each persists until set again. A new surface has a black, solid,
     // 1-pixel pen with round ends and a white brush.
@@ -89,8 +97,9 @@ public:
 private:
     void ChangePenColor(const QColor& color);
     void ApplyPen(); // brings the painter's QPen up to date
-    void DrawClipped(int x1, int y1, int x2, int y2);
+    void DrawClipped(QPainter& painter, int x1, int y1, int x2, int y2);
     QImage image_;
+    QImage device_;
     int width_ = 0, height_ = 0;
     QColor penColor_ { Qt::black };
     QRgb penRgb_ = qRgb(0, 0, 0);

@@ -610,7 +610,7 @@ void LawWindow::showEvent(QShowEvent* event)
     if (opened_)
         return;
     opened_ = true;
-    surface_.Resize(size()); // every opening starts white
+    surface_.Resize(size(), devicePixelRatioF()); // every opening starts white
     PrepareOpening();
 }
 
@@ -652,6 +652,13 @@ void LawWindow::paintEvent(QPaintEvent* event)
     // is only read here. What is drawn from now on asks for another paint.
     surface_.Shown();
     QPainter painter(this);
+    // Where the screen's ratio is a fraction, the picture drawn at its resolution, pixel for
+    // pixel (the painter keeps to the region to paint).
+    const QImage& device = surface_.DeviceImage();
+    if (!device.isNull() && device.devicePixelRatio() == painter.device()->devicePixelRatioF()) {
+        painter.drawImage(QPoint(0, 0), device);
+        return;
+    }
     // On a high-density screen each picture pixel becomes a block of device pixels: sharp, not
     // smoothed.
     painter.setRenderHint(QPainter::SmoothPixmapTransform, false);
@@ -662,7 +669,7 @@ void LawWindow::resizeEvent(QResizeEvent* event)
 {
     QDialog::resizeEvent(event);
     if (surface_.Width() != width() || surface_.Height() != height())
-        surface_.Resize(size());
+        surface_.Resize(size(), devicePixelRatioF());
     description_.Place();
 }
 
