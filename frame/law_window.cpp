@@ -455,7 +455,23 @@ void LawWindow::PlaceTitle()
     // Centred, 1.2 times its design width. On a narrow screen (a 1024-pixel projector) the
     // centred title can run into an information panel of the top-left corner: then the title
     // is centred in the room right of the panels, so both stay whole and readable.
-    // A translated title longer than the design's gets a box as wide as its text.
+    // A translated title longer than the design's gets a box as wide as its text. The desktop's
+    // larger text makes the title as large as that room holds, at least as large as designed.
+    if (context_.look.DesktopText()) {
+        QFont font = context_.look.TitleFont();
+        const int designed = platform::ArialFont(21, true).pixelSize();
+        for (int pixels = QFontInfo(font).pixelSize(); pixels >= designed; --pixels) {
+            font.setPixelSize(pixels);
+            title_->setFont(font);
+            if (QFontMetrics(font).horizontalAdvance(title_->text()) + 2 <= TitleBox().width())
+                break;
+        }
+    }
+    title_->setGeometry(TitleBox());
+}
+
+QRect LawWindow::TitleBox() const
+{
     const int w = width();
     const int textWidth = title_->fontMetrics().horizontalAdvance(title_->text());
     const int titleWidth = std::max(int(1.2 * config_.titleDesignWidth), textWidth + 2);
@@ -473,7 +489,7 @@ void LawWindow::PlaceTitle()
         box = QRect(
             clear + std::max(0, (room - titleWidth) / 2), 16, std::min(titleWidth, room), 41);
     }
-    title_->setGeometry(box);
+    return box;
 }
 
 void LawWindow::LeaveForMenu()

@@ -248,6 +248,8 @@ private:
     void FitFont();
     void SetEnabled(FrameRole role, bool enabled);
     void PlaceTitle();
+    // Where the title goes with the font it has now.
+    QRect TitleBox() const;
     void ResetForBack();
     // Where the bottom row's last control ends.
     int RowEnd() const;
