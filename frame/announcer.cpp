@@ -123,16 +123,26 @@ AnnouncementObject::AnnouncementObject(QWidget& window)
     setAttribute(Qt::WA_NoSystemBackground);
     setFocusPolicy(Qt::NoFocus);
     lower();
+    Withdraw();
 }
 
 void AnnouncementObject::Say(const QString& sentence)
 {
     // The name first, so a screen reader that keeps names reads the new one; then the showing.
     setAccessibleName(sentence);
-    if (!isVisible())
+    if (!parentWidget()->isVisible())
         return;
+    if (isHidden()) {
+        show(); // Qt tells the showing itself
+        return;
+    }
     QAccessibleEvent shown(this, QAccessible::ObjectShow);
     QAccessible::updateAccessibility(&shown);
+}
+
+void AnnouncementObject::Withdraw()
+{
+    hide();
 }
 
 void AnnouncementObject::Place()

@@ -75,12 +75,15 @@ private:
 
 // The object of the accessibility tree that speaks a run's news: a notification over the
 // picture, which paints nothing and takes no input. Its name is the last sentence; each new one
-// is shown again, which is what a screen reader speaks a notification at.
+// is shown again, which is what a screen reader speaks a notification at. It stays hidden until
+// the opening's first news, so opening the window does not show an empty or old notification.
 class AnnouncementObject : public QWidget {
     Q_OBJECT
 public:
     explicit AnnouncementObject(QWidget& window);
     void Say(const QString& sentence);
+    // Hidden again, for the window's next opening.
+    void Withdraw();
     // Over the picture: the window down to the bottom row.
     void Place();
 };

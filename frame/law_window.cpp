@@ -622,8 +622,10 @@ void LawWindow::showEvent(QShowEvent* event)
 void LawWindow::hideEvent(QHideEvent* event)
 {
     QDialog::hideEvent(event);
-    if (!event->spontaneous()) // minimised is still the same opening
+    if (!event->spontaneous()) { // minimised is still the same opening
         opened_ = false;
+        announcement_->Withdraw();
+    }
 }
 
 void LawWindow::RepaintRunBand()

@@ -267,7 +267,12 @@ private slots:
         QFETCH(QStringList, keys);
         QFETCH(QStringList, news);
         const Case& galton = Cases[0];
-        Open(galton);
+        {
+            // Opening the window says nothing, old news or empty.
+            Ear opening(nullptr);
+            Open(galton);
+            QCOMPARE(opening.News(), QStringList());
+        }
         LawWindow* law = galton.window();
         Pace().SetStepsPerSecond(stepsPerSecond);
         const int64_t start = now;
