@@ -261,13 +261,12 @@ private slots:
                 shown << panel->text();
             }
             // The picture in words, a node of the window's tree, with the number drawn so far.
-            QAccessibleInterface* picture = NodeOf(
-                QAccessible::queryAccessibleInterface(w), w->Description().Object());
+            QAccessibleInterface* picture
+                = NodeOf(QAccessible::queryAccessibleInterface(w), w->Description().Object());
             QVERIFY(picture);
             const QString description = picture->text(QAccessible::Description);
             QCOMPARE(description, w->Description().Text());
-            const QRegularExpression drawn(
-                QStringLiteral("\\b%1\\b").arg(k.toInt() * pass));
+            const QRegularExpression drawn(QStringLiteral("\\b%1\\b").arg(k.toInt() * pass));
             QVERIFY2(description.contains(drawn), qPrintable(description));
             // The second run changed what is shown, so its numbers were read anew.
             QVERIFY(shown != before);

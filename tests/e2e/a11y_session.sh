@@ -12,12 +12,14 @@ fi
 e2e_start_x
 /usr/libexec/at-spi-bus-launcher --launch-immediately >/dev/null 2>&1 &
 E2E_PIDS+=($!)
-bus=""
-for _ in $(seq 100); do
-    bus=$(dbus-send --session --print-reply=literal --dest=org.a11y.Bus /org/a11y/bus \
-        org.a11y.Bus.GetAddress 2>/dev/null) && [ -n "$bus" ] && break
-    sleep 0.1
-done
+# Asked before the launcher has taken its name, the session bus would start a second one.
+owned() {
+    dbus-send --session --print-reply=literal --dest=org.freedesktop.DBus /org/freedesktop/DBus \
+        org.freedesktop.DBus.NameHasOwner string:org.a11y.Bus 2>/dev/null | grep -q true
+}
+for _ in $(seq 100); do owned && break; sleep 0.1; done
+bus=$(dbus-send --session --print-reply=literal --dest=org.a11y.Bus /org/a11y/bus \
+    org.a11y.Bus.GetAddress 2>/dev/null)
 [ -n "$bus" ] || e2e_fail "the accessibility bus did not start"
 export QT_QPA_PLATFORM=xcb QT_LINUX_ACCESSIBILITY_ALWAYS_ON=1
 "$@"
