@@ -30,9 +30,12 @@ QIcon ProgramIcon()
 {
     // The PNG sizes rendered from the scalable icon at build time, the menu entry's picture.
     // Read by Qt's own PNG reader, named: with a file name alone Qt would load every image
-    // format plugin to ask whether it reads PNG.
+    // format plugin to ask whether it reads PNG. Only the sizes a title bar, task bar or window
+    // list draws: the window system is sent every size as raw pixels at start-up, and the two
+    // large ones alone were nine tenths of that; launchers and menus take those from the
+    // installed icon theme.
     QIcon icon;
-    for (int size : { 16, 22, 24, 32, 48, 64, 128, 256 }) {
+    for (int size : { 16, 22, 24, 32, 48, 64 }) {
         QImageReader reader(QStringLiteral(":/icons/%1x%1/apps/mirtova.png").arg(size), "png");
         reader.setAutoDetectImageFormat(false);
         icon.addPixmap(QPixmap::fromImage(reader.read()));

@@ -126,6 +126,8 @@ LawWindow::LawWindow(ProgramContext& context)
     , readouts_(*this, context.readoutChoice, [this] { return ReadoutLines(); })
     , description_(*this, [this] { return DescriptionOfPicture(); })
     , paces_(*this, runs_.Pace(), [this] { return RowEnd(); })
+    , announcement_(new AnnouncementObject(*this))
+    , announcer_(runs_.Pace(), [this](const QString& news) { announcement_->Say(news); })
 {
     context_.look.ApplyToLawWindow(this);
     // The picture covers the whole window; nothing needs erasing before it is shown.
@@ -142,16 +144,20 @@ LawWindow::LawWindow(ProgramContext& context)
         if (!runs_.Running()) {
             update();
             readouts_.Queue();
-            description_.Queue();
         }
     });
+    // A screen reader hears a run start and end, and during it at most one telling a second
+    // (see Announcer); the end tells the final counters, lines and picture at once.
+    runs_.SetBeforeRuns([this] { announcer_.RunStarted(); });
     runs_.SetAfterRuns([this] {
         readouts_.Refresh();
-        description_.Refresh();
+        announcer_.RunEnded(runs_.StopRequested());
         update();
         if (leaving_)
             LeaveForMenu();
     });
+    runs_.SetWhileWaiting([this] { announcer_.Tell(); });
+    connect(&runs_.Pace(), &RunPace::Changed, this, [this] { announcer_.PaceChanged(); });
     SetLiveView(true);
     // The copied description: the picture's, then the readout's lines while they are shown.
     pictures_.SetDescription([this] {
@@ -216,6 +222,19 @@ void LawWindow::BuildFrame(LawFrameConfig config)
     }
 
     FitFont();
+
+    // What a screen reader reads of the window: each panel by its text, the readout's lines, the
+    // picture's description; told by the announcer from now on.
+    for (const std::vector<Built>* group : { &bottom_, &topLeft_ })
+        for (const Built& b : *group)
+            if (b.row.kind != FrameRow::Button && b.row.kind != FrameRow::KField)
+                announcer_.KeepName(static_cast<QLabel*>(b.widget));
+    announcer_.KeepName(paces_.Panel());
+    announcer_.Keep([this] { return readouts_.Panel()->text(); },
+        [this](const QString& lines) { readouts_.Panel()->setAccessibleDescription(lines); });
+    announcer_.Keep([this] { return description_.Text(); },
+        [this](const QString& text) { description_.Tell(text); });
+    announcer_.Tell();
 
     const std::pair<FrameRole, void (LawWindow::*)()> handlers[] = {
         { SetupRole, &LawWindow::Setup },
@@ -385,6 +404,7 @@ void LawWindow::changeEvent(QEvent* event)
     // The readout last: its lines may follow what the law has just set again.
     readouts_.Retranslate();
     description_.Retranslate();
+    announcer_.Tell();
 }
 
 void LawWindow::SetEnabled(FrameRole role, bool enabled)
@@ -421,7 +441,8 @@ void LawWindow::PrepareOpening()
     readouts_.Blank();
     readouts_.Refresh();
     description_.Place();
-    description_.Refresh();
+    announcement_->Place();
+    announcer_.Tell();
 }
 
 RunController::Run LawWindow::StartRun()
@@ -523,6 +544,7 @@ void LawWindow::ResetForBack()
             kField_->setVisible(true);
         }
     }
+    announcer_.Tell();
 }
 
 void LawWindow::ExitProgram()
@@ -553,7 +575,7 @@ void LawWindow::Setup()
     ReadSettingsAndDraw();
     readouts_.Drawn();
     readouts_.Refresh();
-    description_.Refresh();
+    announcer_.Tell();
 }
 
 bool LawWindow::CheckK(int32_t& k)
@@ -569,6 +591,8 @@ void LawWindow::RepeatAction()
     int32_t k = 0;
     if (CheckK(k))
         Repeat(k);
+    // What the law wrote after its run (the final counts) is told before the handler returns.
+    announcer_.Tell();
 }
 
 void LawWindow::keyPressEvent(QKeyEvent* event)
@@ -620,6 +644,15 @@ void LawWindow::setVisible(bool visible)
     QDialog::setVisible(visible);
 }
 
+bool LawWindow::event(QEvent* event)
+{
+    // Whatever a handler changed is painted now: what it changed is told now too (during a run,
+    // when its second has come).
+    if (event->type() == QEvent::UpdateRequest)
+        announcer_.Tell();
+    return QDialog::event(event);
+}
+
 void LawWindow::showEvent(QShowEvent* event)
 {
     QDialog::showEvent(event);
@@ -633,8 +666,10 @@ void LawWindow::showEvent(QShowEvent* event)
 void LawWindow::hideEvent(QHideEvent* event)
 {
     QDialog::hideEvent(event);
-    if (!event->spontaneous()) // minimised is still the same opening
+    if (!event->spontaneous()) { // minimised is still the same opening
         opened_ = false;
+        announcement_->Withdraw();
+    }
 }
 
 void LawWindow::RepaintRunBand()
@@ -646,7 +681,7 @@ void LawWindow::RepaintRunBand()
         readouts_.Refresh();
         region += readouts_.Panel()->geometry();
     }
-    description_.Refresh();
+    announcer_.Tell();
     repaint(region);
 }
 
@@ -687,6 +722,7 @@ void LawWindow::resizeEvent(QResizeEvent* event)
     if (surface_.Width() != width() || surface_.Height() != height())
         surface_.Resize(size(), devicePixelRatioF());
     description_.Place();
+    announcement_->Place();
 }
 
 void LawWindow::closeEvent(QCloseEvent* event)

@@ -22,6 +22,7 @@
 #include "common/canvas.h"
 #include "common/plot_frame.h"
 #include "common/readout.h"
+#include "frame/announcer.h"
 #include "frame/pace_controls.h"
 #include "frame/picture_commands.h"
 #include "frame/picture_description.h"
@@ -167,6 +168,9 @@ public:
     ReadoutPanel& Readouts() { return readouts_; }
     // The picture in words ("Ábra" in the accessibility tree).
     PictureDescription& Description() { return description_; }
+    // What a screen reader is told, and the object that speaks a run's news.
+    Announcer& Announcements() { return announcer_; }
+    AnnouncementObject* Announcement() const { return announcement_; }
 
     DrawingSurface& Surface() { return surface_; }
     PlotFrame& Plot() { return plot_; }
@@ -219,6 +223,7 @@ protected:
     virtual void Retranslate() { }
 
     void setVisible(bool visible) override;
+    bool event(QEvent* event) override;
     void showEvent(QShowEvent* event) override;
     void hideEvent(QHideEvent* event) override;
     void paintEvent(QPaintEvent* event) override;
@@ -270,6 +275,8 @@ private:
     ReadoutPanel readouts_;
     PictureDescription description_;
     PaceControls paces_;
+    AnnouncementObject* announcement_ = nullptr;
+    Announcer announcer_;
     bool opened_ = false; // the opening has run for the current opening
     bool leaving_ = false; // LeaveForMenu during a run: close when the runs have ended
 };

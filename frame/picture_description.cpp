@@ -23,28 +23,10 @@ PictureDescription::PictureDescription(QWidget& window, std::function<QString()>
 void PictureDescription::Retranslate()
 {
     object_->setAccessibleName(QCoreApplication::translate("LawWindow", "Ábra"));
-    Refresh();
 }
 
 void PictureDescription::Place()
 {
     object_->setGeometry(0, 0, window_.width(), std::max(1, window_.height() - 30));
     object_->lower();
-}
-
-void PictureDescription::Refresh()
-{
-    queued_ = false;
-    const QString text = text_();
-    if (text != object_->accessibleDescription())
-        object_->setAccessibleDescription(text);
-}
-
-void PictureDescription::Queue()
-{
-    if (queued_)
-        return;
-    queued_ = true;
-    QMetaObject::invokeMethod(
-        &window_, [this] { Refresh(); }, Qt::QueuedConnection);
 }

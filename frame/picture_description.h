@@ -1,7 +1,8 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 // The picture of a law window in words, for whoever cannot see it: an object of the
 // accessibility tree over the picture, named "Ábra", whose description is the law's sentence
-// about what is drawn now. It never paints and takes no input, so the picture stays as drawn.
+// about what is drawn now (kept up to date by the window's Announcer). It never paints and takes
+// no input, so the picture stays as drawn.
 #pragma once
 
 #include <QString>
@@ -16,14 +17,11 @@ public:
 
     // The description now, as the law gives it.
     QString Text() const { return text_(); }
-    // Brings the object's description up to the law's: set only when it differs, so a screen
-    // reader hears only a real change.
-    void Refresh();
-    // A refresh once the handler now running has returned, for drawing outside the long runs.
-    void Queue();
+    // Puts `text` on the object.
+    void Tell(const QString& text) { object_->setAccessibleDescription(text); }
     // Over the picture: the window down to the bottom row.
     void Place();
-    // The object's name again in the language now in use, and the description with it.
+    // The object's name again in the language now in use.
     void Retranslate();
     QWidget* Object() const { return object_; }
 
@@ -31,5 +29,4 @@ private:
     QWidget& window_;
     std::function<QString()> text_;
     QWidget* object_ = nullptr;
-    bool queued_ = false;
 };

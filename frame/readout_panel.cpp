@@ -60,12 +60,9 @@ void ReadoutPanel::Refresh()
         panel_->hide();
         return;
     }
-    const QString text = ReadoutText(lines, blank_);
-    panel_->setText(text);
     // Named "Mérőszámok" for what it is; a screen reader reads its lines from the description,
-    // set only when the text changed, so a refresh that changes nothing announces nothing.
-    if (panel_->accessibleDescription() != text)
-        panel_->setAccessibleDescription(text);
+    // which the window's Announcer keeps.
+    panel_->setText(ReadoutText(lines, blank_));
     Place();
     if (panel_->isHidden()) {
         panel_->show();

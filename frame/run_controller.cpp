@@ -37,6 +37,8 @@ RunController::Run::Run(
     if (window)
         focusMoved_ = window->focusWidget();
     sinceEvents_.start();
+    if (controller_->depth_ == 1 && controller_->beforeRuns_)
+        controller_->beforeRuns_();
 }
 
 RunController::Run::Run(Run&& other) noexcept
@@ -93,6 +95,8 @@ bool RunController::Run::GateSlow()
             controller_->showStep_();
             shown = true;
         }
+        if (controller_->whileWaiting_)
+            controller_->whileWaiting_();
         pace.WaitFor(wait);
     }
 }

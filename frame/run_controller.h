@@ -93,10 +93,17 @@ public:
         if (depth_ > 0)
             hurry_ = true;
     }
-    // Called when the last run in progress has ended (the window shows what the runs drew).
+    // Called when the first run starts (after its buttons were disabled), and when the last run
+    // in progress has ended (the window shows what the runs drew).
+    void SetBeforeRuns(std::function<void()> hook) { beforeRuns_ = std::move(hook); }
     void SetAfterRuns(std::function<void()> hook) { afterRuns_ = std::move(hook); }
+    // Called every time a run is about to wait for its pace (slow or paused), so what waits to
+    // be told can be told meanwhile.
+    void SetWhileWaiting(std::function<void()> hook) { whileWaiting_ = std::move(hook); }
     // Escape: every run in progress (nested ones included) stops after its current step.
     void RequestStop();
+    // Whether Escape asked the runs in progress, or the ones that have just ended, to stop.
+    bool StopRequested() const { return stopRequested_; }
     // The number of runs in progress.
     int Depth() const { return depth_; }
 
@@ -105,8 +112,10 @@ private:
     int depth_ = 0;
     bool stopRequested_ = false;
     bool hurry_ = false;
+    std::function<void()> beforeRuns_;
     std::function<void()> afterRuns_;
     std::function<void()> showStep_;
+    std::function<void()> whileWaiting_;
     // The buttons the runs in progress disabled, enabled again when the last one ends.
     std::vector<QPointer<QPushButton>> held_;
 };

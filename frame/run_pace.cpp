@@ -72,6 +72,7 @@ void RunPace::StepOnce()
         stepsGranted_ = 0;
     }
     ++stepsGranted_;
+    ++stepsAsked_;
     Update();
 }
 

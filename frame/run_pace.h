@@ -37,6 +37,9 @@ public:
     // "Egy lépés": the run goes on for exactly one step and then holds (pausing first where it
     // was going on).
     void StepOnce();
+    // How many times "Egy lépés" has been asked for since the program started: what tells a
+    // step from the other changes of the pace.
+    int StepsAsked() const { return stepsAsked_; }
 
     // Whether a run may go on without asking: full speed and not paused. This is the one test a
     // run makes at its event points.
@@ -60,6 +63,8 @@ public:
     void SetClock(Clock clock);
     void SetWait(Wait wait);
     void WaitFor(int64_t ms) { wait_(ms); }
+    // The clock's time now: what the runs and their announcements are timed by.
+    int64_t Now() const { return clock_(); }
 
 signals:
     void Changed();
@@ -73,6 +78,7 @@ private:
     bool paused_ = false;
     bool free_ = true;
     int stepsGranted_ = 0; // while paused: steps "Egy lépés" has let through
+    int stepsAsked_ = 0;
     int64_t lastStep_ = 0;
     bool hasLastStep_ = false;
 };

@@ -2,6 +2,37 @@
 <!DOCTYPE TS>
 <TS version="2.1" language="en_GB" sourcelanguage="hu_HU">
 <context>
+    <name>Announcer</name>
+    <message>
+        <source>A futás elindult, és szünetel.</source>
+        <translation>The run has started and is paused.</translation>
+    </message>
+    <message>
+        <source>A futás elindult.</source>
+        <translation>The run has started.</translation>
+    </message>
+    <message>
+        <source>A futás leállt.</source>
+        <translation>The run has been stopped.</translation>
+    </message>
+    <message>
+        <source>A futás véget ért.</source>
+        <translation>The run has ended.</translation>
+    </message>
+    <message>
+        <source>A futás egy lépést tesz.</source>
+        <translation>The run takes one step.</translation>
+    </message>
+    <message>
+        <source>A futás szünetel.</source>
+        <translation>The run is paused.</translation>
+    </message>
+    <message>
+        <source>A futás folytatódik.</source>
+        <translation>The run goes on.</translation>
+    </message>
+</context>
+<context>
     <name>BernoulliDemo</name>
     <message>
         <source>Kísérletek száma (m): %1</source>

@@ -45,6 +45,18 @@ QStringList Readable(QAccessibleInterface* node)
     return texts;
 }
 
+// The node of the tree under `node` that stands for `object`; null if the tree has none.
+QAccessibleInterface* NodeOf(QAccessibleInterface* node, QObject* object)
+{
+    if (node->object() == object)
+        return node;
+    for (int i = 0; i < node->childCount(); ++i)
+        if (QAccessibleInterface* child = node->child(i))
+            if (QAccessibleInterface* found = NodeOf(child, object))
+                return found;
+    return nullptr;
+}
+
 // The first line of `shown` that no text of `readable` holds; empty when all are read.
 QString Unread(const QString& shown, const QStringList& readable)
 {
@@ -178,8 +190,10 @@ private slots:
         w->hide();
     }
 
-    // After a run, each panel's lines with their numbers (the readout's among them) are in the
-    // window's accessibility tree, and after the next run the new numbers are.
+    // After a run, each panel's lines with their numbers (the readout's among them) and the
+    // picture's description with the number of what is drawn (walks, points, needles, sample
+    // elements) are in the window's accessibility tree, and after the next run the new numbers
+    // are.
     void numbersAreReadable_data()
     {
         QTest::addColumn<QString>("window");
@@ -246,6 +260,14 @@ private slots:
                                    .arg(name, unread, readable.join(QLatin1Char('|')))));
                 shown << panel->text();
             }
+            // The picture in words, a node of the window's tree, with the number drawn so far.
+            QAccessibleInterface* picture
+                = NodeOf(QAccessible::queryAccessibleInterface(w), w->Description().Object());
+            QVERIFY(picture);
+            const QString description = picture->text(QAccessible::Description);
+            QCOMPARE(description, w->Description().Text());
+            const QRegularExpression drawn(QStringLiteral("\\b%1\\b").arg(k.toInt() * pass));
+            QVERIFY2(description.contains(drawn), qPrintable(description));
             // The second run changed what is shown, so its numbers were read anew.
             QVERIFY(shown != before);
             before = shown;

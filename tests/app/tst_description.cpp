@@ -408,7 +408,7 @@ private slots:
             return chapters;
         };
         QCOMPARE(outline(en), outline(hu));
-        QCOMPARE(outline(en).size(), 16);
+        QCOMPARE(outline(en).size(), 17);
         QCOMPARE(
             en.count(QStringLiteral("class=\"page\"")), hu.count(QStringLiteral("class=\"page\"")));
         QCOMPARE(en.count(QStringLiteral("<table")), hu.count(QStringLiteral("<table")));
@@ -481,14 +481,16 @@ private slots:
             QVERIFY2(source.contains(QStringLiteral("\\-\\-lang")), page);
         }
 
-        // The icon theme: the scalable picture and each PNG size, which the windows show too.
+        // The icon theme: the scalable picture and each PNG size; the windows show the small
+        // ones, pixel for pixel the same.
         const QString hicolor = share + QStringLiteral("/icons/hicolor");
         QVERIFY(QFileInfo(hicolor + QStringLiteral("/scalable/apps/mirtova.svg")).isFile());
         const QIcon windowIcon = Windows.Menu->windowIcon();
         QVERIFY(!windowIcon.isNull());
-        // Every size, each once and smallest first: the window system is handed them as listed.
+        // Each size once and smallest first: the window system is handed them as listed.
+        const QList<int> windowSizes { 16, 22, 24, 32, 48, 64 };
         QList<QSize> sizes;
-        for (int size : { 16, 22, 24, 32, 48, 64, 128, 256 })
+        for (int size : windowSizes)
             sizes << QSize(size, size);
         QCOMPARE(windowIcon.availableSizes(), sizes);
         for (int size : { 16, 22, 24, 32, 48, 64, 128, 256 }) {
@@ -496,6 +498,8 @@ private slots:
             const QImage png = QImage(file).convertToFormat(QImage::Format_ARGB32_Premultiplied);
             QVERIFY2(!png.isNull(), qPrintable(file));
             QCOMPARE(png.size(), QSize(size, size));
+            if (!windowSizes.contains(size))
+                continue;
             const QImage shown = windowIcon.pixmap(QSize(size, size))
                                      .toImage()
                                      .convertToFormat(QImage::Format_ARGB32_Premultiplied);

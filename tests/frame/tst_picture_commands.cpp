@@ -168,11 +168,22 @@ private slots:
         Context().readoutChoice.setChecked(false);
     }
 
-    // The picture's accessible object paints nothing: the window looks the same without it.
+    // The picture's accessible objects (its description, the run's news) paint nothing: the
+    // window looks the same without them.
+    void describedPictureChangesNoPixel_data()
+    {
+        QTest::addColumn<bool>("news");
+        QTest::newRow("description") << false;
+        QTest::newRow("run's news") << true;
+    }
     void describedPictureChangesNoPixel()
     {
+        QFETCH(bool, news);
         OpenBernoulli();
-        QWidget* object = Windows.Bernoulli->Description().Object();
+        QWidget* object = news ? static_cast<QWidget*>(Windows.Bernoulli->Announcement())
+                               : Windows.Bernoulli->Description().Object();
+        if (news)
+            Windows.Bernoulli->Announcement()->Say(QStringLiteral("A futás véget ért."));
         QVERIFY(object->isVisible());
         QVERIFY(object->testAttribute(Qt::WA_TransparentForMouseEvents));
         const QImage with = Windows.Bernoulli->grab().toImage();
