@@ -156,7 +156,7 @@ class TestAppearance : public QObject {
     std::unique_ptr<LanguageDialog> language;
 
     // The rows: every window of the program, and whether it is a law window.
-    void Windows_data()
+    void AllWindows()
     {
         QTest::addColumn<QWidget*>("window");
         QTest::addColumn<bool>("law");
@@ -209,7 +209,7 @@ private slots:
         language.reset();
     }
 
-    void focusRing_data() { Windows_data(); }
+    void focusRing_data() { AllWindows(); }
     void focusRing()
     {
         QFETCH(QWidget*, window);
@@ -235,7 +235,7 @@ private slots:
 
     // At the opening, with the law windows' buttons disabled, and with the first picture, whose
     // panels carry their texts.
-    void textStandsOut_data() { Windows_data(); }
+    void textStandsOut_data() { AllWindows(); }
     void textStandsOut()
     {
         QFETCH(QWidget*, window);
