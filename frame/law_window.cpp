@@ -123,6 +123,9 @@ LawWindow::LawWindow(ProgramContext& context)
     , runs_(context.pace)
     , pictures_(*this, context)
     , readouts_(*this, context.readoutChoice, [this] { return ReadoutLines(); })
+    , courses_(
+          *this, context.courseChoice, context.language.Numbers(), [this] { return CourseChart(); },
+          [this] { return TopLeftBottom(); })
     , description_(*this, [this] { return DescriptionOfPicture(); })
     , paces_(*this, runs_.Pace(), [this] { return RowEnd(); })
 {
@@ -179,6 +182,14 @@ int LawWindow::RowEnd() const
     return left;
 }
 
+int LawWindow::TopLeftBottom() const
+{
+    int bottom = 0;
+    for (const Built& b : topLeft_)
+        bottom = std::max(bottom, b.widget->geometry().bottom() + 1);
+    return bottom;
+}
+
 const NumberFormat& LawWindow::Numbers() const
 {
     return context_.language.Numbers();
@@ -217,6 +228,7 @@ void LawWindow::BuildFrame(LawFrameConfig config)
         w->move(row.left, row.top);
         topLeft_.push_back({ row, w, row.caption, TableText(row.caption) });
     }
+    courses_.Enable(config_.courseCorner);
 
     const std::pair<FrameRole, void (LawWindow::*)()> handlers[] = {
         { SetupRole, &LawWindow::Setup },
@@ -356,6 +368,7 @@ void LawWindow::changeEvent(QEvent* event)
     Retranslate();
     // The readout last: its lines may follow what the law has just set again.
     readouts_.Retranslate();
+    courses_.Retranslate();
     description_.Retranslate();
 }
 
@@ -392,6 +405,7 @@ void LawWindow::PrepareOpening()
     AfterOpeningReset();
     readouts_.Blank();
     readouts_.Refresh();
+    courses_.Refresh();
     description_.Place();
     description_.Refresh();
 }
@@ -509,6 +523,7 @@ void LawWindow::Setup()
     ReadSettingsAndDraw();
     readouts_.Drawn();
     readouts_.Refresh();
+    courses_.Refresh();
     description_.Refresh();
 }
 
@@ -551,7 +566,7 @@ void LawWindow::ShowPictureMenuFromKeyboard()
 {
     // In the middle of the picture, above the bottom row.
     const QPoint middle(width() / 2, (height() - 30) / 2);
-    pictures_.ShowMenu(mapToGlobal(middle), paces_, readouts_.Action());
+    pictures_.ShowMenu(mapToGlobal(middle), paces_, readouts_.Action(), courses_.Action());
 }
 
 void LawWindow::contextMenuEvent(QContextMenuEvent* event)
@@ -563,7 +578,7 @@ void LawWindow::contextMenuEvent(QContextMenuEvent* event)
     // On the picture only: the bottom row's controls are not part of it.
     if (event->pos().y() >= height() - 30)
         return;
-    pictures_.ShowMenu(event->globalPos(), paces_, readouts_.Action());
+    pictures_.ShowMenu(event->globalPos(), paces_, readouts_.Action(), courses_.Action());
 }
 
 void LawWindow::reject() { }
@@ -602,6 +617,9 @@ void LawWindow::RepaintRunBand()
         readouts_.Refresh();
         region += readouts_.Panel()->geometry();
     }
+    // The chart draws the course as it stands whenever it is painted.
+    if (courses_.On())
+        region += courses_.Panel()->geometry();
     description_.Refresh();
     repaint(region);
 }
@@ -636,6 +654,7 @@ void LawWindow::resizeEvent(QResizeEvent* event)
     if (surface_.Width() != width() || surface_.Height() != height())
         surface_.Resize(size());
     description_.Place();
+    courses_.Refresh();
 }
 
 void LawWindow::closeEvent(QCloseEvent* event)

@@ -5,4 +5,6 @@ ProgramContext::ProgramContext()
 {
     readoutChoice.setCheckable(true);
     readoutChoice.setShortcut(Qt::Key_F2);
+    courseChoice.setCheckable(true);
+    courseChoice.setShortcut(Qt::Key_F3);
 }
