@@ -40,6 +40,8 @@ public:
     // it after every step, in order, and Adds the step's point when it is true.
     bool Wants(int64_t step) const { return step >= next_; }
     void Add(const CoursePoint& point);
+    // The next step the course keeps.
+    int64_t Next() const { return next_; }
 
     const std::vector<CoursePoint>& Points() const { return points_; }
     // The spacing of the logarithmic grid now, in steps of the finest one (1, 2, 4, ...).

@@ -270,7 +270,7 @@ int64_t StatisticsDemo::Batch(int64_t k, const std::function<bool()>& between)
     // The true distribution at the columns, for the course's steps within the batch (none: the
     // batch ends before the next one).
     std::vector<double> truth;
-    if (course_.Wants(ElementsDrawn + k)) {
+    if (course_.Next() <= ElementsDrawn + k) {
         truth.resize(abscissae.size());
         for (size_t c = 0; c < truth.size(); ++c)
             truth[c] = TrueDistribution(Settings.law, abscissae[c]);
