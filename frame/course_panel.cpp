@@ -88,13 +88,21 @@ void CoursePanel::Enable(CourseCorner corner)
     if (corner == CourseCorner::None || Enabled())
         return;
     corner_ = corner;
-    panel_ = new CourseChart(&window_, numbers_, view_);
+    panel_ = new CourseChart(&window_, numbers_, [this] { return Shown(); });
     panel_->setObjectName(QStringLiteral("CoursePanel"));
     panel_->hide();
     // F3 answers in the windows that have a chart; each follows the program's choice.
     window_.addAction(action_);
     QObject::connect(action_, &QAction::toggled, panel_, [this] { Refresh(); });
     Retranslate();
+}
+
+CourseView CoursePanel::Shown() const
+{
+    CourseView view = view_();
+    if (blank_)
+        return { view.title, CourseNaN, {}, std::nullopt };
+    return view;
 }
 
 bool CoursePanel::On() const
@@ -165,6 +173,10 @@ void CoursePanel::Draw(
         Qt::AlignLeft | Qt::AlignVCenter,
         metrics.elidedText(view.title, Qt::ElideRight, box.width() - 12));
 
+    if (!std::isfinite(view.limit) && view.Steps() == 0) {
+        painter.restore();
+        return;
+    }
     const CourseRange range = CourseYRange(view);
     const QString highText = ReadoutNumber(range.high, numbers);
     const QString lowText = ReadoutNumber(range.low, numbers);

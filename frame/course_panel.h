@@ -45,11 +45,18 @@ public:
     // Shows or hides the panel as chosen, placed for the window's size, and has it drawn again
     // from the law's course.
     void Refresh();
+    // The opening or a setup: nothing of the last course is shown until something is drawn.
+    void Blank() { blank_ = true; }
+    // Something of the present settings is drawn (or a run starts drawing it).
+    void Drawn() { blank_ = false; }
+    // What the panel draws: the law's course, or only its name while blank.
+    CourseView Shown() const;
     // The entry's and the panel's name in the language now in use.
     void Retranslate();
 
     // Draws `view` into `box` of `painter`: the frame, the quantity's name, the axes, the band,
-    // the limit and the course, numbers in `numbers`.
+    // the limit and the course, numbers in `numbers`. A view with neither a limit nor a point
+    // is only its frame and name.
     static void Draw(
         QPainter& painter, const QRect& box, const CourseView& view, NumberFormat numbers);
 
@@ -61,4 +68,5 @@ private:
     std::function<int()> topLeftBottom_;
     CourseCorner corner_ = CourseCorner::None;
     QWidget* panel_ = nullptr;
+    bool blank_ = true;
 };

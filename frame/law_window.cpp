@@ -405,6 +405,7 @@ void LawWindow::PrepareOpening()
     AfterOpeningReset();
     readouts_.Blank();
     readouts_.Refresh();
+    courses_.Blank();
     courses_.Refresh();
     description_.Place();
     description_.Refresh();
@@ -413,6 +414,7 @@ void LawWindow::PrepareOpening()
 RunController::Run LawWindow::StartRun()
 {
     readouts_.Drawn();
+    courses_.Drawn();
     // The k field keeps the focus the disabled start button would pass on along the row.
     return RunController::Run(runs_, ButtonsWith(RunDisables), kField_);
 }
@@ -509,6 +511,7 @@ void LawWindow::Setup()
     ResetForSetup();
     // Dashes while the dialog is open: nothing of the new settings is drawn yet.
     readouts_.Blank();
+    courses_.Blank();
     SetEnabled(SetupEnables, true);
     plot_.ClearPlot();
     if (dialog_) {
@@ -523,6 +526,7 @@ void LawWindow::Setup()
     ReadSettingsAndDraw();
     readouts_.Drawn();
     readouts_.Refresh();
+    courses_.Drawn();
     courses_.Refresh();
     description_.Refresh();
 }

@@ -371,7 +371,7 @@ private slots:
         for (const Shown& b : buttons)
             addEnglish(b.context, b.text);
         for (const char* c : { "Kép másolása", "Kép mentése…", "Sebesség", "Szünet", "Folytatás",
-                 "Egy lépés", "Mérőszámok" })
+                 "Egy lépés", "Mérőszámok", "Menet" })
             addEnglish("LawWindow", c);
         addEnglish("MainMenu", "Véletlen mag…");
         for (const char* e : { "share/mirtova/description.pdf", "p = 0.5",
