@@ -150,8 +150,6 @@ private slots:
                 QStringLiteral("Szünet") },
             { Windows.Bernoulli->Readouts().Action()->text(), QStringLiteral("Readout"),
                 QStringLiteral("Mérőszámok") },
-            { Windows.Buffon->Courses().Action()->text(), QStringLiteral("Course"),
-                QStringLiteral("Menet") },
             { Windows.WeakLaw->DistributionPanel->text(),
                 QStringLiteral("Binomial distribution (number of trials r=5, p=0,5)"),
                 QStringLiteral("Binomiális eloszlás (r rend=5; p paraméter=0,5)") },
