@@ -229,14 +229,18 @@ void CoursePanel::Draw(
         const double y = std::round(row(view.limit));
         painter.drawLine(QPointF(plot.left(), y), QPointF(plot.right(), y));
     }
-    // The course, broken where the quantity is not defined.
-    painter.setPen(QPen(QColor(Red), 2, Qt::SolidLine, Qt::FlatCap, Qt::MiterJoin));
+    // The course, broken where the quantity is not defined. Two pixels thick: the one-pixel
+    // line three times, a pixel apart across and down (a wide pen's stroker costs ten times as
+    // much, a cost the live view would pay at every repaint).
+    painter.setPen(QPen(QColor(Red), 1));
     QPolygonF stretch;
     const auto flush = [&] {
-        if (stretch.size() == 1)
-            painter.drawPoint(stretch.front());
-        else if (stretch.size() > 1)
-            painter.drawPolyline(stretch);
+        for (const QPointF shift : { QPointF(0, 0), QPointF(1, 0), QPointF(0, 1) }) {
+            if (stretch.size() == 1)
+                painter.drawPoint(stretch.front() + shift);
+            else if (stretch.size() > 1)
+                painter.drawPolyline(stretch.translated(shift));
+        }
         stretch.clear();
     };
     for (const CoursePoint& p : points) {
