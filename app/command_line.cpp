@@ -113,10 +113,10 @@ CommandLine::Result CommandLine::Read(const QStringList& arguments, Language fal
                  "„Leírás” gomb nyitja meg.")
             + QLatin1Char('\n')
             + tr("A szemléltető ablakok billentyűi: Enter vagy Szóköz – a fókuszban lévő gomb; "
-                 "Esc – a futás leállítása; F2 – mérőszámok; F5 – szünet vagy folytatás; F6 – egy "
-                 "lépés; F7 – lassabb; F8 – gyorsabb; Ctrl+C, Ctrl+S – az ábra másolása, mentése; "
-                 "Ctrl+Shift+C – az ábra leírásának másolása; Shift+F10 vagy Menü – az ábra "
-                 "menüje.")
+                 "Esc – a futás leállítása; F2 – mérőszámok; F3 – menet; F5 – szünet vagy "
+                 "folytatás; F6 – egy lépés; F7 – lassabb; F8 – gyorsabb; Ctrl+C, Ctrl+S – az "
+                 "ábra másolása, mentése; Ctrl+Shift+C – az ábra leírásának másolása; Shift+F10 "
+                 "vagy Menü – az ábra menüje.")
             + QLatin1Char('\n');
         return result;
     }

@@ -124,6 +124,9 @@ LawWindow::LawWindow(ProgramContext& context)
     , runs_(context.pace)
     , pictures_(*this, context)
     , readouts_(*this, context.readoutChoice, [this] { return ReadoutLines(); })
+    , courses_(
+          *this, context.courseChoice, context.language.Numbers(), [this] { return CourseChart(); },
+          [this] { return TopLeftBottom(); })
     , description_(*this, [this] { return DescriptionOfPicture(); })
     , paces_(*this, runs_.Pace(), [this] { return RowEnd(); })
     , announcement_(new AnnouncementObject(*this))
@@ -182,6 +185,14 @@ int LawWindow::RowEnd() const
     return left;
 }
 
+int LawWindow::TopLeftBottom() const
+{
+    int bottom = 0;
+    for (const Built& b : topLeft_)
+        bottom = std::max(bottom, b.widget->geometry().bottom() + 1);
+    return bottom;
+}
+
 const NumberFormat& LawWindow::Numbers() const
 {
     return context_.language.Numbers();
@@ -220,6 +231,7 @@ void LawWindow::BuildFrame(LawFrameConfig config)
         w->move(row.left, row.top);
         topLeft_.push_back({ row, w, row.caption, TableText(row.caption) });
     }
+    courses_.Enable(config_.courseCorner);
 
     FitFont();
 
@@ -403,6 +415,7 @@ void LawWindow::changeEvent(QEvent* event)
     Retranslate();
     // The readout last: its lines may follow what the law has just set again.
     readouts_.Retranslate();
+    courses_.Retranslate();
     description_.Retranslate();
     announcer_.Tell();
 }
@@ -440,6 +453,8 @@ void LawWindow::PrepareOpening()
     AfterOpeningReset();
     readouts_.Blank();
     readouts_.Refresh();
+    courses_.Blank();
+    courses_.Refresh();
     description_.Place();
     announcement_->Place();
     announcer_.Tell();
@@ -448,6 +463,7 @@ void LawWindow::PrepareOpening()
 RunController::Run LawWindow::StartRun()
 {
     readouts_.Drawn();
+    courses_.Drawn();
     // The k field keeps the focus the disabled start button would pass on along the row.
     return RunController::Run(runs_, ButtonsWith(RunDisables), kField_);
 }
@@ -561,6 +577,7 @@ void LawWindow::Setup()
     ResetForSetup();
     // Dashes while the dialog is open: nothing of the new settings is drawn yet.
     readouts_.Blank();
+    courses_.Blank();
     SetEnabled(SetupEnables, true);
     plot_.ClearPlot();
     if (dialog_) {
@@ -575,6 +592,8 @@ void LawWindow::Setup()
     ReadSettingsAndDraw();
     readouts_.Drawn();
     readouts_.Refresh();
+    courses_.Drawn();
+    courses_.Refresh();
     announcer_.Tell();
 }
 
@@ -619,7 +638,7 @@ void LawWindow::ShowPictureMenuFromKeyboard()
 {
     // In the middle of the picture, above the bottom row.
     const QPoint middle(width() / 2, (height() - 30) / 2);
-    pictures_.ShowMenu(mapToGlobal(middle), paces_, readouts_.Action());
+    pictures_.ShowMenu(mapToGlobal(middle), paces_, readouts_.Action(), courses_.Action());
 }
 
 void LawWindow::contextMenuEvent(QContextMenuEvent* event)
@@ -631,7 +650,7 @@ void LawWindow::contextMenuEvent(QContextMenuEvent* event)
     // On the picture only: the bottom row's controls are not part of it.
     if (event->pos().y() >= height() - 30)
         return;
-    pictures_.ShowMenu(event->globalPos(), paces_, readouts_.Action());
+    pictures_.ShowMenu(event->globalPos(), paces_, readouts_.Action(), courses_.Action());
 }
 
 void LawWindow::reject() { }
@@ -681,6 +700,9 @@ void LawWindow::RepaintRunBand()
         readouts_.Refresh();
         region += readouts_.Panel()->geometry();
     }
+    // The chart draws the course as it stands whenever it is painted.
+    if (courses_.On())
+        region += courses_.Panel()->geometry();
     announcer_.Tell();
     repaint(region);
 }
@@ -723,6 +745,7 @@ void LawWindow::resizeEvent(QResizeEvent* event)
         surface_.Resize(size(), devicePixelRatioF());
     description_.Place();
     announcement_->Place();
+    courses_.Refresh();
 }
 
 void LawWindow::closeEvent(QCloseEvent* event)

@@ -15,6 +15,7 @@
 //   lines)
 //   ReadoutLines()         the lines of the readout panel, from the law's core
 //   DescriptionOfPicture() what the picture shows, in words, from the law's core
+//   CourseChart()          the course of the run for the chart, from the law's core
 //   Retranslate()          the texts the law sets itself, again from its state, when the
 //                          language changes (the frame's own texts are set again before it)
 #pragma once
@@ -23,6 +24,7 @@
 #include "common/plot_frame.h"
 #include "common/readout.h"
 #include "frame/announcer.h"
+#include "frame/course_panel.h"
 #include "frame/pace_controls.h"
 #include "frame/picture_commands.h"
 #include "frame/picture_description.h"
@@ -118,6 +120,8 @@ struct LawFrameConfig {
     bool backRevealsK = false;
 
     PlotFamily family;
+    // Where the course chart stands; None: the window has none.
+    CourseCorner courseCorner = CourseCorner::None;
 };
 
 class LawWindow : public QDialog {
@@ -166,6 +170,8 @@ public:
     PaceControls& Paces() { return paces_; }
     // The readout ("Mérőszámok").
     ReadoutPanel& Readouts() { return readouts_; }
+    // The course chart ("Menet").
+    CoursePanel& Courses() { return courses_; }
     // The picture in words ("Ábra" in the accessibility tree).
     PictureDescription& Description() { return description_; }
     // What a screen reader is told, and the object that speaks a run's news.
@@ -220,6 +226,8 @@ protected:
     virtual Readout ReadoutLines() const { return {}; }
     // What the picture shows now, in a sentence or two, from the law's core.
     virtual QString DescriptionOfPicture() const { return {}; }
+    // The run's course since the setup, from the law's core (for a window with a chart).
+    virtual CourseView CourseChart() const { return {}; }
     virtual void Retranslate() { }
 
     void setVisible(bool visible) override;
@@ -258,6 +266,8 @@ private:
     void ResetForBack();
     // Where the bottom row's last control ends.
     int RowEnd() const;
+    // Where the controls of the top-left corner end, downwards.
+    int TopLeftBottom() const;
     // The band a run draws in (and the readout) painted now.
     void RepaintRunBand();
 
@@ -273,6 +283,7 @@ private:
     QLineEdit* kField_ = nullptr;
     PictureCommands pictures_;
     ReadoutPanel readouts_;
+    CoursePanel courses_;
     PictureDescription description_;
     PaceControls paces_;
     AnnouncementObject* announcement_ = nullptr;

@@ -79,7 +79,7 @@ void PictureCommands::Retranslate()
 }
 
 void PictureCommands::ShowMenu(
-    const QPoint& where, const PaceControls& pace, QAction* readout) const
+    const QPoint& where, const PaceControls& pace, QAction* readout, QAction* course) const
 {
     QMenu menu(&window_);
     menu.setObjectName(QStringLiteral("PictureMenu"));
@@ -90,6 +90,8 @@ void PictureCommands::ShowMenu(
     pace.AddTo(menu);
     menu.addSeparator();
     menu.addAction(readout);
+    if (course)
+        menu.addAction(course);
     menu.exec(where);
 }
 

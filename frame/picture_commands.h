@@ -48,9 +48,10 @@ public:
     QAction* SaveAction() const { return save_; }
     QAction* CopyDescriptionAction() const { return copyDescription_; }
 
-    // The picture's right-click menu at `where`: the picture commands, the pace commands and
-    // the readout's switch.
-    void ShowMenu(const QPoint& where, const PaceControls& pace, QAction* readout) const;
+    // The picture's right-click menu at `where`: the picture commands, the pace commands, the
+    // readout's switch and the course chart's (where the window has one).
+    void ShowMenu(const QPoint& where, const PaceControls& pace, QAction* readout,
+        QAction* course = nullptr) const;
 
 private:
     QWidget& window_;

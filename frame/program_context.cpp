@@ -7,4 +7,7 @@ ProgramContext::ProgramContext()
     readoutChoice.setCheckable(true);
     readoutChoice.setShortcut(Qt::Key_F2);
     readoutChoice.setShortcutVisibleInContextMenu(true);
+    courseChoice.setCheckable(true);
+    courseChoice.setShortcut(Qt::Key_F3);
+    courseChoice.setShortcutVisibleInContextMenu(true);
 }

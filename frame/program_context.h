@@ -1,8 +1,8 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 // What the program's windows share for one run of the program: the random stream, the language
-// and its number format, the world rectangle, the run pace, the readout choice, the folder of
-// saved pictures, the look and the main window. main makes one and hands it to every window; a test
-// makes its own.
+// and its number format, the world rectangle, the run pace, the readout and course choices, the
+// folder of saved pictures, the look and the main window. main makes one and hands it to every
+// window; a test makes its own.
 #pragma once
 
 #include "common/language.h"
@@ -30,6 +30,9 @@ struct ProgramContext {
     // "Mérőszámok": the readout shown or hidden in every law window at once (F2 and the
     // picture's right-click menu); off at start.
     QAction readoutChoice;
+    // "Menet": the course chart shown or hidden in every law window that has one (F3 and the
+    // picture's right-click menu); off at start.
+    QAction courseChoice;
     // Where the next picture is saved: the folder of the last save (empty: the pictures folder).
     QString saveFolder;
     // The colours and font of every window, decided once from the desktop's.

@@ -143,6 +143,10 @@
         <source>Párhuzamos vonalak: %1 tű, ebből %2 esett vonalra; a kettő aránya %3 (π közelítése).</source>
         <translation>Parallel lines: needles dropped: %1, of them on a line: %2; their ratio %3 (an estimate of π).</translation>
     </message>
+    <message>
+        <source>Leejtések / vonalra esések</source>
+        <translation>Drops / crossings</translation>
+    </message>
 </context>
 <context>
     <name>BuffonWindow</name>
@@ -242,8 +246,8 @@ The list of options: mirtova --help
 </translation>
     </message>
     <message>
-        <source>A szemléltető ablakok billentyűi: Enter vagy Szóköz – a fókuszban lévő gomb; Esc – a futás leállítása; F2 – mérőszámok; F5 – szünet vagy folytatás; F6 – egy lépés; F7 – lassabb; F8 – gyorsabb; Ctrl+C, Ctrl+S – az ábra másolása, mentése; Ctrl+Shift+C – az ábra leírásának másolása; Shift+F10 vagy Menü – az ábra menüje.</source>
-        <translation>Keys in the law windows: Enter or Space – the focused button; Esc – stop the run; F2 – readout; F5 – pause or resume; F6 – one step; F7 – slower; F8 – faster; Ctrl+C, Ctrl+S – copy, save the picture; Ctrl+Shift+C – copy the picture&apos;s description; Shift+F10 or Menu – the picture&apos;s menu.</translation>
+        <source>A szemléltető ablakok billentyűi: Enter vagy Szóköz – a fókuszban lévő gomb; Esc – a futás leállítása; F2 – mérőszámok; F3 – menet; F5 – szünet vagy folytatás; F6 – egy lépés; F7 – lassabb; F8 – gyorsabb; Ctrl+C, Ctrl+S – az ábra másolása, mentése; Ctrl+Shift+C – az ábra leírásának másolása; Shift+F10 vagy Menü – az ábra menüje.</source>
+        <translation>Keys in the law windows: Enter or Space – the focused button; Esc – stop the run; F2 – readout; F3 – course; F5 – pause or resume; F6 – one step; F7 – slower; F8 – faster; Ctrl+C, Ctrl+S – copy, save the picture; Ctrl+Shift+C – copy the picture&apos;s description; Shift+F10 or Menu – the picture&apos;s menu.</translation>
     </message>
 </context>
 <context>
@@ -472,6 +476,10 @@ The list of options: mirtova --help
         <source>Ábra</source>
         <translation>Picture</translation>
     </message>
+    <message>
+        <source>Menet</source>
+        <translation>Course</translation>
+    </message>
 </context>
 <context>
     <name>MainMenu</name>
@@ -592,6 +600,10 @@ The list of options: mirtova --help
     <message>
         <source>A függvény grafikonja a [%1; %2] intervallumon: %3 pont, ebből %4 a grafikon alatt; az integrál közelítése %5.</source>
         <translation>The graph of the function over [%1; %2]: points: %3, of them under the graph: %4; the integral estimate is %5.</translation>
+    </message>
+    <message>
+        <source>Az integrál közelítése</source>
+        <translation>Integral estimate</translation>
     </message>
 </context>
 <context>
@@ -1014,6 +1026,18 @@ The list of options: mirtova --help
     <message>
         <source>Standardizált sikerszám, p = %1, n = %2: eddig %3 sorozat; a standardizált értékek %4 és %5 között, átlaguk %6; az utolsó sorozat standardizált értéke %7.</source>
         <translation>Standardised number of successes, p = %1, n = %2: series so far: %3; standardised values from %4 to %5, mean %6; the last series ends at %7.</translation>
+    </message>
+    <message>
+        <source>A sikerek számának átlaga</source>
+        <translation>Mean number of successes</translation>
+    </message>
+    <message>
+        <source>A végső helyzetek átlaga</source>
+        <translation>Mean final position</translation>
+    </message>
+    <message>
+        <source>A standardizált értékek szórása</source>
+        <translation>Std. deviation of standardized values</translation>
     </message>
 </context>
 <context>

@@ -100,6 +100,7 @@ void BuffonDemo::Open()
     NeedleX1 = NeedleX2 = NeedleY1 = NeedleY2 = 0;
     DropCount = 0;
     CrossCount = 0;
+    course_.Clear();
     const DrawingSurface& s = Frame().Surface();
     WorldRect& w = Frame().World();
     w.YSpan = 10;
@@ -209,6 +210,29 @@ void BuffonDemo::DropOne()
     ++DropCount;
     if (NeedleCrosses(CentreOffset, NeedleAngle))
         ++CrossCount;
+    if (course_.Wants(DropCount))
+        course_.Add(CourseNow());
+}
+
+CoursePoint BuffonDemo::CourseNow() const
+{
+    CoursePoint point;
+    point.step = DropCount;
+    if (CrossCount > 0)
+        point.value = static_cast<double>(DropCount) / static_cast<double>(CrossCount);
+    PiInterval(DropCount, CrossCount, point.low, point.high);
+    return point;
+}
+
+CourseView BuffonDemo::CourseChart() const
+{
+    CourseView view;
+    view.title = QCoreApplication::translate("BuffonDemo", "Leejtések / vonalra esések");
+    view.limit = std::numbers::pi;
+    view.points = course_.Points();
+    if (DropCount > 0 && (view.points.empty() || view.points.back().step < DropCount))
+        view.now = CourseNow();
+    return view;
 }
 
 QString BuffonDemo::DropText() const

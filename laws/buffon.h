@@ -3,6 +3,7 @@
 // apart. A needle crosses a line with probability 1/pi, so drops / crossings estimates pi.
 #pragma once
 
+#include "common/course.h"
 #include "common/readout.h"
 
 #include <QString>
@@ -72,6 +73,11 @@ public:
     Readout ReadoutLines(NumberFormat numbers) const;
     // What the picture shows now, in a sentence or two, for a student who cannot see it.
     QString Description(NumberFormat numbers) const;
+    // The course over the drops since the opening: drops / crossings beside π, with the
+    // readout's 95 % interval as its band (neither before the first crossing).
+    CourseView CourseChart() const;
+    const CourseRecord& Course() const { return course_; }
+    CoursePoint CourseNow() const;
 
     // The five lines y = 1, 3, ..., 9 across the world, with the current pen.
     void DrawRuledLines();
@@ -82,4 +88,5 @@ private:
     PlotFrame& Frame() { return *frame_; }
     PlotFrame* frame_ = nullptr;
     RandomStream* random_ = nullptr;
+    CourseRecord course_;
 };

@@ -47,6 +47,8 @@ BuffonWindow::BuffonWindow(ProgramContext& context)
     f.kDefault = "1";
     f.kMin = 1;
     f.kMessage = PositiveKMessage;
+    // The needles fall everywhere: beside the counts it belongs with.
+    f.courseCorner = CourseCorner::UnderTopLeftPanels;
     BuildFrame(std::move(f));
     AttachCore();
     // "Másik törvény" during a series: the series ends after its current needle, and the window

@@ -65,6 +65,8 @@ SeriesWindow::SeriesWindow(ProgramContext& context, const SeriesLayout& layout, 
     f.kMessage = PositiveKMessage;
     f.backRevealsK = true;
     f.family = layout.family;
+    // Above the runs' dots (a count after j trials is at most j) and the bars' low ends.
+    f.courseCorner = CourseCorner::TopLeft;
     BuildFrame(std::move(f));
     AttachCore();
     connect(DistributionButton, &QPushButton::clicked, this, &SeriesWindow::ShowDistribution);

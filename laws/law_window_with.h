@@ -41,6 +41,14 @@ protected:
 
     Readout ReadoutLines() const override { return core_.ReadoutLines(this->Numbers()); }
     QString DescriptionOfPicture() const override { return core_.Description(this->Numbers()); }
+    // The laws whose picture does not show the course itself keep it for the chart.
+    CourseView CourseChart() const override
+    {
+        if constexpr (requires(const Core& c) { c.CourseChart(); })
+            return core_.CourseChart();
+        else
+            return {};
+    }
 
     Core core_;
     Dialog* dialog_ = nullptr;

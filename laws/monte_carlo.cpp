@@ -8,6 +8,7 @@
 #include "common/plot_frame.h"
 #include "common/random.h"
 
+#include <algorithm>
 #include <cmath>
 #include <cstdint>
 #include <limits>
@@ -121,6 +122,9 @@ void MonteCarloDemo::Reset()
 {
     PointCount = 0;
     HitCount = 0;
+    course_.Clear();
+    exact_ = CourseNaN;
+    spread_ = CourseNaN;
 }
 
 bool MonteCarloDemo::OnBranch(double x) const
@@ -214,6 +218,12 @@ MonteCarloDemo::SetupResult MonteCarloDemo::Setup(const MonteCarloSettings& sett
         return SetupResult::TooShort;
     FunctionMin = m;
     FunctionMax = M;
+    exact_ = Antiderivative(f, b) - Antiderivative(f, a);
+    // The hit chance of a point: the share of the box under the graph (held in [0, 1]: the scan
+    // may miss the function's very extremes).
+    const double box = (b - a) * (M - m);
+    const double q = box > 0 ? std::clamp((exact_ - (b - a) * m) / box, 0.0, 1.0) : 0;
+    spread_ = box * std::sqrt(q * (1 - q));
 
     DrawingSurface& s = Frame().Surface();
     s.SetPenWidth(2);
@@ -286,6 +296,8 @@ int64_t MonteCarloDemo::ThrowPoints(int64_t k, const std::function<bool()>& afte
         HitCount += hit;
         ++PointCount;
         ++thrown;
+        if (course_.Wants(PointCount))
+            course_.Add(CourseNow());
         // The dot is 3 wide from one row above its pixel to two below; a pixel to spare.
         if (keepTick
             && (thrown == 1
@@ -372,6 +384,28 @@ QString MonteCarloDemo::Description(NumberFormat numbers) const
         "az integrál közelítése %5.")
         .arg(a, b, ReadoutCount(PointCount), ReadoutCount(HitCount),
             ReadoutNumber(Estimate(), numbers));
+}
+
+CoursePoint MonteCarloDemo::CourseNow() const
+{
+    CoursePoint point;
+    point.step = PointCount;
+    point.value = RawEstimate();
+    const double half = 2 * spread_ / std::sqrt(static_cast<double>(PointCount));
+    point.low = exact_ - half;
+    point.high = exact_ + half;
+    return point;
+}
+
+CourseView MonteCarloDemo::CourseChart() const
+{
+    CourseView view;
+    view.title = QCoreApplication::translate("MonteCarloDemo", "Az integrál közelítése");
+    view.limit = exact_;
+    view.points = course_.Points();
+    if (PointCount > 0 && (view.points.empty() || view.points.back().step < PointCount))
+        view.now = CourseNow();
+    return view;
 }
 
 QString MonteCarloDemo::CountText() const

@@ -4,6 +4,7 @@
 // integral estimated from all points thrown since the setup.
 #pragma once
 
+#include "common/course.h"
 #include "common/readout.h"
 
 #include <QPoint>
@@ -84,6 +85,12 @@ public:
     Readout ReadoutLines(NumberFormat numbers) const;
     // What the picture shows now, in a sentence or two, for a student who cannot see it.
     QString Description(NumberFormat numbers) const;
+    // The course over the points since the setup: the estimate (not cut) beside the exact
+    // integral, with the band of two standard errors (b − a)(M − m)√(q(1 − q)/N), q being the
+    // chance of a hit, (I − (b − a)m) / ((b − a)(M − m)).
+    CourseView CourseChart() const;
+    const CourseRecord& Course() const { return course_; }
+    CoursePoint CourseNow() const;
 
     void DrawFunctionGraph();
     void DrawHitDot(double x, double y);
@@ -96,4 +103,9 @@ private:
     bool OnBranch(double x) const;
     PlotFrame* frame_ = nullptr;
     RandomStream* random_ = nullptr;
+    CourseRecord course_;
+    // Of the setup drawn last (none since the last Reset: NaN): the exact integral, and the
+    // standard deviation of one point's contribution to the estimate, (b − a)(M − m)√(q(1 − q)).
+    double exact_ = CourseNaN;
+    double spread_ = CourseNaN;
 };

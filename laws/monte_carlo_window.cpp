@@ -50,6 +50,8 @@ MonteCarloWindow::MonteCarloWindow(ProgramContext& context)
     f.kMin = 1;
     f.kMessage = PositiveKMessage;
     f.family = { false, PlotFamily::Base::FixedMin, PlotFamily::Base::ZeroOrMin, nullptr };
+    // The box stands centred: beside it, or under it where it is wide.
+    f.courseCorner = CourseCorner::BottomRight;
     BuildFrame(std::move(f));
     AttachCore();
 }

@@ -80,6 +80,7 @@ void SeriesDemo::Reset()
     TalliedCount = 0;
     FinalSum = 0;
     FinalSquareSum = 0;
+    course_.Clear();
 }
 
 void SeriesDemo::Setup(double p, int32_t n)
@@ -91,6 +92,7 @@ void SeriesDemo::Setup(double p, int32_t n)
     TalliedCount = 0;
     FinalSum = 0;
     FinalSquareSum = 0;
+    course_.Clear();
     trials_ = n;
     PlotFrame& f = Frame();
     w.XSpan = RunViewWidth(n);
@@ -230,6 +232,8 @@ void SeriesDemo::TallySeries()
     FinalSum += c;
     FinalSquareSum += int64_t(c) * c;
     LastFinal = c;
+    if (course_.Wants(TalliedCount))
+        course_.Add(CourseNow());
     int32_t& t = tally_[c + TallyOffset()];
     ++t;
     if (t > MaxTally)
@@ -519,6 +523,61 @@ QString SeriesDemo::Description(NumberFormat numbers) const
     }
     }
     return {};
+}
+
+CoursePoint SeriesDemo::CourseNow() const
+{
+    CoursePoint point;
+    point.step = TalliedCount;
+    if (TalliedCount <= 0)
+        return point;
+    const double n = trials_, p = SuccessProbability;
+    const double variance = n * ((1 - p) * p);
+    // Two standard errors of the mean of N final values.
+    const double half = 2 * std::sqrt(variance / TalliedCount);
+    switch (rules_.law) {
+    case SeriesRules::Law::Frequency:
+        point.value = FinalMean();
+        point.low = n * p - half;
+        point.high = n * p + half;
+        break;
+    case SeriesRules::Law::Walk:
+        // A final position is 2S − n: twice the spread of the count.
+        point.value = FinalMean();
+        point.low = n * (2 * p - 1) - 2 * half;
+        point.high = n * (2 * p - 1) + 2 * half;
+        break;
+    case SeriesRules::Law::Standardised:
+        point.value = FinalDeviation() / std::sqrt(variance);
+        break;
+    }
+    return point;
+}
+
+CourseView SeriesDemo::CourseChart() const
+{
+    CourseView view;
+    const double n = trials_, p = SuccessProbability;
+    switch (rules_.law) {
+    case SeriesRules::Law::Frequency:
+        view.title = QCoreApplication::translate("SeriesDemo", "A sikerek számának átlaga");
+        view.limit = n * p;
+        break;
+    case SeriesRules::Law::Walk:
+        view.title = QCoreApplication::translate("SeriesDemo", "A végső helyzetek átlaga");
+        view.limit = n * (2 * p - 1);
+        break;
+    case SeriesRules::Law::Standardised:
+        view.title = QCoreApplication::translate("SeriesDemo", "A standardizált értékek szórása");
+        view.limit = 1;
+        break;
+    }
+    if (trials_ <= 0) // no setup yet
+        view.limit = CourseNaN;
+    view.points = course_.Points();
+    if (TalliedCount > 0 && (view.points.empty() || view.points.back().step < TalliedCount))
+        view.now = CourseNow();
+    return view;
 }
 
 QString SeriesCountText(int32_t count)

@@ -8,6 +8,7 @@
 // the three differ.
 #pragma once
 
+#include "common/course.h"
 #include "common/readout.h"
 
 #include <QColor>
@@ -95,6 +96,13 @@ public:
     Readout ReadoutLines(NumberFormat numbers) const;
     // What the picture shows now, in a sentence or two for whoever cannot see it.
     QString Description(NumberFormat numbers) const;
+    // The course over the series since the setup: the mean of the final values with its limit
+    // np (the walk: n(2p − 1)) and the band of two standard errors, or the standard deviation of
+    // the standardised values with its limit 1.
+    CourseView CourseChart() const;
+    const CourseRecord& Course() const { return course_; }
+    // The course's point after the series tallied so far.
+    CoursePoint CourseNow() const;
 
     // Whether the distribution view is shown (from "Eloszlás" until the next setup).
     bool ShowsDistribution() const { return showsDistribution_; }
@@ -132,6 +140,7 @@ private:
     // Distribution views made so far: a run compares it before and after the window's event pass.
     uint64_t distributionViews_ = 0;
     std::array<int32_t, 2001> tally_ {};
+    CourseRecord course_;
 };
 
 // "Kísérletsorozatok száma: %1" with the count, the text of the series label.

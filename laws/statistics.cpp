@@ -153,6 +153,19 @@ void BelowCounter::AddTo(std::span<int64_t> counts) const
     }
 }
 
+double BelowCounter::Gap(
+    std::span<const int64_t> counts, std::span<const double> truth, int64_t n) const
+{
+    const double size = double(n);
+    int64_t running = 0;
+    double gap = 0;
+    for (size_t j = 0; j < abscissae_.size(); ++j) {
+        running += starts_[j];
+        gap = std::max(gap, std::fabs(double(counts[j] + running) / size - truth[j]));
+    }
+    return gap;
+}
+
 // --- the window's picture ---
 
 double StatisticsDemo::Abscissa(int column) const
@@ -237,6 +250,7 @@ void StatisticsDemo::Setup(const StatisticsSettings& settings)
     Frame().DrawYTick(1);
     SampleSize = 0;
     ElementsDrawn = 0;
+    course_.Clear();
     firstColumn_ = Frame().PixelX(w.XMin);
     const int last = Frame().PixelX(w.XMin + w.XSpan);
     plotWidth_ = Frame().Surface().Width() - 65;
@@ -253,12 +267,24 @@ int64_t StatisticsDemo::Batch(int64_t k, const std::function<bool()>& between)
         return 0;
     const std::vector<double> abscissae = Abscissae();
     BelowCounter counter(abscissae);
+    // The true distribution at the columns, for the course's steps within the batch (none: the
+    // batch ends before the next one).
+    std::vector<double> truth;
+    if (course_.Next() <= ElementsDrawn + k) {
+        truth.resize(abscissae.size());
+        for (size_t c = 0; c < truth.size(); ++c)
+            truth[c] = TrueDistribution(Settings.law, abscissae[c]);
+    }
     int64_t taken = 0;
     while (taken < k) {
         SampleValue = StatisticsSample(Settings.law, *random_);
         counter.Add(SampleValue);
         ++taken;
         ++ElementsDrawn;
+        if (course_.Wants(ElementsDrawn)) {
+            const double gap = counter.Gap(belowCount_, truth, ElementsDrawn);
+            course_.Add({ ElementsDrawn, std::sqrt(double(ElementsDrawn)) * gap });
+        }
         if (taken < k && between) {
             if (!between())
                 break;
@@ -325,6 +351,17 @@ Readout StatisticsDemo::ReadoutLines(NumberFormat numbers) const
     lines[1].values = { ReadoutFourDecimals(gap, numbers) };
     lines[2].values[0] = ReadoutNumber(std::sqrt(double(SampleSize)) * gap, numbers);
     return lines;
+}
+
+CourseView StatisticsDemo::CourseChart() const
+{
+    CourseView view;
+    view.title = QStringLiteral("√n · Dn");
+    view.limit = belowCount_.empty() ? CourseNaN : 1.36;
+    view.points = course_.Points();
+    if (SampleSize > 0 && (view.points.empty() || view.points.back().step < SampleSize))
+        view.now = CoursePoint { SampleSize, std::sqrt(double(SampleSize)) * ColumnGap() };
+    return view;
 }
 
 QString StatisticsDemo::Description(NumberFormat numbers) const

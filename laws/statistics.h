@@ -4,6 +4,7 @@
 // plot keeps how many elements lie strictly below its abscissa.
 #pragma once
 
+#include "common/course.h"
 #include "common/readout.h"
 
 #include <QColor>
@@ -45,6 +46,9 @@ public:
     void Add(double value);
     // Adds the batch's counts, column by column, to `counts` (as long as the abscissae).
     void AddTo(std::span<int64_t> counts) const;
+    // The largest |(counts[j] + the batch's count at j) / n − truth[j]| over the columns: Dn of
+    // the sample so far, without adding the batch in.
+    double Gap(std::span<const int64_t> counts, std::span<const double> truth, int64_t n) const;
 
 private:
     std::span<const double> abscissae_;
@@ -97,6 +101,11 @@ public:
     double ColumnGap() const;
     // The readout: n, Dn and √n·Dn beside Kolmogorov's 95 % point 1,36.
     Readout ReadoutLines(NumberFormat numbers) const;
+    // The course over the elements since the setup: √n·Dn beside Kolmogorov's 95 % point. Dn
+    // is taken over the columns, as the readout's; a step the course keeps costs one pass over
+    // them, and there are a bounded number of such steps.
+    CourseView CourseChart() const;
+    const CourseRecord& Course() const { return course_; }
     // What the picture shows now, in a sentence or two, for a student who cannot see it.
     QString Description(NumberFormat numbers) const;
 
@@ -118,6 +127,7 @@ private:
     int plotWidth_ = 1; // W - 65 at the last setup
     std::vector<int64_t> belowCount_;
     std::vector<int64_t> shownBelowCount_; // the counts the red curve on show was drawn from
+    CourseRecord course_;
 };
 
 // "Mintaelemek száma = %1" with the sample size.

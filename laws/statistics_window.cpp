@@ -34,6 +34,8 @@ StatisticsWindow::StatisticsWindow(ProgramContext& context)
     f.kDefault = "1";
     f.kMin = 1;
     f.kMessage = PositiveKMessage;
+    // Under the distribution functions, which have risen to near 1 on the right.
+    f.courseCorner = CourseCorner::BottomRight;
     BuildFrame(std::move(f));
     AttachCore();
     // Over the picture, not in it: hidden, it leaves the batch's own pixels untouched.

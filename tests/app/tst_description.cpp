@@ -371,7 +371,7 @@ private slots:
         for (const Shown& b : buttons)
             addEnglish(b.context, b.text);
         for (const char* c : { "Kép másolása", "Kép mentése…", "Sebesség", "Szünet", "Folytatás",
-                 "Egy lépés", "Mérőszámok" })
+                 "Egy lépés", "Mérőszámok", "Menet" })
             addEnglish("LawWindow", c);
         addEnglish("MainMenu", "Véletlen mag…");
         for (const char* e : { "share/mirtova/description.pdf", "p = 0.5",
@@ -408,7 +408,7 @@ private slots:
             return chapters;
         };
         QCOMPARE(outline(en), outline(hu));
-        QCOMPARE(outline(en).size(), 17);
+        QCOMPARE(outline(en).size(), 18);
         QCOMPARE(
             en.count(QStringLiteral("class=\"page\"")), hu.count(QStringLiteral("class=\"page\"")));
         QCOMPARE(en.count(QStringLiteral("<table")), hu.count(QStringLiteral("<table")));

@@ -255,7 +255,7 @@ private slots:
         QVERIFY(Windows.Bernoulli->Readouts().Action()->isChecked());
 
         // The right-click menu: the picture commands, a separator, then the checked action,
-        // which switches the panel off.
+        // which switches the panel off, and the course chart's.
         QStringList seen;
         bool checked = false;
         QTimer poll;
@@ -263,10 +263,15 @@ private slots:
             auto* menu = qobject_cast<QMenu*>(QApplication::activePopupWidget());
             if (!menu)
                 return;
-            for (QAction* a : menu->actions())
+            QAction* readout = nullptr;
+            for (QAction* a : menu->actions()) {
                 seen << (a->isSeparator() ? QStringLiteral("|") : a->text());
-            checked = menu->actions().constLast()->isChecked();
-            menu->actions().constLast()->trigger();
+                if (a->text() == QStringLiteral("Mérőszámok"))
+                    readout = a;
+            }
+            QVERIFY(readout);
+            checked = readout->isChecked();
+            readout->trigger();
             menu->close();
         });
         poll.start(10);
@@ -276,7 +281,7 @@ private slots:
         poll.stop();
         QCOMPARE(seen,
             QStringList({ "Kép másolása", "Kép mentése…", "Leírás másolása", "|", "Sebesség",
-                "Szünet", "Egy lépés", "|", "Mérőszámok" }));
+                "Szünet", "Egy lépés", "|", "Mérőszámok", "Menet" }));
         QVERIFY(checked);
         QVERIFY(!Context().readoutChoice.isChecked());
         QVERIFY(!w->Readouts().Panel()->isVisible());
