@@ -153,6 +153,13 @@ public:
     // "Beállítás": reset, enable, clear, the dialog modally, the covered area repainted at
     // once, then the law reads the dialog and draws.
     void Setup();
+    // "Beállítás" with the dialog's fields as they stand, the dialog not shown (a picture made
+    // from the command line): its checks run as "Ábrázolás" runs them, and the law reads and
+    // draws only when they all pass. Whether they passed.
+    bool SetupFromDialog();
+    // The window takes `size` when it is shown instead of its screen's (a picture made from the
+    // command line at a size of its own); empty: the screen's.
+    void KeepSize(QSize size) { keptSize_ = size; }
     // Reads the k field; on a failed conversion or a k below the smallest value shows the
     // window's message and returns false.
     bool CheckK(int32_t& k);
@@ -244,6 +251,9 @@ private:
     // The frame's own texts again in the language now in use.
     void RetranslateFrame();
     void SetEnabled(FrameRole role, bool enabled);
+    // The setup skeleton around `settle`, which brings the dialog's accepted settings (false:
+    // none, the law draws nothing).
+    bool SetupWith(const std::function<bool()>& settle);
     void PlaceTitle();
     void ResetForBack();
     // Where the bottom row's last control ends.
@@ -265,6 +275,7 @@ private:
     ReadoutPanel readouts_;
     PictureDescription description_;
     PaceControls paces_;
+    QSize keptSize_; // empty: the window fills its screen
     bool opened_ = false; // the opening has run for the current opening
     bool leaving_ = false; // LeaveForMenu during a run: close when the runs have ended
 };

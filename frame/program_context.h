@@ -15,6 +15,8 @@
 #include <QString>
 #include <QWidget>
 
+#include <functional>
+
 struct ProgramContext {
     ProgramContext();
 
@@ -33,4 +35,10 @@ struct ProgramContext {
     QString saveFolder;
     // The window the dialogs and law windows appear over (null until there is one).
     QPointer<QWidget> mainWindow;
+    // Where the windows' messages go (a refused field, a k that is no good): while empty, a
+    // message box with OK; a run from the command line collects them for standard error.
+    std::function<void(const QString&)> messageTaker;
+
+    // A message of a window, shown as the program shows them now.
+    void ShowMessage(const QString& text) const;
 };

@@ -36,10 +36,12 @@ const NumberFormat& SettingsDialog::Numbers() const
     return context_.language.Numbers();
 }
 
-void SettingsDialog::AcceptIfValid()
+bool SettingsDialog::AcceptIfValid()
 {
-    if (CheckFields())
-        accept();
+    if (!CheckFields())
+        return false;
+    accept();
+    return true;
 }
 
 void SettingsDialog::reject() { }
