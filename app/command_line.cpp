@@ -49,8 +49,9 @@ struct Options {
                         "és mezőik listája alább."),
         CommandLine::tr("TÖRVÉNY") };
     QCommandLineOption set { QStringLiteral("set"),
-        CommandLine::tr("A beállító párbeszédablak NÉV mezőjébe írja az ÉRTÉK-et (többször is "
-                        "megadható); a számokat a program nyelvének tizedesjelével kell írni."),
+        CommandLine::tr("A beállító párbeszédablak NÉV nevű mezőjébe az ÉRTÉK szöveget írja "
+                        "(többször is megadható); a számokat a program nyelvének tizedesjelével "
+                        "kell írni."),
         CommandLine::tr("NÉV=ÉRTÉK") };
     QCommandLineOption runs { QStringLiteral("runs"),
         CommandLine::tr("A futtató gomb megnyomásai, mindegyik a maga k értékével, vesszővel "
@@ -65,8 +66,8 @@ struct Options {
     QCommandLineOption picture { QStringLiteral("picture"),
         CommandLine::tr("Ebbe a fájlba menti az ábrát PNG-képként."), CommandLine::tr("FÁJL.png") };
     QCommandLineOption sample { QStringLiteral("sample"),
-        CommandLine::tr("A mintagenerálás ablakának jelentését készíti el az ELOSZLÁS-ból, "
-                        "ugyanazokkal a sorokkal, amelyeket az ablak a vágólapra tesz; a "
+        CommandLine::tr("ELOSZLÁS eloszlású mintát készít: ugyanazt a szöveget, amelyet a "
+                        "mintagenerálás ablaka a vágólapra tesz, a fejlécsorokkal együtt; a "
                         "paraméterek (PARAM…) az ablak mezőinek sorrendjében követik. Az "
                         "eloszlások és paramétereik listája alább."),
         CommandLine::tr("ELOSZLÁS") };
@@ -230,12 +231,13 @@ QString WordsHelp()
                           "fájlt; ha a kimenet nem írható, megmondja, miért, és 1-es kóddal lép "
                           "ki.")
         + QLatin1Char('\n')
-        + CommandLine::tr("Példa, ábra egy diára: mirtova --law galton --set p=0,5 --set n=20 "
+        + CommandLine::tr("Példa – ábra egy diára: mirtova --law galton --set p=0,5 --set n=20 "
                           "--runs 100,1000 --seed 7 --size 1920x1080 --picture galton.png")
         + QLatin1Char('\n')
-        + CommandLine::tr("Példa, házi feladat, minden hallgatónak saját minta, a hallgató "
-                          "számával mint véletlen maggal: for n in 101 102 103; do mirtova "
-                          "--sample normal 10 2 --count 50 --seed $n --output minta-$n.txt; done")
+        + CommandLine::tr(
+            "Példa – házi feladat: minden hallgató saját mintát kap, a "
+            "hallgató számával mint véletlen maggal: for n in 101 102 103; do mirtova "
+            "--sample normal 10 2 --count 50 --seed $n --output minta-$n.txt; done")
         + QLatin1Char('\n');
 }
 
@@ -331,9 +333,9 @@ QString ReadSample(const QCommandLineParser& parser, const Options& options,
         for (const auto& [param, field] : d.params)
             names << QString::fromLatin1(param);
         return CommandLine::tr("a(z) „%1” eloszlás paraméterei, ebben a sorrendben: %2; most "
-                               "%3 paraméter van megadva.")
-            .arg(QString::fromLatin1(d.name), names.join(QLatin1Char(' ')))
-            .arg(params.size());
+                               "%n paraméter van megadva.",
+            nullptr, int(params.size()))
+            .arg(QString::fromLatin1(d.name), names.join(QLatin1Char(' ')));
     }
     request.params = params;
     if (!parser.isSet(options.count))
