@@ -240,7 +240,7 @@ class Monkey:
                 args += [self.r.choice(["fej", "írás", "1", "-2,5", ""]) for _ in range(self.r.randint(1, 4))]
             else:
                 args += [valid(self.r) for valid in params]
-            args += ["--count", whole(1, 100000, 2000)(self.r), "--output", out]
+            args += ["--count", S.whole(1, 100000, 2000)(self.r), "--output", out]
         env = self.program_env()
         if self.r.random() < 0.5:
             env.pop("DISPLAY")  # no display: Qt's in-memory platform
