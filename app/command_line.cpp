@@ -79,19 +79,26 @@ struct Options {
         CommandLine::tr("FÁJL") };
     // For the start-up benchmark only, so not in the help and not translated.
     QCommandLineOption quitWhenShown { QStringLiteral("quit-when-shown"), QString() };
+    // The names of the options that take a value.
+    QStringList withValues;
 
     explicit Options(QCommandLineParser& parser)
     {
         parser.setSingleDashWordOptionMode(QCommandLineParser::ParseAsLongOptions);
         parser.setApplicationDescription(CommandLine::tr(kSummary));
-        parser.addOptions({ help, version, seed, language, law, set, runs, size, readout, picture,
-            sample, count, output });
+        const QList<QCommandLineOption> own { help, version, seed, language, law, set, runs, size,
+            readout, picture, sample, count, output };
+        parser.addOptions(own);
+        for (const QCommandLineOption& option : own)
+            if (!option.valueName().isEmpty())
+                withValues << option.names();
         quitWhenShown.setFlags(QCommandLineOption::HiddenFromHelp);
         parser.addOption(quitWhenShown);
         for (const char* name : kQtOptionsWithValue) {
             QCommandLineOption qt(QString::fromLatin1(name), QString(), QStringLiteral("x"));
             qt.setFlags(QCommandLineOption::HiddenFromHelp);
             parser.addOption(qt);
+            withValues << qt.names();
         }
         for (const char* name : kQtSwitches) {
             QCommandLineOption qt(QString::fromLatin1(name));
@@ -132,15 +139,8 @@ bool ValueMissing(const QCommandLineParser& parser, const QCommandLineOption& op
 // the mark is taken off the positional arguments again.
 const QChar kParameterMark(0xFDD0);
 
-QStringList MarkNegativeNumbers(const QStringList& arguments)
+QStringList MarkNegativeNumbers(const QStringList& arguments, const Options& options)
 {
-    static const QRegularExpression number(QStringLiteral("^-[0-9.,]"));
-    QStringList withValues = { QStringLiteral("seed"), QStringLiteral("lang"),
-        QStringLiteral("law"), QStringLiteral("set"), QStringLiteral("runs"),
-        QStringLiteral("size"), QStringLiteral("picture"), QStringLiteral("sample"),
-        QStringLiteral("count"), QStringLiteral("output") };
-    for (const char* name : kQtOptionsWithValue)
-        withValues << QString::fromLatin1(name);
     QStringList marked = arguments;
     bool valueNext = false;
     for (qsizetype i = 1; i < marked.size(); ++i) {
@@ -151,12 +151,13 @@ QStringList MarkNegativeNumbers(const QStringList& arguments)
         valueNext = false;
         if (wasValue || !argument.startsWith(QLatin1Char('-')) || argument.size() == 1)
             continue;
-        if (number.match(argument).hasMatch()) {
+        const QChar second = argument[1];
+        if (second.isDigit() || second == QLatin1Char('.') || second == QLatin1Char(',')) {
             marked[i].prepend(kParameterMark);
             continue;
         }
-        QString name = argument.mid(argument.startsWith(QLatin1String("--")) ? 2 : 1);
-        valueNext = !name.contains(QLatin1Char('=')) && withValues.contains(name);
+        const QString name = argument.mid(argument.startsWith(QLatin1String("--")) ? 2 : 1);
+        valueNext = !name.contains(QLatin1Char('=')) && options.withValues.contains(name);
     }
     return marked;
 }
@@ -352,7 +353,7 @@ CommandLine::Result CommandLine::Read(const QStringList& arguments, Language fal
 {
     QCommandLineParser parser;
     const Options options(parser);
-    const bool parsed = parser.parse(MarkNegativeNumbers(arguments));
+    const bool parsed = parser.parse(MarkNegativeNumbers(arguments, options));
 
     Result result;
     const QStringList languages = parser.values(options.language);
