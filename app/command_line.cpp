@@ -333,10 +333,10 @@ QString ReadSample(const QCommandLineParser& parser, const Options& options,
         QStringList names;
         for (const auto& [param, field] : d.params)
             names << QString::fromLatin1(param);
-        return CommandLine::tr("a(z) „%1” eloszlás paraméterei, ebben a sorrendben: %2; most "
-                               "%n paraméter van megadva.",
-            nullptr, int(params.size()))
-            .arg(QString::fromLatin1(d.name), names.join(QLatin1Char(' ')));
+        return CommandLine::tr("a(z) „%1” eloszlás paraméterei, ebben a sorrendben: %2 (most "
+                               "megadott paraméterek száma: %3).")
+            .arg(QString::fromLatin1(d.name), names.join(QLatin1Char(' ')))
+            .arg(params.size());
     }
     request.params = params;
     if (!parser.isSet(options.count))

@@ -347,13 +347,6 @@ The list of options: mirtova --help
         <source>ismeretlen eloszlás: „%1”. A választható eloszlások: %2.</source>
         <translation>unknown distribution: &quot;%1&quot;. The distributions: %2.</translation>
     </message>
-    <message numerus="yes">
-        <source>a(z) „%1” eloszlás paraméterei, ebben a sorrendben: %2; most %n paraméter van megadva.</source>
-        <translation>
-            <numerusform>the parameters of the distribution &quot;%1&quot;, in this order: %2; %n parameter is given.</numerusform>
-            <numerusform>the parameters of the distribution &quot;%1&quot;, in this order: %2; %n parameters are given.</numerusform>
-        </translation>
-    </message>
     <message>
         <source>a --sample mellett a --count kapcsolóval meg kell adni a mintaelemek számát.</source>
         <translation>--sample needs the sample size, given with --count.</translation>
@@ -389,6 +382,10 @@ The list of options: mirtova --help
     <message>
         <source>Példa – házi feladat: minden hallgató saját mintát kap, a hallgató számával mint véletlen maggal: for n in 101 102 103; do mirtova --sample normal 10 2 --count 50 --seed $n --output minta-$n.txt; done</source>
         <translation>Example – homework: every student gets a sample of their own, with the student&apos;s number as the random seed: for n in 101 102 103; do mirtova --sample normal 10 2 --count 50 --seed $n --output sample-$n.txt; done</translation>
+    </message>
+    <message>
+        <source>a(z) „%1” eloszlás paraméterei, ebben a sorrendben: %2 (most megadott paraméterek száma: %3).</source>
+        <translation>the parameters of the distribution &quot;%1&quot;, in this order: %2 (parameters given now: %3).</translation>
     </message>
 </context>
 <context>

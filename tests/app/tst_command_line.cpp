@@ -348,11 +348,11 @@ private slots:
                 "discrete-uniform, hypergeometric, geometric, uniform, gamma, normal, "
                 "chi-square, student, f." },
             { "sample: a parameter missing", { "--sample", "binomial", "10", "--count", "3" }, hu,
-                "a(z) „binomial” eloszlás paraméterei, ebben a sorrendben: n p; most 1 paraméter "
-                "van megadva." },
+                "a(z) „binomial” eloszlás paraméterei, ebben a sorrendben: n p (most megadott "
+                "paraméterek száma: 1)." },
             { "sample: one too many", { "--sample", "poisson", "1", "2", "--count", "3" }, hu,
-                "a(z) „poisson” eloszlás paraméterei, ebben a sorrendben: lambda; most 2 "
-                "paraméter van megadva." },
+                "a(z) „poisson” eloszlás paraméterei, ebben a sorrendben: lambda (most megadott "
+                "paraméterek száma: 2)." },
             { "sample: no count", { "--sample", "normal", "0", "1" }, hu,
                 "a --sample mellett a --count kapcsolóval meg kell adni a mintaelemek számát." },
             { "sample: output twice",
@@ -363,8 +363,8 @@ private slots:
                 { "--lang", "en", "--law", "galton", "--set", "q=1", "--picture", "x.png" }, hu,
                 "the law \"galton\" has no field named \"q\". Its fields: p, n." },
             { "English: parameters", { "--sample", "gamma", "1", "--count", "3" }, en,
-                "the parameters of the distribution \"gamma\", in this order: n lambda; 1 "
-                "parameter is given." },
+                "the parameters of the distribution \"gamma\", in this order: n lambda "
+                "(parameters given now: 1)." },
         };
         for (const auto& row : rows)
             QTest::newRow(row.name) << row.arguments << row.fallback << row.message;
