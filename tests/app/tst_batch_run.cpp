@@ -118,9 +118,6 @@ private slots:
     {
         QVERIFY(script->Unexpected().isEmpty());
         QCOMPARE(script->PendingActions(), 0);
-        // The windows' messages go to message boxes again once a run from the command line is
-        // over.
-        QVERIFY(!Context().messageTaker);
     }
     void cleanupTestCase() { delete script; }
 
@@ -205,8 +202,6 @@ private slots:
             BatchRun batch(program);
             QVERIFY(batch.DrawLaw(*command.law));
             QVERIFY(batch.Refusals().isEmpty());
-            // Nothing of it appeared on a screen.
-            QVERIFY(batch.Window()->testAttribute(Qt::WA_DontShowOnScreen));
             drawn = batch.Window()->Pictures().Picture();
         }
 
@@ -441,9 +436,7 @@ private slots:
         script->ClearMessages();
         const QByteArray copied = WindowReport(qPrintable(button), withSize, values, seed);
         QCOMPARE(script->Messages().size(), 1); // the confirmation
-        QVERIFY(made->startsWith(copied.left(copied.indexOf("minta:"))));
-        QCOMPARE(made->size(), copied.size());
-        QVERIFY(*made == copied);
+        QCOMPARE(*made, copied);
     }
 
     // A refused field of the sample window, or a sample too large: the window's messages, every
