@@ -1,4 +1,5 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
+#include "app/batch_run.h"
 #include "app/command_line.h"
 #include "app/language_choice.h"
 #include "app/main_menu.h"
@@ -11,6 +12,35 @@
 #include <QFont>
 
 #include <cstdio>
+
+namespace {
+// What the program's windows need of the application, for the screen and for the command line.
+void PrepareApplication()
+{
+    QApplication::setApplicationDisplayName(QStringLiteral("Mirtova"));
+    // The menu entry's name, so the desktop pairs the windows with the entry and its icon.
+    QGuiApplication::setDesktopFileName(QStringLiteral("mirtova"));
+    // Debian has neither face; Liberation Sans has Arial's metrics.
+    QFont::insertSubstitution(QStringLiteral("Arial"), QStringLiteral("Liberation Sans"));
+    QFont::insertSubstitution(QStringLiteral("MS Sans Serif"), QStringLiteral("Liberation Sans"));
+    QApplication::setQuitOnLastWindowClosed(false);
+}
+
+// --law and --sample: the work without a window on the screen, then the end.
+int RunBatch(int argc, char* argv[], const CommandLine::Result& command)
+{
+    // Without a display the windows are made on Qt's in-memory platform; with one they are made
+    // there and never shown.
+    if (qEnvironmentVariableIsEmpty("DISPLAY") && qEnvironmentVariableIsEmpty("WAYLAND_DISPLAY")
+        && qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM") && !command.platformGiven)
+        qputenv("QT_QPA_PLATFORM", "offscreen");
+    QApplication app(argc, argv);
+    PrepareApplication();
+    Program program(command.language, command.seed);
+    BatchRun batch(program);
+    return command.law ? batch.RunLaw(*command.law) : batch.RunSample(*command.sample);
+}
+} // namespace
 
 int main(int argc, char* argv[])
 {
@@ -25,7 +55,9 @@ int main(int argc, char* argv[])
         CommandLine reader;
         command = reader.Read(
             QCoreApplication::arguments(), StoredLanguage().value_or(Language::Hungarian));
-        if (command.action != CommandLine::Action::Run) {
+        using Action = CommandLine::Action;
+        if (command.action == Action::Help || command.action == Action::Version
+            || command.action == Action::Error) {
             std::FILE* stream = command.action == CommandLine::Action::Error ? stderr : stdout;
             std::fputs(command.text.toUtf8().constData(), stream);
             std::fflush(stream);
@@ -33,14 +65,11 @@ int main(int argc, char* argv[])
         }
     }
 
+    if (command.action != CommandLine::Action::Run)
+        return RunBatch(argc, argv, command);
+
     QApplication app(argc, argv);
-    QApplication::setApplicationDisplayName(QStringLiteral("Mirtova"));
-    // The menu entry's name, so the desktop pairs the windows with the entry and its icon.
-    QGuiApplication::setDesktopFileName(QStringLiteral("mirtova"));
-    // Debian has neither face; Liberation Sans has Arial's metrics.
-    QFont::insertSubstitution(QStringLiteral("Arial"), QStringLiteral("Liberation Sans"));
-    QFont::insertSubstitution(QStringLiteral("MS Sans Serif"), QStringLiteral("Liberation Sans"));
-    QApplication::setQuitOnLastWindowClosed(false);
+    PrepareApplication();
 
     // The program's state and windows: the chosen language's texts and numbers (Qt's own texts
     // too, for the file dialog of "Kép mentése…"), and the stream from the command line's seed

@@ -2,13 +2,23 @@
 #include "field_checks.h"
 
 #include "frame/platform.h"
+#include "frame/program_context.h"
 
 #include <QLineEdit>
+
+Checks::Checks(const ProgramContext& context)
+    : numbers_(context.language.Numbers())
+    , context_(&context)
+{
+}
 
 bool Checks::Result(bool good, const QString& message)
 {
     if (!good) {
-        platform::ShowMessage(message);
+        if (context_)
+            context_->ShowMessage(message);
+        else
+            platform::ShowMessage(message);
         valid_ = false;
     }
     return good;

@@ -10,14 +10,18 @@
 #include <cstdint>
 
 class QLineEdit;
+struct ProgramContext;
 
 class Checks {
 public:
-    // Reals are read in `numbers`, the program's number format.
+    // Reals are read in `numbers`; a failing check's message is shown in a message box.
     explicit Checks(NumberFormat numbers)
         : numbers_(numbers)
     {
     }
+    // Reals are read in the program's number format, and the messages go where the program
+    // shows its messages.
+    explicit Checks(const ProgramContext& context);
 
     // Whether every check so far passed.
     bool Valid() const { return valid_; }
@@ -44,5 +48,6 @@ public:
 
 private:
     NumberFormat numbers_;
+    const ProgramContext* context_ = nullptr;
     bool valid_ = true;
 };

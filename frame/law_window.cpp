@@ -573,6 +573,24 @@ void LawWindow::ExitProgram()
 
 void LawWindow::Setup()
 {
+    SetupWith([this] {
+        dialog_->OpenedFrom(this);
+        // It closes only when "Ábrázolás" has accepted every field.
+        platform::ShowModal(dialog_);
+        // The keys (Escape, Ctrl+C, Ctrl+S) go to the law window again at once, even where no
+        // window manager hands the focus back.
+        activateWindow();
+        return true;
+    });
+}
+
+bool LawWindow::SetupFromDialog()
+{
+    return SetupWith([this] { return dialog_->AcceptIfValid(); });
+}
+
+bool LawWindow::SetupWith(const std::function<bool()>& settle)
+{
     pictures_.NoteStreamPlace();
     ResetForSetup();
     // Dashes while the dialog is open: nothing of the new settings is drawn yet.
@@ -580,13 +598,8 @@ void LawWindow::Setup()
     courses_.Blank();
     SetEnabled(SetupEnables, true);
     plot_.ClearPlot();
-    if (dialog_) {
-        dialog_->OpenedFrom(this);
-        platform::ShowModal(dialog_);
-        // The keys (Escape, Ctrl+C, Ctrl+S) go to the law window again at once, even where no
-        // window manager hands the focus back.
-        activateWindow();
-    }
+    if (dialog_ && !settle())
+        return false;
     // The area the dialog covered is painted now, before the law draws over it.
     platform::RepaintNow(this);
     ReadSettingsAndDraw();
@@ -595,13 +608,14 @@ void LawWindow::Setup()
     courses_.Drawn();
     courses_.Refresh();
     announcer_.Tell();
+    return true;
 }
 
 bool LawWindow::CheckK(int32_t& k)
 {
     if (kField_ && TextToInt(kField_->text(), k) && k >= config_.kMin)
         return true;
-    platform::ShowMessage(TableText(config_.kMessage));
+    context_.ShowMessage(TableText(config_.kMessage));
     return false;
 }
 
@@ -658,8 +672,12 @@ void LawWindow::reject() { }
 void LawWindow::setVisible(bool visible)
 {
     // Maximised is not honoured without a window manager: take the screen's geometry.
-    if (visible && !isVisible())
-        platform::FillScreen(this, context_.mainWindow);
+    if (visible && !isVisible()) {
+        if (keptSize_.isEmpty())
+            platform::FillScreen(this, context_.mainWindow);
+        else
+            resize(keptSize_);
+    }
     QDialog::setVisible(visible);
 }
 

@@ -158,6 +158,13 @@ public:
     // "Beállítás": reset, enable, clear, the dialog modally, the covered area repainted at
     // once, then the law reads the dialog and draws.
     void Setup();
+    // "Beállítás" with the dialog's fields as they stand, the dialog not shown (a picture made
+    // from the command line): its checks run as "Ábrázolás" runs them, and the law reads and
+    // draws only when they all pass. Whether they passed.
+    bool SetupFromDialog();
+    // The window takes `size` when it is shown instead of its screen's (a picture made from the
+    // command line at a size of its own); empty: the screen's.
+    void KeepSize(QSize size) { keptSize_ = size; }
     // Reads the k field; on a failed conversion or a k below the smallest value shows the
     // window's message and returns false.
     bool CheckK(int32_t& k);
@@ -260,6 +267,9 @@ private:
     // bottom row's captions fit.
     void FitFont();
     void SetEnabled(FrameRole role, bool enabled);
+    // The setup skeleton around `settle`, which brings the dialog's accepted settings (false:
+    // none, the law draws nothing).
+    bool SetupWith(const std::function<bool()>& settle);
     void PlaceTitle();
     // Where the title goes with the font it has now.
     QRect TitleBox() const;
@@ -288,6 +298,7 @@ private:
     PaceControls paces_;
     AnnouncementObject* announcement_ = nullptr;
     Announcer announcer_;
+    QSize keptSize_; // empty: the window fills its screen
     bool opened_ = false; // the opening has run for the current opening
     bool leaving_ = false; // LeaveForMenu during a run: close when the runs have ended
 };

@@ -16,6 +16,8 @@
 #include <QString>
 #include <QWidget>
 
+#include <functional>
+
 struct ProgramContext {
     ProgramContext();
 
@@ -39,4 +41,10 @@ struct ProgramContext {
     const Look look;
     // The window the dialogs and law windows appear over (null until there is one).
     QPointer<QWidget> mainWindow;
+    // Where the windows' messages go (a refused field, a k that is no good): while empty, a
+    // message box with OK; a run from the command line collects them for standard error.
+    std::function<void(const QString&)> messageTaker;
+
+    // A message of a window, shown as the program shows them now.
+    void ShowMessage(const QString& text) const;
 };

@@ -41,10 +41,12 @@ int SettingsDialog::Px(int designed) const
     return context_.look.Px(designed);
 }
 
-void SettingsDialog::AcceptIfValid()
+bool SettingsDialog::AcceptIfValid()
 {
-    if (CheckFields())
-        accept();
+    if (!CheckFields())
+        return false;
+    accept();
+    return true;
 }
 
 void SettingsDialog::reject() { }

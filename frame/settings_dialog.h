@@ -6,6 +6,7 @@
 // fields that were not checked.
 #pragma once
 
+#include "frame/field_checks.h"
 #include "frame/shown_texts.h"
 
 #include <QDialog>
@@ -31,8 +32,8 @@ public:
 
     QPushButton* PlotButton;
 
-    // "Ábrázolás": runs CheckFields and closes the dialog when it passes.
-    void AcceptIfValid();
+    // "Ábrázolás": runs CheckFields and closes the dialog when it passes; whether it passed.
+    bool AcceptIfValid();
     // The law window about to show the dialog: a dialog centred on the screen appears on the
     // screen that holds it.
     void OpenedFrom(QWidget* window) { opener_ = window; }
@@ -46,6 +47,9 @@ protected:
     const NumberFormat& Numbers() const;
     // A length of the dialog's design in pixels: larger with the desktop's larger text.
     int Px(int designed) const;
+    // The checks of the fields: read in that number format, their messages shown where the
+    // program shows its messages.
+    Checks FieldChecks() const { return Checks(context_); }
 
     // The dialog opens centred over the main window instead of the screen.
     void CentreOverMainWindow() { overMainWindow_ = true; }

@@ -33,6 +33,27 @@
     </message>
 </context>
 <context>
+    <name>BatchRun</name>
+    <message>
+        <source>Minta készítése… %1%</source>
+        <translation>Making the sample… %1%</translation>
+    </message>
+    <message>
+        <source>mirtova: a szabványos kimenetre nem írható ki a minta: %1
+</source>
+        <translation>mirtova: the sample cannot be written to the standard output: %1
+</translation>
+    </message>
+    <message>
+        <source>mirtova: a fájl nem írható ki: „%1”
+%2
+</source>
+        <translation>mirtova: the file cannot be written: &quot;%1&quot;
+%2
+</translation>
+    </message>
+</context>
+<context>
     <name>BernoulliDemo</name>
     <message>
         <source>Kísérletek száma (m): %1</source>
@@ -248,6 +269,158 @@ The list of options: mirtova --help
     <message>
         <source>A szemléltető ablakok billentyűi: Enter vagy Szóköz – a fókuszban lévő gomb; Esc – a futás leállítása; F2 – mérőszámok; F3 – menet; F5 – szünet vagy folytatás; F6 – egy lépés; F7 – lassabb; F8 – gyorsabb; Ctrl+C, Ctrl+S – az ábra másolása, mentése; Ctrl+Shift+C – az ábra leírásának másolása; Shift+F10 vagy Menü – az ábra menüje.</source>
         <translation>Keys in the law windows: Enter or Space – the focused button; Esc – stop the run; F2 – readout; F3 – course; F5 – pause or resume; F6 – one step; F7 – slower; F8 – faster; Ctrl+C, Ctrl+S – copy, save the picture; Ctrl+Shift+C – copy the picture&apos;s description; Shift+F10 or Menu – the picture&apos;s menu.</translation>
+    </message>
+    <message>
+        <source>A TÖRVÉNY ábráját készíti el, ablak megjelenítése nélkül, úgy, ahogy az ablaka rajzolná: a beállító párbeszédablak mezőit a --set értékeivel tölti ki, a párbeszédablak saját ellenőrzéseivel állítja be, majd a --runs minden k értékére egyszer megnyomja a futtató gombot. A törvények és mezőik listája alább.</source>
+        <translation>Draws the picture of the law LAW without showing a window, as its window would draw it: fills the settings dialog&apos;s fields with the values of --set, sets it up through the dialog&apos;s own checks, then presses the run button once for each k of --runs. The laws and their fields are listed below.</translation>
+    </message>
+    <message>
+        <source>TÖRVÉNY</source>
+        <translation>LAW</translation>
+    </message>
+    <message>
+        <source>NÉV=ÉRTÉK</source>
+        <translation>NAME=VALUE</translation>
+    </message>
+    <message>
+        <source>A futtató gomb megnyomásai, mindegyik a maga k értékével, vesszővel elválasztva (például 10,100).</source>
+        <translation>The presses of the run button, each with its own k, separated by commas (for example 10,100).</translation>
+    </message>
+    <message>
+        <source>Az ablak mérete képpontban, amelyben az ábra készül (alapértelmezés: 1366x768; legalább 640x480, legfeljebb 7680x4320).</source>
+        <translation>The size in pixels of the window the picture is drawn in (default: 1366x768; at least 640x480, at most 7680x4320).</translation>
+    </message>
+    <message>
+        <source>SZxM</source>
+        <translation>WxH</translation>
+    </message>
+    <message>
+        <source>A mérőszámok táblája is rákerül az ábrára (mint az F2 billentyűvel).</source>
+        <translation>Puts the readout table on the picture too (as the F2 key does).</translation>
+    </message>
+    <message>
+        <source>Ebbe a fájlba menti az ábrát PNG-képként.</source>
+        <translation>Saves the picture into this file as a PNG picture.</translation>
+    </message>
+    <message>
+        <source>FÁJL.png</source>
+        <translation>FILE.png</translation>
+    </message>
+    <message>
+        <source>ELOSZLÁS</source>
+        <translation>DIST</translation>
+    </message>
+    <message>
+        <source>A mintaelemek száma (a --sample mellett kötelező).</source>
+        <translation>The sample size (required with --sample).</translation>
+    </message>
+    <message>
+        <source>Ebbe a fájlba írja a mintát (alapértelmezés: a szabványos kimenet).</source>
+        <translation>Writes the sample into this file (default: the standard output).</translation>
+    </message>
+    <message>
+        <source>FÁJL</source>
+        <translation>FILE</translation>
+    </message>
+    <message>
+        <source>ÉRTÉK…</source>
+        <translation>VALUE…</translation>
+    </message>
+    <message>
+        <source>A törvények (--law) és mezőik (--set NÉV=ÉRTÉK):
+%1</source>
+        <translation>The laws (--law) and their fields (--set NAME=VALUE):
+%1</translation>
+    </message>
+    <message>
+        <source>Az eloszlások (--sample) és paramétereik, sorrendben:
+%1</source>
+        <translation>The distributions (--sample) and their parameters, in order:
+%1</translation>
+    </message>
+    <message>
+        <source>Hibás törvény, mező vagy érték esetén a program a párbeszédablak vagy az ablak saját üzenetét írja ki, 2-es kóddal lép ki, és nem ír fájlt; ha a kimenet nem írható, megmondja, miért, és 1-es kóddal lép ki.</source>
+        <translation>With a wrong law, field or value the program writes the message of the dialog or window itself, ends with code 2 and writes no file; when the output cannot be written, it says why and ends with code 1.</translation>
+    </message>
+    <message>
+        <source>ismeretlen törvény: „%1”. A választható törvények: %2.</source>
+        <translation>unknown law: &quot;%1&quot;. The laws: %2.</translation>
+    </message>
+    <message>
+        <source>a(z) „%1” törvénynek nincsenek beállításai, a --set kapcsoló nem adható meg hozzá.</source>
+        <translation>the law &quot;%1&quot; has no settings; --set cannot be given for it.</translation>
+    </message>
+    <message>
+        <source>a --set kapcsoló értéke NÉV=ÉRTÉK alakú, nem „%1”.</source>
+        <translation>the --set option takes NAME=VALUE, not &quot;%1&quot;.</translation>
+    </message>
+    <message>
+        <source>a(z) „%1” törvénynek nincs „%2” nevű mezője. A mezői: %3.</source>
+        <translation>the law &quot;%1&quot; has no field named &quot;%2&quot;. Its fields: %3.</translation>
+    </message>
+    <message>
+        <source>a(z) „%1” mező kétszer kapott értéket.</source>
+        <translation>the field &quot;%1&quot; was given a value twice.</translation>
+    </message>
+    <message>
+        <source>a(z) „%1” mező értéke nem lehet „%2”. A választható értékek: %3.</source>
+        <translation>the field &quot;%1&quot; cannot be &quot;%2&quot;. The values: %3.</translation>
+    </message>
+    <message>
+        <source>a(z) „%1” törvény ablakának nincs futtató gombja (a beállítás maga futtatja), a --runs kapcsoló nem adható meg hozzá.</source>
+        <translation>the window of the law &quot;%1&quot; has no run button (the setup runs the law); --runs cannot be given for it.</translation>
+    </message>
+    <message>
+        <source>érvénytelen méret: „%1”. A méret SZÉLESSÉGxMAGASSÁG képpontban, legalább %2x%3, legfeljebb %4x%5 (például 1366x768).</source>
+        <translation>invalid size: &quot;%1&quot;. The size is WIDTHxHEIGHT in pixels, at least %2x%3, at most %4x%5 (for example 1366x768).</translation>
+    </message>
+    <message>
+        <source>a --law mellett a --picture kapcsolóval meg kell adni a kép fájlját.</source>
+        <translation>--law needs the picture&apos;s file, given with --picture.</translation>
+    </message>
+    <message>
+        <source>ismeretlen eloszlás: „%1”. A választható eloszlások: %2.</source>
+        <translation>unknown distribution: &quot;%1&quot;. The distributions: %2.</translation>
+    </message>
+    <message>
+        <source>a --sample mellett a --count kapcsolóval meg kell adni a mintaelemek számát.</source>
+        <translation>--sample needs the sample size, given with --count.</translation>
+    </message>
+    <message>
+        <source>a --%1 kapcsoló csak egyszer adható meg.</source>
+        <translation>the --%1 option can be given only once.</translation>
+    </message>
+    <message>
+        <source>a --law és a --sample kapcsoló közül csak az egyik adható meg.</source>
+        <translation>only one of --law and --sample can be given.</translation>
+    </message>
+    <message>
+        <source>a --%1 kapcsoló csak a --law mellett adható meg.</source>
+        <translation>the --%1 option can be given only with --law.</translation>
+    </message>
+    <message>
+        <source>a --%1 kapcsoló csak a --sample mellett adható meg.</source>
+        <translation>the --%1 option can be given only with --sample.</translation>
+    </message>
+    <message>
+        <source>A beállító párbeszédablak NÉV nevű mezőjébe az ÉRTÉK szöveget írja (többször is megadható); a számokat a program nyelvének tizedesjelével kell írni.</source>
+        <translation>Writes the text VALUE into the field named NAME of the settings dialog (may be given several times); numbers are written with the decimal mark of the program&apos;s language.</translation>
+    </message>
+    <message>
+        <source>ELOSZLÁS eloszlású mintát készít: ugyanazt a szöveget, amelyet a mintagenerálás ablaka a vágólapra tesz, a fejlécsorokkal együtt; a paraméterek (PARAM…) az ablak mezőinek sorrendjében követik. Az eloszlások és paramétereik listája alább.</source>
+        <translation>Makes a sample of the distribution DIST: the same text that the sample window puts on the clipboard, its header lines included; the parameters (PARAM…) follow in the order of the window&apos;s fields. The distributions and their parameters are listed below.</translation>
+    </message>
+    <message>
+        <source>Példa – ábra egy diára: mirtova --law galton --set p=0,5 --set n=20 --runs 100,1000 --seed 7 --size 1920x1080 --picture galton.png</source>
+        <translation>Example – a picture for a slide: mirtova --law galton --set p=0.5 --set n=20 --runs 100,1000 --seed 7 --size 1920x1080 --picture galton.png</translation>
+    </message>
+    <message>
+        <source>Példa – házi feladat: minden hallgató saját mintát kap, a hallgató számával mint véletlen maggal: for n in 101 102 103; do mirtova --sample normal 10 2 --count 50 --seed $n --output minta-$n.txt; done</source>
+        <translation>Example – homework: every student gets a sample of their own, with the student&apos;s number as the random seed: for n in 101 102 103; do mirtova --sample normal 10 2 --count 50 --seed $n --output sample-$n.txt; done</translation>
+    </message>
+    <message>
+        <source>a(z) „%1” eloszlás paraméterei, ebben a sorrendben: %2 (most megadott paraméterek száma: %3).</source>
+        <translation>the parameters of the distribution &quot;%1&quot;, in this order: %2 (parameters given now: %3).</translation>
     </message>
 </context>
 <context>

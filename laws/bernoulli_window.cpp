@@ -56,7 +56,7 @@ BernoulliSettingsDialog::BernoulliSettingsDialog(ProgramContext& context)
 
 std::optional<BernoulliSettings> BernoulliSettingsDialog::Check()
 {
-    Checks c(Numbers());
+    Checks c = FieldChecks();
     BernoulliSettings s;
     c.Real(
         ProbabilityField, s.p, [](double p) { return p > 0 && p < 1; },

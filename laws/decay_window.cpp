@@ -63,7 +63,7 @@ DecaySettingsDialog::DecaySettingsDialog(ProgramContext& context)
 
 std::optional<DecaySettings> DecaySettingsDialog::Check()
 {
-    Checks c(Numbers());
+    Checks c = FieldChecks();
     DecaySettings s;
     c.Real(
         ProbabilityField, s.p, [](double p) { return 0 < p && p < 1; },

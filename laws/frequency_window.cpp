@@ -20,7 +20,7 @@ SeriesSettingsDialog::SeriesSettingsDialog(ProgramContext& context)
 
 std::optional<SeriesSettings> SeriesSettingsDialog::Check()
 {
-    Checks c(Numbers());
+    Checks c = FieldChecks();
     SeriesSettings s;
     c.Real(
         ProbabilityField, s.p, [](double p) { return p > 0 && p < 1; },

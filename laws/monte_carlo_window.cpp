@@ -2,7 +2,6 @@
 #include "monte_carlo_window.h"
 
 #include "frame/field_checks.h"
-#include "frame/platform.h"
 
 #include <QLabel>
 #include <QLineEdit>
@@ -73,7 +72,7 @@ void MonteCarloWindow::Draw(const MonteCarloSettings& settings)
 {
     const MonteCarloDemo::SetupResult result = core_.Setup(settings);
     if (result != MonteCarloDemo::SetupResult::Drawn) {
-        platform::ShowMessage(MonteCarloDemo::Message(result));
+        Context().ShowMessage(MonteCarloDemo::Message(result));
         RepeatButton->setEnabled(false);
         return;
     }
@@ -132,7 +131,7 @@ MonteCarloSettingsDialog::MonteCarloSettingsDialog(ProgramContext& context)
 
 std::optional<MonteCarloSettings> MonteCarloSettingsDialog::Check()
 {
-    Checks c(Numbers());
+    Checks c = FieldChecks();
     MonteCarloSettings s;
     const bool ordered
         = c.ReadReal(LowerEndField, s.a) && c.ReadReal(UpperEndField, s.b) && s.a < s.b;

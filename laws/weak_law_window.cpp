@@ -123,7 +123,7 @@ QLineEdit* WeakLawSettingsDialog::Parameter(
 std::optional<WeakLawDialogSettings> WeakLawSettingsDialog::Check()
 {
     using Law = WeakLawSettings::Law;
-    Checks c(Numbers());
+    Checks c = FieldChecks();
     WeakLawDialogSettings s;
     c.Real(
         EpsilonField, s.epsilon, [](double e) { return e > 0; }, tr("Az epszilon pozitív szám!"));

@@ -282,6 +282,11 @@ void SampleWindow::Deliver(
     // Elapsed time is looked at between strides of a few thousand draws; the dialog, once
     // shown, is the only place where events are handled during the work.
     auto progress = [&](int64_t done) {
+        if (taker_.take) {
+            if (taker_.progress)
+                taker_.progress(done, size);
+            return true;
+        }
         const qint64 now = clock.elapsed();
         if (!dialog) {
             if (now < 1000)
@@ -315,12 +320,16 @@ void SampleWindow::Deliver(
     switch (status) {
     case ReportStatus::Done:
         report += head.Tail();
+        if (taker_.take) {
+            taker_.take(std::move(report));
+            break;
+        }
         platform::SetClipboardUtf8(report);
         report = QByteArray(); // the clipboard holds the only reference
-        platform::ShowMessage(confirmation);
+        context_.ShowMessage(confirmation);
         break;
     case ReportStatus::TooLarge:
-        platform::ShowMessage(QCoreApplication::translate(
+        context_.ShowMessage(QCoreApplication::translate(
             "SampleWindow", "A minta nem fér el a memóriában! Adjon meg kisebb mintaelemszámot!"));
         break;
     case ReportStatus::Cancelled:
@@ -332,7 +341,7 @@ void SampleWindow::MakeSample(Distribution kind, const char* heading, const char
     const std::function<void(Checks&, SampleParams&)>& check,
     const std::function<void(Head&)>& describe)
 {
-    Checks c(Numbers());
+    Checks c(context_);
     int32_t size = 0;
     SampleParams s;
     s.kind = kind;

@@ -5,7 +5,9 @@
 
 #include "frame/shown_texts.h"
 
+#include <QByteArray>
 #include <QDialog>
+#include <cstdint>
 #include <functional>
 
 class Checks;
@@ -69,6 +71,16 @@ public:
     void MakeStudentSample();
     void MakeFSample();
 
+    // Where a press's report goes instead of the clipboard (a sample made from the command
+    // line): `take` gets the whole report and no confirmation is shown, and `progress` hears of
+    // the elements done (of `size`) where the window would update its progress dialog.
+    struct ReportTaker {
+        std::function<void(QByteArray report)> take;
+        std::function<void(int64_t done, int64_t size)> progress;
+    };
+    // An empty taker: the clipboard again.
+    void SendReportsTo(ReportTaker taker) { taker_ = std::move(taker); }
+
 protected:
     void showEvent(QShowEvent* event) override;
     void changeEvent(QEvent* event) override;
@@ -79,6 +91,7 @@ private:
     const NumberFormat& Numbers() const;
     ProgramContext& context_;
     ShownTexts texts_ { staticMetaObject.className() };
+    ReportTaker taker_;
     QLineEdit* AddEdit(const char* name, int x, int top, const char* text);
     QLabel* AddLabel(const char* text, int left, int right, int top);
     QPushButton* AddButton(const char* name, const char* caption, int top);

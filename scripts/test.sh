@@ -19,7 +19,7 @@ stage "packages"
 stage "release build"
 cmake -S . -B build-test -DCMAKE_BUILD_TYPE=Release -DCMAKE_SKIP_INSTALL_ALL_DEPENDENCY=ON >/dev/null
 cmake --build build-test -j"$jobs" --target mirtova mirtova_description mirtova_package_docs \
-    benchmarks fuzz_numtext
+    benchmarks fuzz_numtext fuzz_command_line
 
 # The sanitizer builds link with lld: a third of bfd's time for their many test programs.
 stage "sanitizer build (address, undefined)"

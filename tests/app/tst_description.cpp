@@ -408,7 +408,7 @@ private slots:
             return chapters;
         };
         QCOMPARE(outline(en), outline(hu));
-        QCOMPARE(outline(en).size(), 18);
+        QCOMPARE(outline(en).size(), 19);
         QCOMPARE(
             en.count(QStringLiteral("class=\"page\"")), hu.count(QStringLiteral("class=\"page\"")));
         QCOMPARE(en.count(QStringLiteral("<table")), hu.count(QStringLiteral("<table")));

@@ -205,7 +205,74 @@ class Monkey:
         env.setdefault("LSAN_OPTIONS", "suppressions=%s:print_suppressions=0" % supp)
         return env
 
+    def command_line(self):
+        """Runs the program once with a random line of --law or --sample, as a lecturer's script
+        does: it must end by itself within a minute, cleanly, with its file written (code 0) or
+        with the window's message and no file (code 2)."""
+        out = os.path.join(self.work, "command-%d" % (self.starts + 1))
+        args = [self.program, "--seed", str(self.program_seed)]
+        if self.r.random() < 0.6:
+            law = self.r.choice(sorted(S.COMMAND_LAWS))
+            fields, runs = S.COMMAND_LAWS[law]
+            out += ".png"
+            args += ["--law", law, "--picture", out]
+            for name, valid in fields.items():
+                if self.r.random() < 0.7:
+                    args += ["--set", "%s=%s" % (name, valid(self.r))]
+            if law in S.COMMAND_PAIRS and self.r.random() < 0.7:
+                a, b, pick = S.COMMAND_PAIRS[law]
+                va, vb = pick(self.r)
+                args += ["--set", "%s=%s" % (a, va), "--set", "%s=%s" % (b, vb)]
+            if runs:
+                ks = [str(self.r.randint(*runs)) for _ in range(self.r.randint(0, 3))]
+                if ks:
+                    args += ["--runs", ",".join(ks)]
+            if self.r.random() < 0.3:
+                args.append("--readout")
+            if self.r.random() < 0.3:
+                args += ["--size", self.r.choice(["640x480", "1024x768", "1920x1080"])]
+        else:
+            dist = self.r.choice(sorted(S.COMMAND_SAMPLES))
+            params = S.COMMAND_SAMPLES[dist]
+            out += ".txt"
+            args += ["--sample", dist]
+            if params is None:
+                args += [self.r.choice(["fej", "írás", "1", "-2,5", ""]) for _ in range(self.r.randint(1, 4))]
+            else:
+                args += [valid(self.r) for valid in params]
+            args += ["--count", S.whole(1, 100000, 2000)(self.r), "--output", out]
+        env = self.program_env()
+        if self.r.random() < 0.5:
+            env.pop("DISPLAY")  # no display: Qt's in-memory platform
+            env.pop("QT_QPA_PLATFORM")
+        self.note("command", " ".join(args[1:]))
+        log_path = os.path.join(self.work, "command.log")
+        with open(log_path, "wb") as log:
+            try:
+                code = subprocess.run(args, stdin=subprocess.DEVNULL, stdout=log,
+                                      stderr=subprocess.STDOUT, env=env, cwd=self.home,
+                                      timeout=60).returncode
+            except subprocess.TimeoutExpired:
+                raise Failure("the command line did not end within 60 s: %s" % " ".join(args[1:]))
+        with open(log_path, "rb") as log:
+            text = log.read()
+        for mark in SANITIZER_MARKS:
+            if mark in text:
+                self.log_path = log_path
+                raise Failure("sanitizer report (%s) from the command line" % mark.decode())
+        written = os.path.exists(out) and os.path.getsize(out) > 0
+        if code == 0 and written:
+            return
+        if code == 2 and not written and b"mirtova: " in text:
+            return
+        self.log_path = log_path
+        raise Failure("the command line ended with code %d%s: %s"
+                      % (code, "" if written else ", no file", " ".join(args[1:])))
+
     def start_program(self):
+        # Now and then a line from a lecturer's script first, which shows no window.
+        if self.r.random() < 0.5:
+            self.command_line()
         self.starts += 1
         self.log_path = os.path.join(self.work, "program-%d.log" % self.starts)
         self.proc_log = open(self.log_path, "wb")

@@ -200,3 +200,38 @@ SAMPLE_BUTTONS = [("binomiális", 48, ["Edit1", "Edit2"]), ("Poisson", 88, ["Edi
                   ("khi-négyzet", 432, ["Edit15"]), ("Student", 472, ["Edit16"]),
                   ("F(n,m)", 512, ["Edit17", "Edit18"])]
 SAMPLE_MEMO = (438, 160, 70, 65)
+
+
+# The command line's words (mirtova --law / --sample) with valid texts for their fields and
+# parameters, and k ranges that keep a run to seconds.
+def _choice(words):
+    return lambda r: r.choice(words)
+
+
+COMMAND_LAWS = {
+    "bernoulli": ({"p": prob, "eps": positive, "n": whole(10, 1000, 300)}, (2, 20)),
+    "weak-law": ({"distribution": _choice(["binomial", "uniform", "exponential", "normal", "cauchy"]),
+                  "eps": positive, "n": whole(10, 3000), "r": whole(2, 10), "p": prob,
+                  "lambda": positive, "m": anyreal, "sigma": positive, "h": positive},
+                 (2, 10)),
+    "frequency": ({"p": prob, "n": whole(5, 1000, 300)}, (1, 60)),
+    "galton": ({"p": prob, "n": whole(5, 1000, 300)}, (1, 60)),
+    "moivre-laplace": ({"p": prob, "n": whole(5, 1000, 300)}, (1, 60)),
+    "decay": ({"p": prob, "N0": whole(10, 100000, 3000)}, None),
+    "monte-carlo": ({"function": _choice(["exp", "sin", "cos", "ln", "square", "reciprocal"])},
+                    (1, 20000)),
+    "buffon": ({}, (1, 3000)),
+    "statistics": ({"distribution": _choice(["binomial", "uniform", "exponential", "cauchy"])},
+                   (1, 20000)),
+}
+# Fields filled together, as their valid values depend on each other.
+COMMAND_PAIRS = {"weak-law": ("a", "b", _interval), "monte-carlo": ("a", "b", _interval)}
+
+COMMAND_SAMPLES = {
+    "binomial": [whole(1, 100000, 50), prob], "poisson": [positive],
+    "discrete-uniform": None, "hypergeometric": [lambda r: "10", lambda r: "3", lambda r: "4"],
+    "geometric": [prob], "uniform": [lambda r: "-1", lambda r: "2,5"],
+    "gamma": [whole(1, 1000, 20), positive], "normal": [anyreal, positive],
+    "chi-square": [whole(1, 1000, 20)], "student": [whole(1, 1000, 20)],
+    "f": [whole(1, 1000, 20), whole(1, 1000, 20)],
+}
