@@ -137,13 +137,15 @@ private slots:
         QVERIFY(drawn.width() * drawn.height() - picture::CountColour(drawn, picture::White) > 100);
 
         // What the screen shows, outside the controls over the picture, is that drawing pixel
-        // for pixel.
+        // for pixel. The picture's description and the run's news for screen readers cover it
+        // but paint nothing.
         const QImage shown = window->grab().toImage().convertToFormat(QImage::Format_RGB32);
         QCOMPARE(shown.size(), drawn.size());
         QRegion controls;
         for (QWidget* c : window->findChildren<QWidget*>())
             if (c->isVisible() && c->parentWidget() == window
-                && c->objectName() != QStringLiteral("PictureDescription")) {
+                && c->objectName() != QStringLiteral("PictureDescription")
+                && c->objectName() != QStringLiteral("RunAnnouncement")) {
                 const QRect r = c->geometry();
                 controls += QRect(QPoint(qFloor(r.left() * Ratio) - 1, qFloor(r.top() * Ratio) - 1),
                     QPoint(qCeil((r.right() + 1) * Ratio), qCeil((r.bottom() + 1) * Ratio)));
