@@ -125,6 +125,7 @@ LawWindow::LawWindow(ProgramContext& context)
     , readouts_(*this, context.readoutChoice, [this] { return ReadoutLines(); })
     , description_(*this, [this] { return DescriptionOfPicture(); })
     , paces_(*this, runs_.Pace(), [this] { return RowEnd(); })
+    , recorder_(*this, pictures_, runs_, runs_.Pace(), [this] { return RecordingComment(); })
 {
     QPalette pal = palette();
     pal.setColor(QPalette::Window, Qt::white);
@@ -151,6 +152,7 @@ LawWindow::LawWindow(ProgramContext& context)
     runs_.SetAfterRuns([this] {
         readouts_.Refresh();
         description_.Refresh();
+        recorder_.RunEnded();
         update();
         if (leaving_)
             LeaveForMenu();
@@ -167,7 +169,9 @@ LawWindow::LawWindow(ProgramContext& context)
     runs_.SetShowStep([this] {
         ShowProgress();
         RepaintRunBand();
+        recorder_.Shown();
     });
+    pictures_.SetRecordAction(recorder_.Action());
 }
 
 int LawWindow::RowEnd() const
@@ -331,6 +335,7 @@ void LawWindow::RetranslateFrame()
     }
     pictures_.Retranslate();
     paces_.Retranslate();
+    recorder_.Retranslate();
     if (isVisible())
         PlaceTitle();
 }
@@ -379,6 +384,7 @@ void LawWindow::PrepareOpening()
         }
     }
     PlaceTitle();
+    recorder_.PlaceMark();
     for (std::vector<Built>* group : { &bottom_, &topLeft_ })
         for (Built& b : *group)
             if (b.row.openText)
@@ -399,6 +405,8 @@ void LawWindow::PrepareOpening()
 RunController::Run LawWindow::StartRun()
 {
     readouts_.Drawn();
+    if (!runs_.Running())
+        recorder_.RunStarting();
     // The k field keeps the focus the disabled start button would pass on along the row.
     return RunController::Run(runs_, ButtonsWith(RunDisables), kField_);
 }
@@ -450,6 +458,8 @@ void LawWindow::PlaceTitle()
 
 void LawWindow::LeaveForMenu()
 {
+    // The last frame is the picture as it is now, before the way back resets its texts.
+    recorder_.Close();
     if (!runs_.Running()) {
         ResetForBack();
         leaving_ = false;
@@ -485,6 +495,7 @@ void LawWindow::ExitProgram()
 {
     // The application closes the main window, which ends every event loop; a run in progress
     // finishes first, at full speed.
+    recorder_.Close();
     runs_.Hurry();
     emit ExitRequested();
 }
@@ -568,6 +579,17 @@ void LawWindow::contextMenuEvent(QContextMenuEvent* event)
 
 void LawWindow::reject() { }
 
+QString LawWindow::RecordingComment() const
+{
+    QString comment = pictures_.Origin();
+    if (dialog_)
+        comment
+            += QStringLiteral("\nSettings: ") + dialog_->FieldTexts().join(QStringLiteral("; "));
+    if (kField_)
+        comment += QStringLiteral("\nk: ") + kField_->text();
+    return comment;
+}
+
 void LawWindow::setVisible(bool visible)
 {
     // Maximised is not honoured without a window manager: take the screen's geometry.
@@ -589,8 +611,10 @@ void LawWindow::showEvent(QShowEvent* event)
 void LawWindow::hideEvent(QHideEvent* event)
 {
     QDialog::hideEvent(event);
-    if (!event->spontaneous()) // minimised is still the same opening
+    if (!event->spontaneous()) { // minimised is still the same opening
         opened_ = false;
+        recorder_.Close(); // closed some other way than the frame's own
+    }
 }
 
 void LawWindow::RepaintRunBand()
@@ -613,7 +637,12 @@ void LawWindow::SetLiveView(bool on)
     // the buttons are not drawn again every time. The window is brought fully up to date when
     // the run returns to the event loop.
     if (on)
-        surface_.SetRepaintHook([this] { RepaintRunBand(); });
+        surface_.SetRepaintHook([this] {
+            RepaintRunBand();
+            // At a slower pace the steps make the frames.
+            if (runs_.Pace().Free())
+                recorder_.Shown();
+        });
     else
         surface_.SetRepaintHook({});
 }
@@ -636,6 +665,7 @@ void LawWindow::resizeEvent(QResizeEvent* event)
     if (surface_.Width() != width() || surface_.Height() != height())
         surface_.Resize(size());
     description_.Place();
+    recorder_.PlaceMark();
 }
 
 void LawWindow::closeEvent(QCloseEvent* event)

@@ -27,6 +27,7 @@
 #include "frame/picture_description.h"
 #include "frame/readout_panel.h"
 #include "frame/run_controller.h"
+#include "frame/run_recorder.h"
 
 #include <QDialog>
 #include <cstdint>
@@ -167,6 +168,8 @@ public:
     ReadoutPanel& Readouts() { return readouts_; }
     // The picture in words ("Ábra" in the accessibility tree).
     PictureDescription& Description() { return description_; }
+    // Recording the runs as an animation ("Futás rögzítése…"; Start and Stop need no dialog).
+    RunRecorder& Recorder() { return recorder_; }
 
     DrawingSurface& Surface() { return surface_; }
     PlotFrame& Plot() { return plot_; }
@@ -250,6 +253,8 @@ private:
     int RowEnd() const;
     // The band a run draws in (and the readout) painted now.
     void RepaintRunBand();
+    // What a recording's file says about its picture: where it came from and the settings.
+    QString RecordingComment() const;
 
     ProgramContext& context_;
     LawFrameConfig config_;
@@ -265,6 +270,7 @@ private:
     ReadoutPanel readouts_;
     PictureDescription description_;
     PaceControls paces_;
+    RunRecorder recorder_;
     bool opened_ = false; // the opening has run for the current opening
     bool leaving_ = false; // LeaveForMenu during a run: close when the runs have ended
 };
