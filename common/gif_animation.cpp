@@ -195,8 +195,18 @@ bool GifAnimation::Finish(const QByteArray& comment, int64_t lastMs)
     if (!gif_)
         return !failed_;
     bool ok = !failed_;
-    if (ok && pending_)
-        ok = Write(pending_->picture, std::max(pending_->countedMs, lastMs));
+    if (ok && pending_) {
+        // The last frame is the picture exactly: where a quantised frame left a pixel off and
+        // this one cannot mend it all either, short frames before it mend the rest.
+        const QImage picture = pending_->picture;
+        const int64_t shownMs = std::max(pending_->countedMs, lastMs);
+        Frame frame = Prepare(picture);
+        while (ok && !frame.exact) {
+            ok = Emit(frame, Delay(MinDelayMs));
+            frame = Prepare(picture);
+        }
+        ok = ok && Emit(frame, Delay(shownMs));
+    }
     pending_.reset();
     if (ok && !comment.isEmpty())
         ok = EGifPutComment(gif_, comment.constData()) != GIF_ERROR;
@@ -209,31 +219,46 @@ bool GifAnimation::Finish(const QByteArray& comment, int64_t lastMs)
     return ok;
 }
 
-bool GifAnimation::Write(const QImage& picture, int64_t shownMs)
+int GifAnimation::Delay(int64_t shownMs)
 {
-    // Delays in hundredths, rounded on the running total so they do not drift from the real time.
+    // In hundredths, rounded on the running total so they do not drift from the real time.
     timelineMs_ += std::clamp<int64_t>(shownMs, 0, MaxDelayMs);
     const int64_t delayCs
         = std::clamp<int64_t>((timelineMs_ + 5) / 10 - timelineCs_, MinDelayMs / 10, 65535);
     timelineCs_ += delayCs;
+    return int(delayCs);
+}
 
-    const bool whole = shown_.isNull();
-    QRect rect = whole ? picture.rect() : ChangedRect(picture, shown_);
-    const bool nothingChanged = rect.isEmpty();
+bool GifAnimation::Write(const QImage& picture, int64_t shownMs)
+{
+    Frame frame = Prepare(picture);
+    return Emit(frame, Delay(shownMs));
+}
+
+GifAnimation::Frame GifAnimation::Prepare(const QImage& picture) const
+{
+    Frame frame;
+    const bool whole = canvas_.isNull();
+    frame.rect = whole ? picture.rect() : ChangedRect(picture, canvas_);
+    const bool nothingChanged = frame.rect.isEmpty();
     if (nothingChanged)
-        rect = QRect(0, 0, 1, 1);
+        frame.rect = QRect(0, 0, 1, 1);
+    const QRect& rect = frame.rect;
+    // A pixel the viewer shows already stays (transparent); the others need their colour.
+    const auto keeps = [&](const uint32_t* now, const uint32_t* before, int x) {
+        return nothingChanged || (before && now[x] == before[x]);
+    };
 
-    // The colours of the pixels that changed; the others keep what the frame before left.
     ColourCount colours;
     bool keepsSome = nothingChanged;
     for (int y = rect.top(); y <= rect.bottom(); ++y) {
         const auto* now = reinterpret_cast<const uint32_t*>(picture.constScanLine(y));
         const auto* before
-            = whole ? nullptr : reinterpret_cast<const uint32_t*>(shown_.constScanLine(y));
+            = whole ? nullptr : reinterpret_cast<const uint32_t*>(canvas_.constScanLine(y));
         uint32_t last = 0;
         ColourCount::Slot* slot = nullptr;
         for (int x = rect.left(); x <= rect.right(); ++x) {
-            if (nothingChanged || (before && now[x] == before[x])) {
+            if (keeps(now, before, x)) {
                 keepsSome = true;
                 continue;
             }
@@ -247,16 +272,15 @@ bool GifAnimation::Write(const QImage& picture, int64_t shownMs)
         }
     }
 
+    // Too many colours for one table: the most frequent keep theirs exactly, each of the rest
+    // takes the nearest of them for now (the next frame mends it).
     const int room = TableSize - (keepsSome ? 1 : 0);
     std::vector<ColourCount::Slot*> used = colours.Used();
-    std::vector<GifColorType> table;
-    if (int(used.size()) > room) {
-        // Too many colours: the most frequent keep theirs, each of the rest takes the nearest.
-        quantised_ = true;
-        std::sort(
-            used.begin(), used.end(), [](const ColourCount::Slot* a, const ColourCount::Slot* b) {
-                return a->count != b->count ? a->count > b->count : a->key < b->key;
-            });
+    frame.exact = int(used.size()) <= room;
+    if (!frame.exact) {
+        std::sort(used.begin(), used.end(), [](const auto* a, const auto* b) {
+            return a->count != b->count ? a->count > b->count : a->key < b->key;
+        });
         for (int i = 0; i < room; ++i)
             used[size_t(i)]->index = i;
         for (size_t i = size_t(room); i < used.size(); ++i) {
@@ -275,46 +299,27 @@ bool GifAnimation::Write(const QImage& picture, int64_t shownMs)
             used[i]->index = int(i);
     }
     for (const ColourCount::Slot* s : used)
-        table.push_back(
+        frame.table.push_back(
             { GifByteType(qRed(s->key)), GifByteType(qGreen(s->key)), GifByteType(qBlue(s->key)) });
-    const int transparent = keepsSome ? int(table.size()) : NO_TRANSPARENT_COLOR;
+    frame.transparent = keepsSome ? int(frame.table.size()) : NO_TRANSPARENT_COLOR;
     if (keepsSome)
-        table.push_back({ 255, 255, 255 });
+        frame.table.push_back({ 255, 255, 255 });
     int tableSize = 2;
-    while (tableSize < int(table.size()))
+    while (tableSize < int(frame.table.size()))
         tableSize *= 2;
-    table.resize(size_t(tableSize), GifColorType { 0, 0, 0 });
+    frame.table.resize(size_t(tableSize), GifColorType { 0, 0, 0 });
 
-    GraphicsControlBlock control {};
-    control.DisposalMode = DISPOSE_DO_NOT;
-    control.UserInputFlag = false;
-    control.DelayTime = int(delayCs);
-    control.TransparentColor = transparent;
-    GifByteType extension[4];
-    const size_t extensionSize = EGifGCBToExtension(&control, extension);
-    if (EGifPutExtension(gif_, GRAPHICS_EXT_FUNC_CODE, int(extensionSize), extension) == GIF_ERROR)
-        return Fail();
-    ColorMapObject* map = GifMakeMapObject(tableSize, table.data());
-    if (!map)
-        return Fail();
-    const int put
-        = EGifPutImageDesc(gif_, rect.left(), rect.top(), rect.width(), rect.height(), false, map);
-    GifFreeMapObject(map);
-    if (put == GIF_ERROR)
-        return Fail();
-
-    std::vector<GifPixelType> line(size_t(rect.width()));
+    frame.indices.resize(size_t(rect.width()) * size_t(rect.height()));
+    GifPixelType* out = frame.indices.data();
     for (int y = rect.top(); y <= rect.bottom(); ++y) {
         const auto* now = reinterpret_cast<const uint32_t*>(picture.constScanLine(y));
         const auto* before
-            = whole ? nullptr : reinterpret_cast<const uint32_t*>(shown_.constScanLine(y));
+            = whole ? nullptr : reinterpret_cast<const uint32_t*>(canvas_.constScanLine(y));
         uint32_t last = 0;
         int lastIndex = 0;
         for (int x = rect.left(); x <= rect.right(); ++x) {
-            int index;
-            if (nothingChanged || (before && now[x] == before[x])) {
-                index = transparent;
-            } else {
+            int index = frame.transparent;
+            if (!keeps(now, before, x)) {
                 const uint32_t key = Key(now[x]);
                 if (key != last) {
                     last = key;
@@ -322,12 +327,51 @@ bool GifAnimation::Write(const QImage& picture, int64_t shownMs)
                 }
                 index = lastIndex;
             }
-            line[size_t(x - rect.left())] = GifPixelType(index);
+            *out++ = GifPixelType(index);
         }
-        if (EGifPutLine(gif_, line.data(), rect.width()) == GIF_ERROR)
-            return Fail();
     }
-    shown_ = picture;
+    return frame;
+}
+
+bool GifAnimation::Emit(Frame& frame, int delayCs)
+{
+    const QRect& rect = frame.rect;
+    GraphicsControlBlock control {};
+    control.DisposalMode = DISPOSE_DO_NOT;
+    control.UserInputFlag = false;
+    control.DelayTime = delayCs;
+    control.TransparentColor = frame.transparent;
+    GifByteType extension[4];
+    const size_t extensionSize = EGifGCBToExtension(&control, extension);
+    if (EGifPutExtension(gif_, GRAPHICS_EXT_FUNC_CODE, int(extensionSize), extension) == GIF_ERROR)
+        return Fail();
+    ColorMapObject* map = GifMakeMapObject(int(frame.table.size()), frame.table.data());
+    if (!map)
+        return Fail();
+    const int put
+        = EGifPutImageDesc(gif_, rect.left(), rect.top(), rect.width(), rect.height(), false, map);
+    GifFreeMapObject(map);
+    if (put == GIF_ERROR)
+        return Fail();
+    for (int y = 0; y < rect.height(); ++y)
+        if (EGifPutLine(gif_, frame.indices.data() + ptrdiff_t(y) * rect.width(), rect.width())
+            == GIF_ERROR)
+            return Fail();
+
+    // What a viewer shows now: the frame's colours over what was there.
+    if (canvas_.isNull())
+        canvas_ = QImage(size_, QImage::Format_RGB32); // the first frame covers it whole
+    const GifPixelType* in = frame.indices.data();
+    for (int y = rect.top(); y <= rect.bottom(); ++y) {
+        auto* row = reinterpret_cast<uint32_t*>(canvas_.scanLine(y));
+        for (int x = rect.left(); x <= rect.right(); ++x, ++in)
+            if (*in != frame.transparent) {
+                const GifColorType c = frame.table[*in];
+                row[x] = qRgb(c.Red, c.Green, c.Blue);
+            }
+    }
+    if (!frame.exact)
+        quantised_ = true;
     ++written_;
     return true;
 }

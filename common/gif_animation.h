@@ -9,13 +9,16 @@
 
 #include <QByteArray>
 #include <QImage>
+#include <QRect>
 #include <QSize>
 #include <algorithm>
 #include <cstdint>
 #include <functional>
 #include <limits>
 #include <optional>
+#include <vector>
 
+struct GifColorType;
 struct GifFileType;
 
 class GifAnimation {
@@ -61,16 +64,29 @@ private:
         int64_t limitAt = 0; // that time counts up to here
         int64_t ShownUntil(int64_t at) const { return countedMs + std::min(at, limitAt) - from; }
     };
+    // A frame ready to be written: the rectangle that differs from what a viewer shows, its
+    // colour table and the rectangle's pixels as indices into it.
+    struct Frame {
+        QRect rect;
+        std::vector<GifColorType> table;
+        int transparent = -1;
+        std::vector<unsigned char> indices;
+        bool exact = true; // false: quantised, some pixels only near their colour
+    };
     QImage Normalised(const QImage& picture) const;
     bool Open(QSize size);
     bool Write(const QImage& picture, int64_t shownMs);
+    Frame Prepare(const QImage& picture) const;
+    bool Emit(Frame& frame, int delayCs);
+    // The delay of a frame shown `shownMs`, in hundredths.
+    int Delay(int64_t shownMs);
     bool Fail();
     static int WriteBytes(GifFileType* gif, const unsigned char* bytes, int size);
 
     Sink sink_;
     GifFileType* gif_ = nullptr;
     QSize size_;
-    QImage shown_; // the last picture written, as it was given
+    QImage canvas_; // what a viewer shows after the frames written so far
     std::optional<Pending> pending_;
     int written_ = 0;
     int64_t bytes_ = 0;

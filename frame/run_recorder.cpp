@@ -128,7 +128,8 @@ void RunRecorder::Close()
     if (!Recording())
         return;
     const Outcome outcome = Finish(true);
-    if (!outcome.message.isEmpty())
+    // Told like an end by itself: in a message box when the menu started it, else by Stop().
+    if (!fromMenu_ || !outcome.message.isEmpty())
         EndBySelf(outcome);
 }
 
@@ -154,8 +155,9 @@ void RunRecorder::RunEnded()
 
 void RunRecorder::Capture(int64_t longestMs)
 {
-    if (!animation_->Show(pictures_.Picture(), pace_.Now(), longestMs)) {
-        EndBySelf(Finish(false));
+    // Flushed frame by frame, so a full disk is noticed at the frame that did not fit.
+    if (!animation_->Show(pictures_.Picture(), pace_.Now(), longestMs) || !file_->flush()) {
+        EndBySelf(Finish(false, true));
         return;
     }
     if (animation_->Frames() < limits_.frames && animation_->Bytes() < limits_.bytes)
@@ -170,12 +172,12 @@ void RunRecorder::Capture(int64_t longestMs)
     EndBySelf(outcome);
 }
 
-RunRecorder::Outcome RunRecorder::Finish(bool lastPicture)
+RunRecorder::Outcome RunRecorder::Finish(bool lastPicture, bool failed)
 {
-    if (lastPicture)
+    if (lastPicture && !failed)
         animation_->Show(pictures_.Picture(), pace_.Now(), IdleHoldMs);
     const bool encoded
-        = animation_->Finish(comment_ ? comment_().toUtf8() : QByteArray(), IdleHoldMs);
+        = !failed && animation_->Finish(comment_ ? comment_().toUtf8() : QByteArray(), IdleHoldMs);
     animation_.reset();
     platform::SaveFault fault = platform::SaveFault::None;
     if (!encoded) {

@@ -85,7 +85,9 @@ public:
 
 private:
     void Capture(int64_t longestMs);
-    Outcome Finish(bool lastPicture);
+    // Ends the file: with the picture now as the last frame or not; `failed`: a write has
+    // failed, the file is given up.
+    Outcome Finish(bool lastPicture, bool failed = false);
     void EndBySelf(Outcome outcome);
     void TellLater();
     void ShowState();

@@ -162,7 +162,8 @@ private slots:
 
     // A table holds 256 colours, one of them the transparent one where a frame keeps pixels of
     // the frame before. Up to that every colour is exact; beyond it the most frequent colours
-    // stay exact and each of the rarest takes the nearest of them.
+    // stay exact and each of the rarest takes the nearest of them for that frame, and the next
+    // frames mend it: the last frame is the last picture exactly.
     void paletteHoldsColoursExactly_data()
     {
         QTest::addColumn<int>("colours");
@@ -173,6 +174,7 @@ private slots:
         QTest::newRow("257 in the first frame") << 257 << false << true;
         QTest::newRow("255 changed over a picture") << 255 << true << false;
         QTest::newRow("256 changed over a picture") << 256 << true << true;
+        // More rare colours than the next frame can mend: short frames at the end do.
         QTest::newRow("600") << 600 << false << true;
     }
 
@@ -187,16 +189,22 @@ private slots:
         QImage before = Blank();
         for (int x = 56; x < 64; ++x)
             before.setPixel(x, 47, qRgb(1, 2, 3));
+        QImage after = picture;
+        after.setPixel(40, 40, Red);
         std::vector<std::pair<QImage, int64_t>> shows;
         if (onAPicture)
             shows.push_back({ before, 0 });
         shows.push_back({ picture, 100 });
+        shows.push_back({ after, 200 });
         const Recorded r = Record(shows);
         QVERIFY(r.gif.ok);
         QCOMPARE(r.quantised, quantised);
-        const QImage shown = r.gif.frames.back().shown;
-        QVERIFY(r.gif.frames.back().tableSize <= 256);
+        for (const GifFrame& f : r.gif.frames)
+            QVERIFY(f.tableSize <= 256);
+        QCOMPARE(r.gif.frames.back().shown, after);
+        const QImage shown = r.gif.frames[onAPicture ? 1 : 0].shown;
         if (!quantised) {
+            QCOMPARE(r.gif.frames.size(), shows.size());
             QCOMPARE(shown, picture);
             return;
         }
@@ -218,6 +226,12 @@ private slots:
         QCOMPARE(far, 0);
         QVERIFY(near > 0);
         QVERIFY2(exact > 64 * 48 / 2, qPrintable(QString::number(exact)));
+        // Mending frames at the end are short; the last one holds the picture's time.
+        const bool mendedAtTheEnd = r.gif.frames.size() > shows.size();
+        QCOMPARE(mendedAtTheEnd, colours == 600);
+        for (size_t i = shows.size() - 1; i + 1 < r.gif.frames.size(); ++i)
+            QCOMPARE(r.gif.frames[i].delayCs, 2);
+        QCOMPARE(r.gif.frames.back().delayCs, 100);
     }
 
     // The comment, longer than one block and in UTF-8, comes back whole.
