@@ -14,7 +14,133 @@
 #include <QSaveFile>
 #include <QTimer>
 #include <QWidget>
+#include <condition_variable>
+#include <deque>
+#include <mutex>
+#include <thread>
 #include <utility>
+
+// Encodes and writes the pictures on a thread of its own, in the order they came. It stops
+// taking pictures when the file cannot be written or has reached its bound, and says so once
+// through `stopped` (called on its thread).
+class RunRecorder::Encoder {
+public:
+    enum class State { Going, AtBound, Failed };
+
+    Encoder(QSaveFile& file, Limits limits, std::function<void()> stopped)
+        : file_(file)
+        , limits_(limits)
+        , stopped_(std::move(stopped))
+        , animation_(
+              [this](const char* bytes, int size) { return file_.write(bytes, size) == size; })
+        , thread_([this] { Work(); })
+    {
+    }
+    ~Encoder()
+    {
+        if (thread_.joinable())
+            Finish({}, 0);
+    }
+
+    // Queues a picture shown from `atMs` on. While the queue is full (pictures that change
+    // nearly every pixel, faster than they can be encoded) a picture that `mayReplace` takes
+    // the place of the last one waiting, from that one's time on (the run keeps its pace, the
+    // animation has fewer frames); any other waits for room.
+    void Show(QImage picture, int64_t atMs, int64_t longestMs, bool mayReplace = false)
+    {
+        std::unique_lock lock(mutex_);
+        if (mayReplace && queue_.size() >= QueueLimit && !queue_.back().finish) {
+            queue_.back().picture = std::move(picture);
+            queue_.back().longestMs = longestMs;
+            return;
+        }
+        taken_.wait(lock, [this] { return queue_.size() < QueueLimit; });
+        Item item;
+        item.picture = std::move(picture);
+        item.atMs = atMs;
+        item.longestMs = longestMs;
+        queue_.push_back(std::move(item));
+        queued_.notify_one();
+    }
+    // Writes what is queued, the comment and the file's end, and ends the thread. True when
+    // the file holds the frames written.
+    bool Finish(QByteArray comment, int64_t lastMs)
+    {
+        {
+            std::lock_guard lock(mutex_);
+            Item end;
+            end.finish = true;
+            end.comment = std::move(comment);
+            end.atMs = lastMs;
+            queue_.push_back(std::move(end));
+            queued_.notify_one();
+        }
+        thread_.join();
+        return finished_;
+    }
+    State Now() const
+    {
+        std::lock_guard lock(mutex_);
+        return state_;
+    }
+
+private:
+    // Pictures waiting: each is a few megabytes.
+    static constexpr size_t QueueLimit = 4;
+    struct Item {
+        QImage picture;
+        int64_t atMs = 0;
+        int64_t longestMs = 0;
+        bool finish = false;
+        QByteArray comment;
+    };
+
+    void Work()
+    {
+        for (;;) {
+            Item item;
+            State state;
+            {
+                std::unique_lock lock(mutex_);
+                queued_.wait(lock, [this] { return !queue_.empty(); });
+                item = std::move(queue_.front());
+                queue_.pop_front();
+                taken_.notify_one();
+                state = state_;
+            }
+            if (item.finish) {
+                finished_ = state != State::Failed && animation_.Finish(item.comment, item.atMs)
+                    && file_.flush();
+                return;
+            }
+            if (state != State::Going)
+                continue;
+            // Flushed frame by frame, so a full disk is noticed at the frame that did not fit.
+            if (!animation_.Show(item.picture, item.atMs, item.longestMs) || !file_.flush())
+                state = State::Failed;
+            else if (animation_.Frames() >= limits_.frames || animation_.Bytes() >= limits_.bytes)
+                state = State::AtBound;
+            if (state == State::Going)
+                continue;
+            {
+                std::lock_guard lock(mutex_);
+                state_ = state;
+            }
+            stopped_();
+        }
+    }
+
+    QSaveFile& file_; // written by the thread only, until it has ended
+    const Limits limits_;
+    const std::function<void()> stopped_;
+    GifAnimation animation_; // the thread's
+    bool finished_ = false; // read after the thread has ended
+    mutable std::mutex mutex_;
+    std::condition_variable queued_, taken_;
+    std::deque<Item> queue_;
+    State state_ = State::Going;
+    std::thread thread_; // last: started when everything it uses is ready
+};
 
 RunRecorder::RunRecorder(QWidget& window, PictureCommands& pictures, const RunController& runs,
     const RunPace& pace, std::function<QString()> comment)
@@ -87,9 +213,18 @@ QString RunRecorder::Start(const QString& path)
     }
     file_ = std::move(file);
     path_ = path;
-    QSaveFile* sink = file_.get();
-    animation_ = std::make_unique<GifAnimation>(
-        [sink](const char* bytes, int size) { return sink->write(bytes, size) == size; });
+    const int recording = ++recordings_;
+    encoder_ = std::make_unique<Encoder>(*file_, limits_, [this, recording] {
+        // From the encoder's thread: handled on the window's, once the handler then running
+        // has come to an event point.
+        QMetaObject::invokeMethod(
+            &window_,
+            [this, recording] {
+                if (recording == recordings_ && Recording())
+                    EncoderStopped();
+            },
+            Qt::QueuedConnection);
+    });
     ShowState();
     Capture(runs_.Running() ? GifAnimation::NoLimit : IdleHoldMs);
     return {};
@@ -155,15 +290,20 @@ void RunRecorder::RunEnded()
 
 void RunRecorder::Capture(int64_t longestMs)
 {
-    // Flushed frame by frame, so a full disk is noticed at the frame that did not fit.
-    if (!animation_->Show(pictures_.Picture(), pace_.Now(), longestMs) || !file_->flush()) {
-        EndBySelf(Finish(false, true));
+    if (encoder_->Now() != Encoder::State::Going) {
+        EncoderStopped();
         return;
     }
-    if (animation_->Frames() < limits_.frames && animation_->Bytes() < limits_.bytes)
-        return;
+    // At a slower pace every step is a frame; at full speed a live-view picture may give way
+    // to the next when the encoder is behind.
+    encoder_->Show(pictures_.Picture(), pace_.Now(), longestMs, runs_.Running() && pace_.Free());
+}
+
+void RunRecorder::EncoderStopped()
+{
+    const bool atBound = encoder_->Now() == Encoder::State::AtBound;
     Outcome outcome = Finish(false);
-    if (outcome.written)
+    if (atBound && outcome.written)
         outcome.message = tr("A futás rögzítése elérte a felső határát (%1 képkocka vagy %2 MB), "
                              "ezért leállt. Az addig rögzített futás ebben a fájlban van:\n%3")
                               .arg(limits_.frames)
@@ -172,13 +312,13 @@ void RunRecorder::Capture(int64_t longestMs)
     EndBySelf(outcome);
 }
 
-RunRecorder::Outcome RunRecorder::Finish(bool lastPicture, bool failed)
+RunRecorder::Outcome RunRecorder::Finish(bool lastPicture)
 {
-    if (lastPicture && !failed)
-        animation_->Show(pictures_.Picture(), pace_.Now(), IdleHoldMs);
+    if (lastPicture && encoder_->Now() == Encoder::State::Going)
+        encoder_->Show(pictures_.Picture(), pace_.Now(), IdleHoldMs);
     const bool encoded
-        = !failed && animation_->Finish(comment_ ? comment_().toUtf8() : QByteArray(), IdleHoldMs);
-    animation_.reset();
+        = encoder_->Finish(comment_ ? comment_().toUtf8() : QByteArray(), IdleHoldMs);
+    encoder_.reset();
     platform::SaveFault fault = platform::SaveFault::None;
     if (!encoded) {
         file_->cancelWriting();

@@ -10,6 +10,11 @@
 // file and the window and its runs go on. A recording ends by itself at a bound (2000 frames or
 // 200 MB), keeping what it has.
 //
+// The GUI thread only takes the pictures; a thread of the recording's own encodes and writes
+// them in order (a picture whose every pixel changed takes tens of milliseconds to encode), so
+// a run goes on at its pace. The frames and their timing are the same whatever that thread's
+// speed: each picture carries the time it was shown.
+//
 // Start() and Stop() need no dialog: the command line records through them.
 #pragma once
 
@@ -19,7 +24,6 @@
 #include <functional>
 #include <memory>
 
-class GifAnimation;
 class PictureCommands;
 class QAction;
 class QLabel;
@@ -60,7 +64,7 @@ public:
     // Ends the recording with the picture now as the last frame and finishes the file. After a
     // recording that ended by itself, tells how it ended (once).
     Outcome Stop();
-    bool Recording() const { return animation_ != nullptr; }
+    bool Recording() const { return encoder_ != nullptr; }
     // The file being written, or last written.
     QString Path() const { return path_; }
 
@@ -81,13 +85,17 @@ public:
     QLabel* Mark() const { return mark_; }
     void PlaceMark();
     void Retranslate();
+    // For the recordings started from now on.
     void SetLimits(Limits limits) { limits_ = limits; }
 
 private:
+    class Encoder;
     void Capture(int64_t longestMs);
-    // Ends the file: with the picture now as the last frame or not; `failed`: a write has
-    // failed, the file is given up.
-    Outcome Finish(bool lastPicture, bool failed = false);
+    // Ends the file, with the picture now as the last frame or not.
+    Outcome Finish(bool lastPicture);
+    // The encoder has stopped taking pictures: the file could not be written, or it reached
+    // its bound.
+    void EncoderStopped();
     void EndBySelf(Outcome outcome);
     void TellLater();
     void ShowState();
@@ -101,7 +109,8 @@ private:
     QAction* action_ = nullptr;
     QLabel* mark_ = nullptr;
     std::unique_ptr<QSaveFile> file_;
-    std::unique_ptr<GifAnimation> animation_;
+    std::unique_ptr<Encoder> encoder_;
+    int recordings_ = 0; // counts the recordings, so news of an ended one is not taken for this
     QString path_;
     bool fromMenu_ = false; // started by the menu: its end is told in a message box
     Outcome endedBySelf_; // kept until told

@@ -422,13 +422,14 @@ private slots:
         Pace().SetStepsPerSecond(5);
         const int64_t steps = c.steps();
         Run(c);
+        QCOMPARE(c.steps() - steps, 5);
+        // The frames are written on the recording's own thread: the end comes when it has
+        // met the full disk, the message once no run goes on.
+        QTRY_VERIFY(!law->Recorder().Recording());
         setrlimit(RLIMIT_FSIZE, &before);
         std::signal(SIGXFSZ, oldHandler);
-        QVERIFY(!law->Recorder().Recording());
-        QCOMPARE(c.steps() - steps, 5);
         QVERIFY(!messageDuringRun);
-        QTest::qWait(20); // the message comes once the run's handler has returned
-        QCOMPARE(script->Messages(),
+        QTRY_COMPARE(script->Messages(),
             QStringList(QStringLiteral("A futás rögzítése nem sikerült:\n%1\nA kép nem írható ki "
                                        "(megtelt a lemez?).")
                             .arg(QDir::toNativeSeparators(full))));
@@ -448,8 +449,8 @@ private slots:
         QTemporaryDir dir;
         const QString gifPath = dir.filePath(QStringLiteral("hosszú.gif"));
         script->OnModal([&](QWidget* w) { TypeAndAccept(qobject_cast<QFileDialog*>(w), gifPath); });
-        law->Recorder().Action()->trigger();
         law->Recorder().SetLimits({ 3, int64_t(1) << 30 });
+        law->Recorder().Action()->trigger();
         bool messageDuringRun = false;
         atWait = [&] { messageDuringRun = messageDuringRun || !script->Messages().isEmpty(); };
         TypeInto(law->KField(), QStringLiteral("8"));
@@ -458,10 +459,9 @@ private slots:
         const int64_t steps = c.steps();
         Run(c);
         QCOMPARE(c.steps() - steps, 7);
-        QVERIFY(!law->Recorder().Recording());
+        QTRY_VERIFY(!law->Recorder().Recording());
         QVERIFY(!messageDuringRun);
-        QTest::qWait(20);
-        QCOMPARE(script->Messages().size(), 1);
+        QTRY_COMPARE(script->Messages().size(), 1);
         QVERIFY2(script->Messages()[0].startsWith(
                      QStringLiteral("A futás rögzítése elérte a felső határát (3 képkocka"))
                 && script->Messages()[0].endsWith(QDir::toNativeSeparators(gifPath)),
