@@ -195,6 +195,10 @@ bool GifAnimation::Finish(const QByteArray& comment, int64_t lastMs)
     if (!gif_)
         return !failed_;
     bool ok = !failed_;
+    // Before the last picture: readers that give each frame the comments before it show it
+    // with the last frame, those that read the whole file find it anyway.
+    if (ok && !comment.isEmpty())
+        ok = EGifPutComment(gif_, comment.constData()) != GIF_ERROR;
     if (ok && pending_) {
         // The last frame is the picture exactly: where a quantised frame left a pixel off and
         // this one cannot mend it all either, short frames before it mend the rest.
@@ -208,8 +212,6 @@ bool GifAnimation::Finish(const QByteArray& comment, int64_t lastMs)
         ok = ok && Emit(frame, Delay(shownMs));
     }
     pending_.reset();
-    if (ok && !comment.isEmpty())
-        ok = EGifPutComment(gif_, comment.constData()) != GIF_ERROR;
     int error = 0;
     if (EGifCloseFile(gif_, &error) == GIF_ERROR)
         ok = false;

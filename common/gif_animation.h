@@ -43,7 +43,7 @@ public:
     // time until the next picture counts at most `longestMs` (a pause between runs). The same
     // picture again only moves that limit. False once the file could not be written.
     bool Show(const QImage& picture, int64_t atMs, int64_t longestMs = NoLimit);
-    // Writes the last picture, shown at least `lastMs`, the comment (UTF-8) and the file's end.
+    // Writes the comment (UTF-8), the last picture, shown at least `lastMs`, and the file's end.
     // False when the file could not be written (now or before).
     bool Finish(const QByteArray& comment, int64_t lastMs);
 
