@@ -214,6 +214,7 @@ QString RunRecorder::Start(const QString& path)
     file_ = std::move(file);
     path_ = path;
     const int recording = ++recordings_;
+    recordingLimits_ = limits_;
     encoder_ = std::make_unique<Encoder>(*file_, limits_, [this, recording] {
         // From the encoder's thread: handled on the window's, once the handler then running
         // has come to an event point.
@@ -232,6 +233,7 @@ QString RunRecorder::Start(const QString& path)
 
 RunRecorder::Outcome RunRecorder::Stop()
 {
+    // A recording that ended by itself meanwhile, its news not yet taken, tells it here.
     if (Recording())
         return Finish(true);
     toTell_ = false;
@@ -301,15 +303,7 @@ void RunRecorder::Capture(int64_t longestMs)
 
 void RunRecorder::EncoderStopped()
 {
-    const bool atBound = encoder_->Now() == Encoder::State::AtBound;
-    Outcome outcome = Finish(false);
-    if (atBound && outcome.written)
-        outcome.message = tr("A futás rögzítése elérte a felső határát (%1 képkocka vagy %2 MB), "
-                             "ezért leállt. Az addig rögzített futás ebben a fájlban van:\n%3")
-                              .arg(limits_.frames)
-                              .arg(limits_.bytes >> 20)
-                              .arg(QDir::toNativeSeparators(path_));
-    EndBySelf(outcome);
+    EndBySelf(Finish(false));
 }
 
 RunRecorder::Outcome RunRecorder::Finish(bool lastPicture)
@@ -318,6 +312,7 @@ RunRecorder::Outcome RunRecorder::Finish(bool lastPicture)
         encoder_->Show(pictures_.Picture(), pace_.Now(), IdleHoldMs);
     const bool encoded
         = encoder_->Finish(comment_ ? comment_().toUtf8() : QByteArray(), IdleHoldMs);
+    const bool atBound = encoder_->Now() == Encoder::State::AtBound;
     encoder_.reset();
     platform::SaveFault fault = platform::SaveFault::None;
     if (!encoded) {
@@ -331,7 +326,13 @@ RunRecorder::Outcome RunRecorder::Finish(bool lastPicture)
     ShowState();
     Outcome outcome;
     outcome.written = fault == platform::SaveFault::None;
-    if (!outcome.written)
+    if (outcome.written && atBound)
+        outcome.message = tr("A futás rögzítése elérte a felső határát (%1 képkocka vagy %2 MB), "
+                             "ezért leállt. Az addig rögzített futás ebben a fájlban van:\n%3")
+                              .arg(recordingLimits_.frames)
+                              .arg(recordingLimits_.bytes >> 20)
+                              .arg(QDir::toNativeSeparators(path_));
+    else if (!outcome.written)
         outcome.message
             = tr("A futás rögzítése nem sikerült:\n%1\n%2")
                   .arg(QDir::toNativeSeparators(path_), PictureCommands::FaultText(fault));
@@ -353,7 +354,8 @@ void RunRecorder::TellLater()
     // Once the handler that ended the recording has returned: never a message box in the
     // middle of a run or of a drawing.
     QTimer::singleShot(0, &window_, [this] {
-        if (!toTell_)
+        // A run started meanwhile: its end tells.
+        if (!toTell_ || runs_.Running())
             return;
         toTell_ = false;
         const Outcome outcome = std::exchange(endedBySelf_, {});

@@ -106,6 +106,7 @@ private:
     const RunPace& pace_;
     std::function<QString()> comment_;
     Limits limits_;
+    Limits recordingLimits_; // those of the recording going on, or last
     QAction* action_ = nullptr;
     QLabel* mark_ = nullptr;
     std::unique_ptr<QSaveFile> file_;

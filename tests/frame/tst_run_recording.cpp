@@ -438,19 +438,33 @@ private slots:
         QVERIFY(law->isVisible());
     }
 
-    // At its bound a recording ends by itself, keeps what it has and says so once the run has
-    // ended; the run goes on to its end.
+    // At its bound a recording ends by itself and keeps what it has; the run goes on to its
+    // end. Started from the menu it says so in a message once the run has ended; started
+    // without a dialog, Stop() tells it.
+    void boundEndsTheRecording_data()
+    {
+        QTest::addColumn<bool>("fromMenu");
+        QTest::newRow("from the menu") << true;
+        QTest::newRow("by Start and Stop") << false;
+    }
     void boundEndsTheRecording()
     {
+        QFETCH(bool, fromMenu);
         const Case& c = Cases[0];
         LawWindow* law = c.window();
         Random().SetSeed(7);
         Open(c);
         QTemporaryDir dir;
         const QString gifPath = dir.filePath(QStringLiteral("hosszú.gif"));
-        script->OnModal([&](QWidget* w) { TypeAndAccept(qobject_cast<QFileDialog*>(w), gifPath); });
         law->Recorder().SetLimits({ 3, int64_t(1) << 30 });
-        law->Recorder().Action()->trigger();
+        if (fromMenu) {
+            script->OnModal(
+                [&](QWidget* w) { TypeAndAccept(qobject_cast<QFileDialog*>(w), gifPath); });
+            law->Recorder().Action()->trigger();
+        } else {
+            QCOMPARE(law->Recorder().Start(gifPath), QString());
+        }
+        QVERIFY(law->Recorder().Recording());
         bool messageDuringRun = false;
         atWait = [&] { messageDuringRun = messageDuringRun || !script->Messages().isEmpty(); };
         TypeInto(law->KField(), QStringLiteral("8"));
@@ -459,18 +473,27 @@ private slots:
         const int64_t steps = c.steps();
         Run(c);
         QCOMPARE(c.steps() - steps, 7);
-        QTRY_VERIFY(!law->Recorder().Recording());
         QVERIFY(!messageDuringRun);
-        QTRY_COMPARE(script->Messages().size(), 1);
-        QVERIFY2(script->Messages()[0].startsWith(
-                     QStringLiteral("A futás rögzítése elérte a felső határát (3 képkocka"))
-                && script->Messages()[0].endsWith(QDir::toNativeSeparators(gifPath)),
-            qPrintable(script->Messages()[0]));
+        const QString bound
+            = QStringLiteral("A futás rögzítése elérte a felső határát (3 képkocka");
+        if (fromMenu) {
+            QTRY_VERIFY(!law->Recorder().Recording());
+            QTRY_COMPARE(script->Messages().size(), 1);
+            QVERIFY2(script->Messages()[0].startsWith(bound)
+                    && script->Messages()[0].endsWith(QDir::toNativeSeparators(gifPath)),
+                qPrintable(script->Messages()[0]));
+            // Told once: stopping afterwards has nothing more to tell.
+            QCOMPARE(law->Recorder().Stop().message, QString());
+        } else {
+            const RunRecorder::Outcome outcome = law->Recorder().Stop();
+            QVERIFY(outcome.written);
+            QVERIFY2(outcome.message.startsWith(bound), qPrintable(outcome.message));
+            QTest::qWait(20);
+            QCOMPARE(script->Messages(), QStringList());
+        }
         const DecodedGif gif = DecodeGifFile(gifPath);
         QVERIFY(gif.ok);
         QCOMPARE(gif.frames.size(), size_t(3));
-        // Said once: stopping afterwards has nothing more to tell.
-        QCOMPARE(law->Recorder().Stop().message, QString());
     }
 
     // "Másik törvény" ends the recording: the last frame is the picture as it stood before the

@@ -275,8 +275,8 @@ private slots:
         QApplication::sendEvent(w, &click);
         poll.stop();
         QCOMPARE(seen,
-            QStringList({ "Kép másolása", "Kép mentése…", "Leírás másolása", "|", "Sebesség",
-                "Szünet", "Egy lépés", "|", "Mérőszámok" }));
+            QStringList({ "Kép másolása", "Kép mentése…", "Leírás másolása", "Futás rögzítése…",
+                "|", "Sebesség", "Szünet", "Egy lépés", "|", "Mérőszámok" }));
         QVERIFY(checked);
         QVERIFY(!Context().readoutChoice.isChecked());
         QVERIFY(!w->Readouts().Panel()->isVisible());
