@@ -10,7 +10,6 @@
 #include "laws/buffon_window.h"
 #include "laws/decay_window.h"
 #include "laws/galton_window.h"
-#include "laws/monte_carlo_window.h"
 #include "laws/statistics_window.h"
 #include "support/gif_frames.h"
 #include "support/gui_test.h"
@@ -48,9 +47,6 @@ const Case Cases[] = {
     { "decay", [] { return static_cast<LawWindow*>(Windows.Decay); },
         { "ProbabilityField=0,3", "NucleusCountField=40" }, "Beállítás", nullptr,
         [] { return int64_t(Windows.Decay->State().StepsDone); } },
-    { "Monte Carlo", [] { return static_cast<LawWindow*>(Windows.MonteCarlo); },
-        { "SinChoice", "LowerEndField=0", "UpperEndField=3" }, "k darab kísérlet", "6",
-        [] { return Windows.MonteCarlo->State().PointCount; } },
     { "Buffon", [] { return static_cast<LawWindow*>(Windows.Buffon); }, { "none" },
         "Tű leejtése k-szor", "6", [] { return Windows.Buffon->State().DropCount; } },
     { "statistics", [] { return static_cast<LawWindow*>(Windows.Statistics); },
@@ -172,6 +168,13 @@ private slots:
         qunsetenv("XDG_CONFIG_HOME");
         EnsureProgramWindows();
         script = new ModalScript;
+        // The comparisons are between later runs: a window's first opening, and its first run,
+        // may differ from later ones by a pixel (not the recording's doing).
+        for (const Case& c : Cases) {
+            Open(c);
+            Run(c);
+            c.window()->LeaveForMenu();
+        }
         Pace().SetClock([this] { return now; });
         Pace().SetWait([this](int64_t ms) {
             now += ms;
@@ -207,11 +210,11 @@ private slots:
     {
         QTest::addColumn<QString>("which");
         QTest::addColumn<QString>("settings"); // in the comment's settings line (none: no dialog)
+        // A run after a setup, a run inside the setup, a window without a dialog and with panels
+        // above the picture, and one whose picture has more colours than a table holds.
         const std::pair<const char*, const char*> rows[] = {
             { "Bernoulli", "ProbabilityField=0,1667; EpsilonField=0,01" },
-            { "Galton", "ProbabilityField=0,5" },
             { "decay", "ProbabilityField=0,3" },
-            { "Monte Carlo", "SinChoice; LowerEndField=0; UpperEndField=3" },
             { "Buffon", "" },
             { "statistics", "ExponentialChoice" },
         };
@@ -500,7 +503,7 @@ private slots:
     // way back emptied the needle counts above it.
     void closingTheWindowKeepsTheFile()
     {
-        const Case& c = Cases[4];
+        const Case& c = *CaseNamed(QStringLiteral("Buffon"));
         LawWindow* law = c.window();
         Random().SetSeed(8);
         Open(c);

@@ -86,15 +86,18 @@ inline DecodedGif DecodeGif(const QByteArray& bytes)
         }
         const ColorMapObject* map = d.ColorMap ? d.ColorMap : gif->SColorMap;
         frame.tableSize = d.ColorMap ? d.ColorMap->ColorCount : 0;
-        for (int y = 0; y < d.Height; ++y)
-            for (int x = 0; x < d.Width; ++x) {
-                const int index = image.RasterBits[y * d.Width + x];
+        const QRect inside = frame.rect & canvas.rect();
+        for (int y = inside.top(); y <= inside.bottom(); ++y) {
+            auto* row = reinterpret_cast<QRgb*>(canvas.scanLine(y));
+            const GifByteType* raster = image.RasterBits + (y - d.Top) * d.Width - d.Left;
+            for (int x = inside.left(); x <= inside.right(); ++x) {
+                const int index = raster[x];
                 if (index == frame.transparent || !map || index >= map->ColorCount)
                     continue;
                 const GifColorType c = map->Colors[index];
-                if (canvas.rect().contains(d.Left + x, d.Top + y))
-                    canvas.setPixel(d.Left + x, d.Top + y, qRgb(c.Red, c.Green, c.Blue));
+                row[x] = qRgb(c.Red, c.Green, c.Blue);
             }
+        }
         frame.shown = canvas.copy();
         Comments(image.ExtensionBlocks, image.ExtensionBlockCount, result.comment);
         result.frames.push_back(frame);
