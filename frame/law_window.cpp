@@ -131,6 +131,7 @@ LawWindow::LawWindow(ProgramContext& context)
     , paces_(*this, runs_.Pace(), [this] { return RowEnd(); })
     , announcement_(new AnnouncementObject(*this))
     , announcer_(runs_.Pace(), [this](const QString& news) { announcement_->Say(news); })
+    , recorder_(*this, pictures_, runs_, runs_.Pace(), [this] { return RecordingComment(); })
 {
     context_.look.ApplyToLawWindow(this);
     // The picture covers the whole window; nothing needs erasing before it is shown.
@@ -155,6 +156,7 @@ LawWindow::LawWindow(ProgramContext& context)
     runs_.SetAfterRuns([this] {
         readouts_.Refresh();
         announcer_.RunEnded(runs_.StopRequested());
+        recorder_.RunEnded();
         update();
         if (leaving_)
             LeaveForMenu();
@@ -173,7 +175,9 @@ LawWindow::LawWindow(ProgramContext& context)
     runs_.SetShowStep([this] {
         ShowProgress();
         RepaintRunBand();
+        recorder_.Shown();
     });
+    pictures_.SetRecordAction(recorder_.Action());
 }
 
 int LawWindow::RowEnd() const
@@ -364,6 +368,7 @@ void LawWindow::RetranslateFrame()
     FitFont();
     pictures_.Retranslate();
     paces_.Retranslate();
+    recorder_.Retranslate();
     if (isVisible())
         PlaceTitle();
 }
@@ -440,6 +445,7 @@ void LawWindow::PrepareOpening()
         }
     }
     PlaceTitle();
+    recorder_.PlaceMark();
     for (std::vector<Built>* group : { &bottom_, &topLeft_ })
         for (Built& b : *group)
             if (b.row.openText)
@@ -464,6 +470,8 @@ RunController::Run LawWindow::StartRun()
 {
     readouts_.Drawn();
     courses_.Drawn();
+    if (!runs_.Running())
+        recorder_.RunStarting();
     // The k field keeps the focus the disabled start button would pass on along the row.
     return RunController::Run(runs_, ButtonsWith(RunDisables), kField_);
 }
@@ -531,6 +539,8 @@ QRect LawWindow::TitleBox() const
 
 void LawWindow::LeaveForMenu()
 {
+    // The last frame is the picture as it is now, before the way back resets its texts.
+    recorder_.Close();
     if (!runs_.Running()) {
         ResetForBack();
         leaving_ = false;
@@ -567,6 +577,7 @@ void LawWindow::ExitProgram()
 {
     // The application closes the main window, which ends every event loop; a run in progress
     // finishes first, at full speed.
+    recorder_.Close();
     runs_.Hurry();
     emit ExitRequested();
 }
@@ -669,6 +680,17 @@ void LawWindow::contextMenuEvent(QContextMenuEvent* event)
 
 void LawWindow::reject() { }
 
+QString LawWindow::RecordingComment() const
+{
+    QString comment = pictures_.Origin();
+    if (dialog_)
+        comment
+            += QStringLiteral("\nSettings: ") + dialog_->FieldTexts().join(QStringLiteral("; "));
+    if (kField_)
+        comment += QStringLiteral("\nk: ") + kField_->text();
+    return comment;
+}
+
 void LawWindow::setVisible(bool visible)
 {
     // Maximised is not honoured without a window manager: take the screen's geometry.
@@ -706,6 +728,7 @@ void LawWindow::hideEvent(QHideEvent* event)
     if (!event->spontaneous()) { // minimised is still the same opening
         opened_ = false;
         announcement_->Withdraw();
+        recorder_.Close(); // closed some other way than the frame's own
     }
 }
 
@@ -732,7 +755,12 @@ void LawWindow::SetLiveView(bool on)
     // the buttons are not drawn again every time. The window is brought fully up to date when
     // the run returns to the event loop.
     if (on)
-        surface_.SetRepaintHook([this] { RepaintRunBand(); });
+        surface_.SetRepaintHook([this] {
+            RepaintRunBand();
+            // At a slower pace the steps make the frames.
+            if (runs_.Pace().Free())
+                recorder_.Shown();
+        });
     else
         surface_.SetRepaintHook({});
 }
@@ -764,6 +792,7 @@ void LawWindow::resizeEvent(QResizeEvent* event)
     description_.Place();
     announcement_->Place();
     courses_.Refresh();
+    recorder_.PlaceMark();
 }
 
 void LawWindow::closeEvent(QCloseEvent* event)

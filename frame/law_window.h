@@ -30,6 +30,7 @@
 #include "frame/picture_description.h"
 #include "frame/readout_panel.h"
 #include "frame/run_controller.h"
+#include "frame/run_recorder.h"
 
 #include <QDialog>
 #include <cstdint>
@@ -184,6 +185,8 @@ public:
     // What a screen reader is told, and the object that speaks a run's news.
     Announcer& Announcements() { return announcer_; }
     AnnouncementObject* Announcement() const { return announcement_; }
+    // Recording the runs as an animation ("Futás rögzítése…"; Start and Stop need no dialog).
+    RunRecorder& Recorder() { return recorder_; }
 
     DrawingSurface& Surface() { return surface_; }
     PlotFrame& Plot() { return plot_; }
@@ -280,6 +283,8 @@ private:
     int TopLeftBottom() const;
     // The band a run draws in (and the readout) painted now.
     void RepaintRunBand();
+    // What a recording's file says about its picture: where it came from and the settings.
+    QString RecordingComment() const;
 
     ProgramContext& context_;
     LawFrameConfig config_;
@@ -299,6 +304,7 @@ private:
     AnnouncementObject* announcement_ = nullptr;
     Announcer announcer_;
     QSize keptSize_; // empty: the window fills its screen
+    RunRecorder recorder_;
     bool opened_ = false; // the opening has run for the current opening
     bool leaving_ = false; // LeaveForMenu during a run: close when the runs have ended
 };

@@ -14,6 +14,7 @@
 #include <QStandardPaths>
 #include <QWidget>
 #include <algorithm>
+#include <array>
 
 namespace {
 // Where the next picture is saved: the folder of the last save, else the pictures folder.
@@ -24,9 +25,9 @@ QString SaveFolder(const QString& lastSaved)
     const QString pictures = QStandardPaths::writableLocation(QStandardPaths::PicturesLocation);
     return QFileInfo(pictures).isDir() ? pictures : QDir::homePath();
 }
+} // namespace
 
-// Why the picture was not saved, in the user's words.
-QString FaultText(platform::SaveFault fault)
+QString PictureCommands::FaultText(platform::SaveFault fault)
 {
     using platform::SaveFault;
     switch (fault) {
@@ -47,7 +48,6 @@ QString FaultText(platform::SaveFault fault)
     }
     return {};
 }
-} // namespace
 
 PictureCommands::PictureCommands(QWidget& window, ProgramContext& context)
     : window_(window)
@@ -86,6 +86,8 @@ void PictureCommands::ShowMenu(
     menu.addAction(copy_);
     menu.addAction(save_);
     menu.addAction(copyDescription_);
+    if (record_)
+        menu.addAction(record_);
     menu.addSeparator();
     pace.AddTo(menu);
     menu.addSeparator();
@@ -118,9 +120,10 @@ void PictureCommands::CopyDescription() const
     platform::SetClipboardImage(Picture(), description_ ? description_() : QString());
 }
 
-QString PictureCommands::FileName(const QString& title, const QDateTime& when)
+QString PictureCommands::FileName(
+    const QString& title, const QDateTime& when, const QString& suffix)
 {
-    QString name = title + when.toString(QStringLiteral(" yyyy-MM-dd HH-mm-ss")) + ".png";
+    QString name = title + when.toString(QStringLiteral(" yyyy-MM-dd HH-mm-ss.")) + suffix;
     // Characters that some file systems (a teacher's USB stick) refuse.
     for (QChar c : QStringLiteral("/\\:*?\"<>|"))
         name.replace(c, QLatin1Char('-'));
@@ -133,16 +136,45 @@ void PictureCommands::NoteStreamPlace()
     setupWordsDrawn_ = context_.random.WordsDrawn();
 }
 
+namespace {
+// The picture's origin, key by key.
+using OriginKeys = std::array<std::pair<const char*, QString>, 4>;
+OriginKeys OriginOf(const QWidget& window, uint32_t seed, uint64_t wordsDrawn)
+{
+    return { { { PictureKeys::Software, QStringLiteral("Mirtova " MIRTOVA_VERSION) },
+        { PictureKeys::Title, window.windowTitle() }, { PictureKeys::Seed, QString::number(seed) },
+        { PictureKeys::WordsDrawn, QString::number(wordsDrawn) } } };
+}
+} // namespace
+
 QImage PictureCommands::WithItsOrigin() const
 {
     QImage picture = Picture();
-    picture.setText(
-        QString::fromLatin1(PictureKeys::Software), QStringLiteral("Mirtova " MIRTOVA_VERSION));
-    picture.setText(QString::fromLatin1(PictureKeys::Title), window_.windowTitle());
-    picture.setText(QString::fromLatin1(PictureKeys::Seed), QString::number(setupSeed_));
-    picture.setText(
-        QString::fromLatin1(PictureKeys::WordsDrawn), QString::number(setupWordsDrawn_));
+    for (const auto& [key, value] : OriginOf(window_, setupSeed_, setupWordsDrawn_))
+        picture.setText(QString::fromLatin1(key), value);
     return picture;
+}
+
+QString PictureCommands::Origin() const
+{
+    QStringList lines;
+    for (const auto& [key, value] : OriginOf(window_, setupSeed_, setupWordsDrawn_))
+        lines << QString::fromLatin1(key) + QStringLiteral(": ") + value;
+    return lines.join(QLatin1Char('\n'));
+}
+
+QString PictureCommands::AskPath(
+    const QString& caption, const QString& filter, const QString& suffix) const
+{
+    const QString proposed
+        = QDir(SaveFolder(context_.saveFolder))
+              .filePath(FileName(window_.windowTitle(), QDateTime::currentDateTime(), suffix));
+    return platform::AskSavePath(&window_, caption, filter, proposed, suffix);
+}
+
+void PictureCommands::NoteSaved(const QString& path) const
+{
+    context_.saveFolder = QFileInfo(path).absolutePath();
 }
 
 void PictureCommands::Save() const
@@ -150,12 +182,8 @@ void PictureCommands::Save() const
     // The picture is taken when asked, so it is the one the teacher sees now, even if the
     // dialog stays open a while.
     const QImage picture = WithItsOrigin();
-    const QString proposed
-        = QDir(SaveFolder(context_.saveFolder))
-              .filePath(FileName(window_.windowTitle(), QDateTime::currentDateTime()));
-    const QString path
-        = platform::AskSavePath(&window_, QCoreApplication::translate("LawWindow", "Kép mentése"),
-            QCoreApplication::translate("LawWindow", "PNG-kép (*.png)"), proposed);
+    const QString path = AskPath(QCoreApplication::translate("LawWindow", "Kép mentése"),
+        QCoreApplication::translate("LawWindow", "PNG-kép (*.png)"), QStringLiteral("png"));
     if (path.isEmpty())
         return;
     if (const platform::SaveFault fault = platform::SavePng(picture, path);
@@ -165,5 +193,5 @@ void PictureCommands::Save() const
                 .arg(QDir::toNativeSeparators(path), FaultText(fault)));
         return;
     }
-    context_.saveFolder = QFileInfo(path).absolutePath();
+    NoteSaved(path);
 }

@@ -10,6 +10,9 @@
 
 class PaceControls;
 struct ProgramContext;
+namespace platform {
+enum class SaveFault;
+}
 class QAction;
 class QDateTime;
 class QPoint;
@@ -38,8 +41,18 @@ public:
     void Save() const;
     // The picture as saved: with the text chunks that say how to draw it again (PictureKeys).
     QImage WithItsOrigin() const;
-    // The proposed file name: the law's title and the date and time.
-    static QString FileName(const QString& title, const QDateTime& when);
+    // The proposed file name: the law's title and the date and time, with `suffix`.
+    static QString FileName(
+        const QString& title, const QDateTime& when, const QString& suffix = QStringLiteral("png"));
+    // The save dialog of Ctrl+S, titled `caption`, offering `filter`: in the folder of the last
+    // save, proposing the law's title and the time now with `suffix`. Empty when cancelled.
+    QString AskPath(const QString& caption, const QString& filter, const QString& suffix) const;
+    // A file was saved at `path`: the next save dialog opens in its folder.
+    void NoteSaved(const QString& path) const;
+    // Why a file was not saved, in the user's words.
+    static QString FaultText(platform::SaveFault fault);
+    // The saved picture's text (PictureKeys) as lines "Key: value".
+    QString Origin() const;
     // Notes the seed and the words drawn so far: where the picture's last setup (or the
     // opening) started in the random stream.
     void NoteStreamPlace();
@@ -47,6 +60,8 @@ public:
     QAction* CopyAction() const { return copy_; }
     QAction* SaveAction() const { return save_; }
     QAction* CopyDescriptionAction() const { return copyDescription_; }
+    // An entry the menu shows after the picture's own (the recording's).
+    void SetRecordAction(QAction* action) { record_ = action; }
 
     // The picture's right-click menu at `where`: the picture commands, the pace commands, the
     // readout's switch and the course chart's (where the window has one).
@@ -59,6 +74,7 @@ private:
     QAction* copy_ = nullptr;
     QAction* save_ = nullptr;
     QAction* copyDescription_ = nullptr;
+    QAction* record_ = nullptr;
     std::function<QString()> description_;
     uint32_t setupSeed_ = 0;
     uint64_t setupWordsDrawn_ = 0;

@@ -96,15 +96,15 @@ void SetClipboardImage(const QImage& image, const QString& text)
     QGuiApplication::clipboard()->setMimeData(data);
 }
 
-QString AskSavePath(
-    QWidget* parent, const QString& title, const QString& filter, const QString& proposedPath)
+QString AskSavePath(QWidget* parent, const QString& title, const QString& filter,
+    const QString& proposedPath, const QString& suffix)
 {
     QFileDialog dialog(parent, title);
     dialog.setObjectName(QStringLiteral("SaveDialog"));
     dialog.setAcceptMode(QFileDialog::AcceptSave);
     dialog.setFileMode(QFileDialog::AnyFile);
     dialog.setNameFilter(filter);
-    dialog.setDefaultSuffix(QStringLiteral("png"));
+    dialog.setDefaultSuffix(suffix);
     dialog.setDirectory(QFileInfo(proposedPath).absolutePath());
     dialog.selectFile(QFileInfo(proposedPath).fileName());
     if (dialog.exec() != QDialog::Accepted || dialog.selectedFiles().isEmpty())

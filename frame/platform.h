@@ -35,9 +35,10 @@ void SetClipboardUtf8(const QByteArray& text);
 // programs and image editors paste it; with `text`, also as plain text.
 void SetClipboardImage(const QImage& image, const QString& text = {});
 // Asks where to save a picture, in a file dialog titled `title` that offers the files `filter`
-// names, proposing `proposedPath`; empty when the user cancels.
-QString AskSavePath(
-    QWidget* parent, const QString& title, const QString& filter, const QString& proposedPath);
+// names, proposing `proposedPath`; a name typed without a suffix gets `suffix`. Empty when the
+// user cancels.
+QString AskSavePath(QWidget* parent, const QString& title, const QString& filter,
+    const QString& proposedPath, const QString& suffix = QStringLiteral("png"));
 // Why a picture was not saved: the folder is missing, the file cannot be created there, the
 // image cannot be written into it, the disk is full, or the finished file cannot take its name.
 enum class SaveFault { None, NoFolder, NotCreated, NotWritten, DiskFull, NotRenamed };

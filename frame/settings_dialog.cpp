@@ -51,6 +51,17 @@ bool SettingsDialog::AcceptIfValid()
 
 void SettingsDialog::reject() { }
 
+QStringList SettingsDialog::FieldTexts() const
+{
+    QStringList fields;
+    for (const QRadioButton* radio : findChildren<QRadioButton*>())
+        if (radio->isChecked())
+            fields << radio->objectName();
+    for (const QLineEdit* field : findChildren<QLineEdit*>())
+        fields << field->objectName() + QLatin1Char('=') + field->text();
+    return fields;
+}
+
 void SettingsDialog::closeEvent(QCloseEvent* event)
 {
     event->ignore();

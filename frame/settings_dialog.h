@@ -11,6 +11,7 @@
 
 #include <QDialog>
 #include <QPointer>
+#include <QStringList>
 #include <optional>
 
 struct NumberFormat;
@@ -38,6 +39,9 @@ public:
     // screen that holds it.
     void OpenedFrom(QWidget* window) { opener_ = window; }
     void reject() override;
+    // What the fields hold now, as "FieldName=text", and the name of each chosen radio button:
+    // the settings a recording names.
+    QStringList FieldTexts() const;
 
 protected:
     // Every field's check, each failing field's message shown in turn; true when all pass.

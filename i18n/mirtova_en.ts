@@ -845,6 +845,51 @@ The list of options: mirtova --help
     </message>
 </context>
 <context>
+    <name>RunRecorder</name>
+    <message>
+        <source>REC</source>
+        <translation>REC</translation>
+    </message>
+    <message>
+        <source>A futás rögzítése folyamatban</source>
+        <translation>Recording the run</translation>
+    </message>
+    <message>
+        <source>Rögzítés leállítása</source>
+        <translation>Stop recording</translation>
+    </message>
+    <message>
+        <source>Futás rögzítése…</source>
+        <translation>Record run…</translation>
+    </message>
+    <message>
+        <source>A futás rögzítése már folyamatban van: %1</source>
+        <translation>A run is already being recorded: %1</translation>
+    </message>
+    <message>
+        <source>A futás rögzítése nem sikerült:
+%1
+%2</source>
+        <translation>The run could not be recorded:
+%1
+%2</translation>
+    </message>
+    <message>
+        <source>Futás rögzítése</source>
+        <translation>Record run</translation>
+    </message>
+    <message>
+        <source>GIF-animáció (*.gif)</source>
+        <translation>GIF animation (*.gif)</translation>
+    </message>
+    <message>
+        <source>A futás rögzítése elérte a felső határát (%1 képkocka vagy %2 MB), ezért leállt. Az addig rögzített futás ebben a fájlban van:
+%3</source>
+        <translation>The recording reached its limit (%1 frames or %2 MB) and stopped. The run recorded so far is in this file:
+%3</translation>
+    </message>
+</context>
+<context>
     <name>SampleWindow</name>
     <message>
         <source>Mintagenerálás</source>

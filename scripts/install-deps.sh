@@ -2,7 +2,7 @@
 # SPDX-License-Identifier: GPL-3.0-or-later
 # Installs the Debian 12 packages that are missing. Usage: install-deps.sh run|test
 set -euo pipefail
-packages=(cmake g++ make qt6-base-dev qt6-base-dev-tools qt6-svg-dev qt6-translations-l10n qt6-l10n-tools qt6-tools-dev libgl-dev fonts-liberation fonts-dejavu-core fontconfig)
+packages=(cmake g++ make qt6-base-dev qt6-base-dev-tools qt6-svg-dev qt6-translations-l10n qt6-l10n-tools qt6-tools-dev libgl-dev libgif-dev fonts-liberation fonts-dejavu-core fontconfig)
 if [ "${1:-run}" = test ]; then
     # Headless and end-to-end tests, the fuzzer, the sanitizer builds' linker (lld), the PDF text
     # check, the clipboard peer, the menu entry's check, the Debian package (dpkg-shlibdeps,

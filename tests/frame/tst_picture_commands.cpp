@@ -40,19 +40,6 @@ QImage ClipboardPng()
     return QImage::fromData(data->data(QStringLiteral("image/png")), "PNG");
 }
 
-// Types a path into the file dialog's name field and closes it as "Mentés" does, without the
-// dialog's own checks of the folder (the save itself must cope with a bad path).
-void TypeAndAccept(QFileDialog* dialog, const QString& path)
-{
-    auto* name = dialog->findChild<QLineEdit*>(QStringLiteral("fileNameEdit"));
-    if (name)
-        name->setText(path);
-    const QString selected = dialog->selectedFiles().value(0);
-    static_cast<QDialog*>(dialog)->done(QDialog::Accepted);
-    QVERIFY(name);
-    QCOMPARE(selected, path);
-}
-
 bool SameImage(const QImage& a, const QImage& b)
 {
     return a.size() == b.size()
@@ -418,8 +405,8 @@ private slots:
         QApplication::sendEvent(Windows.Bernoulli, &click);
         // The pace commands and the readout follow the picture's own, after separators.
         QCOMPARE(seen,
-            QStringList({ "Kép másolása", "Kép mentése…", "Leírás másolása", "", "Sebesség",
-                "Szünet", "Egy lépés", "", "Mérőszámok" }));
+            QStringList({ "Kép másolása", "Kép mentése…", "Leírás másolása", "Futás rögzítése…", "",
+                "Sebesség", "Szünet", "Egy lépés", "", "Mérőszámok" }));
         QVERIFY(SameImage(ClipboardPng(), Windows.Bernoulli->Pictures().Picture()));
 
         // Not on the bottom row: that is not the picture.

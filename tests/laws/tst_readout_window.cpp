@@ -280,8 +280,8 @@ private slots:
         QApplication::sendEvent(w, &click);
         poll.stop();
         QCOMPARE(seen,
-            QStringList({ "Kép másolása", "Kép mentése…", "Leírás másolása", "|", "Sebesség",
-                "Szünet", "Egy lépés", "|", "Mérőszámok", "Menet" }));
+            QStringList({ "Kép másolása", "Kép mentése…", "Leírás másolása", "Futás rögzítése…",
+                "|", "Sebesség", "Szünet", "Egy lépés", "|", "Mérőszámok", "Menet" }));
         QVERIFY(checked);
         QVERIFY(!Context().readoutChoice.isChecked());
         QVERIFY(!w->Readouts().Panel()->isVisible());

@@ -359,8 +359,8 @@ class Monkey:
             return "message", title
         if title == S.SAMPLE_TITLE:
             return ("sample", "") if size == S.SAMPLE_SIZE else ("progress", "")
-        if title == S.SAVE_TITLE:
-            return ("save", "") if w.width >= 350 and w.height >= 250 else ("message", "")
+        if title in (S.SAVE_TITLE, S.RECORD_TITLE):
+            return ("save", title) if w.width >= 350 and w.height >= 250 else ("message", "")
         return "other", title
 
     def top(self):
@@ -688,7 +688,9 @@ class Monkey:
 
         self.pick([(3, key), (1, item(0)), (0.7, item(1))])()
 
-    def on_save(self, w, _):
+    def on_save(self, w, title):
+        ext = ".gif" if title == S.RECORD_TITLE else ".png"
+
         def escape():
             self.key("Escape")
             self.note("save", "Escape")
@@ -696,10 +698,10 @@ class Monkey:
         def save_as():
             choice = self.r.random()
             if choice < 0.6:
-                name = os.path.join(self.home, "kepek", "kep%d.png" % self.r.randint(1, 5))
+                name = os.path.join(self.home, "kepek", "kep%d%s" % (self.r.randint(1, 5), ext))
                 os.makedirs(os.path.dirname(name), exist_ok=True)
             elif choice < 0.8:
-                name = os.path.join(self.home, "nincs", "ilyen", "mappa.png")
+                name = os.path.join(self.home, "nincs", "ilyen", "mappa" + ext)
             else:
                 name = os.path.join(self.home, self.r.choice(["a b.png", "ékezet ő.png", "noext",
                                                              ".png", "x" * 200 + ".png"]))

@@ -12,6 +12,7 @@ MENU_BUTTONS = {"Demonstrálás": 16, "Mintagenerálás": 136, "Leírás": 256} 
 SAMPLE_TITLE = "Mintagenerálás"
 SAMPLE_SIZE = (518, 545)
 SAVE_TITLE = "Kép mentése"
+RECORD_TITLE = "Futás rögzítése"  # the same save dialog, for a recording's GIF
 
 # Valid texts that keep a run short, and texts a student may type anyway.
 JUNK = ["", "0", "-3", "1,5", "1.5", "abc", "99999999999999999999", "2147483648", "-2147483648",

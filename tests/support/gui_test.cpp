@@ -185,3 +185,14 @@ void FillFields(QWidget* dialog, const QStringList& fields)
     }
     FillAndPress(dialog, {});
 }
+
+void TypeAndAccept(QFileDialog* dialog, const QString& path)
+{
+    auto* name = dialog->findChild<QLineEdit*>(QStringLiteral("fileNameEdit"));
+    if (name)
+        name->setText(path);
+    const QString selected = dialog->selectedFiles().value(0);
+    static_cast<QDialog*>(dialog)->done(QDialog::Accepted);
+    QVERIFY(name);
+    QCOMPARE(selected, path);
+}

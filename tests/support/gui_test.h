@@ -3,6 +3,7 @@
 #pragma once
 
 #include <QApplication>
+#include <QFileDialog>
 #include <QImage>
 #include <QLineEdit>
 #include <QPushButton>
@@ -46,6 +47,9 @@ bool ClickNamed(QWidget* window, const char* name);
 // Sets the named fields of a dialog, then clicks its button `buttonName`.
 void FillAndPress(QWidget* dialog, std::initializer_list<std::pair<const char*, QString>> fields,
     const char* buttonName = "PlotButton");
+// Types a path into a file dialog's name field and closes it as "Mentés" does, without the
+// dialog's own checks of the folder (the save itself must cope with a bad path).
+void TypeAndAccept(QFileDialog* dialog, const QString& path);
 // Waits until `window` is no longer visible (its modal showing ended), up to `ms`.
 bool WaitHidden(QWidget* window, int ms = 5000);
 // Runs `open`, which shows `window` modally and returns when it closes (a menu click);
