@@ -124,8 +124,44 @@ int BatchRun::ReportRefusals() const
 
 int BatchRun::RunLaw(const CommandLine::LawRequest& request)
 {
-    if (!DrawLaw(request))
-        return ReportRefusals();
+    // The animation records the runs as the window's menu would: from the picture before the
+    // first run (before the setup where the setup itself runs the law) to the last one, with
+    // the live view's frames at full speed.
+    QString recordingFault;
+    LawWindow* recording = nullptr;
+    Observer record;
+    if (!request.animation.isEmpty()) {
+        const int startAt = request.law->runButton && request.law->setup ? 2 : 1;
+        record = [this, &request, &recording, &recordingFault, startAt, calls = 0](
+                     LawWindow& window) mutable {
+            if (++calls != startAt)
+                return;
+            window.SetLiveView(true);
+            recordingFault = window.Recorder().Start(request.animation);
+            if (recordingFault.isEmpty())
+                recording = &window;
+        };
+    }
+    const bool drawn = DrawLaw(request, record);
+    if (!drawn || !recordingFault.isEmpty()) {
+        if (recording)
+            recording->Recorder().Discard();
+        if (!drawn)
+            return ReportRefusals();
+        std::fputs(
+            QStringLiteral("mirtova: %1\n").arg(recordingFault).toUtf8().constData(), stderr);
+        return 1;
+    }
+    if (recording) {
+        const RunRecorder::Outcome outcome = recording->Recorder().Stop();
+        if (!outcome.message.isEmpty())
+            std::fputs(
+                QStringLiteral("mirtova: %1\n").arg(outcome.message).toUtf8().constData(), stderr);
+        if (!outcome.written)
+            return 1;
+    }
+    if (request.picture.isEmpty())
+        return 0;
     // The picture as Ctrl+S saves it, with the text that tells where it came from.
     QByteArray png;
     QBuffer buffer(&png);

@@ -65,6 +65,10 @@ struct Options {
         CommandLine::tr("A mérőszámok táblája is rákerül az ábrára (mint az F2 billentyűvel).") };
     QCommandLineOption picture { QStringLiteral("picture"),
         CommandLine::tr("Ebbe a fájlba menti az ábrát PNG-képként."), CommandLine::tr("FÁJL.png") };
+    QCommandLineOption animation { QStringLiteral("animation"),
+        CommandLine::tr("Ebbe a fájlba rögzíti a futásokat animált GIF-képként, úgy, ahogy a "
+                        "„Futás rögzítése…” menüpont rögzítené őket."),
+        CommandLine::tr("FÁJL.gif") };
     QCommandLineOption sample { QStringLiteral("sample"),
         CommandLine::tr("ELOSZLÁS eloszlású mintát készít: ugyanazt a szöveget, amelyet a "
                         "mintagenerálás ablaka a vágólapra tesz, a fejlécsorokkal együtt; a "
@@ -87,7 +91,7 @@ struct Options {
         parser.setSingleDashWordOptionMode(QCommandLineParser::ParseAsLongOptions);
         parser.setApplicationDescription(CommandLine::tr(kSummary));
         const QList<QCommandLineOption> own { help, version, seed, language, law, set, runs, size,
-            readout, picture, sample, count, output };
+            readout, picture, animation, sample, count, output };
         parser.addOptions(own);
         for (const QCommandLineOption& option : own)
             if (!option.valueName().isEmpty())
@@ -311,9 +315,10 @@ QString ReadLaw(
     }
     request.readout = parser.isSet(options.readout);
     request.picture = parser.value(options.picture);
-    if (request.picture.isEmpty())
-        return CommandLine::tr("a --law mellett a --picture kapcsolóval meg kell adni a kép "
-                               "fájlját.");
+    request.animation = parser.value(options.animation);
+    if (request.picture.isEmpty() && request.animation.isEmpty())
+        return CommandLine::tr("a --law mellett a --picture vagy az --animation kapcsolóval meg "
+                               "kell adni a kép fájlját.");
     result.law = std::move(request);
     return {};
 }
@@ -426,13 +431,13 @@ CommandLine::Result CommandLine::Read(const QStringList& arguments, Language fal
             result.seed = value;
         }
         for (const QCommandLineOption* once : { &options.law, &options.sample, &options.size,
-                 &options.picture, &options.count, &options.output })
+                 &options.picture, &options.animation, &options.count, &options.output })
             if (parser.values(*once).size() > 1)
                 return tr("a --%1 kapcsoló csak egyszer adható meg.").arg(once->names()[0]);
         if (drawing && sampling)
             return tr("a --law és a --sample kapcsoló közül csak az egyik adható meg.");
-        for (const QCommandLineOption* own :
-            { &options.set, &options.runs, &options.size, &options.readout, &options.picture })
+        for (const QCommandLineOption* own : { &options.set, &options.runs, &options.size,
+                 &options.readout, &options.picture, &options.animation })
             if (!drawing && parser.isSet(*own))
                 return tr("a --%1 kapcsoló csak a --law mellett adható meg.").arg(own->names()[0]);
         for (const QCommandLineOption* own : { &options.count, &options.output })

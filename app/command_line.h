@@ -44,6 +44,8 @@ public:
         bool readout = false;
         // --picture: the PNG file.
         QString picture;
+        // --animation: the GIF file the runs are recorded into.
+        QString animation;
     };
     // --sample: the sample window's report.
     struct SampleRequest {

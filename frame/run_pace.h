@@ -61,11 +61,10 @@ public:
     // events). Tests give the clock and the wait of their own.
     using Wait = std::function<void(int64_t ms)>;
     void SetClock(Clock clock);
-    // The clock's reading now (a recording's frames are timed by it).
-    int64_t Now() const { return clock_(); }
     void SetWait(Wait wait);
     void WaitFor(int64_t ms) { wait_(ms); }
-    // The clock's time now: what the runs and their announcements are timed by.
+    // The clock's time now: what the runs, their announcements and a recording's frames are
+    // timed by.
     int64_t Now() const { return clock_(); }
 
 signals:

@@ -270,6 +270,17 @@ void RunRecorder::Close()
         EndBySelf(outcome);
 }
 
+void RunRecorder::Discard()
+{
+    if (!Recording())
+        return;
+    encoder_->Finish(QByteArray(), IdleHoldMs);
+    encoder_.reset();
+    file_->cancelWriting();
+    file_.reset();
+    ShowState();
+}
+
 void RunRecorder::RunStarting()
 {
     if (Recording())

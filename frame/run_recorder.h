@@ -75,6 +75,8 @@ public:
     void Toggle();
     // The window closes: a recording ends with the picture now.
     void Close();
+    // Ends a recording without writing its file: what it was to show was refused.
+    void Discard();
 
     // The moments the frames come from.
     void RunStarting(); // before the first step of a run (not a nested one)

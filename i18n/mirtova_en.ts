@@ -375,10 +375,6 @@ The list of options: mirtova --help
         <translation>invalid size: &quot;%1&quot;. The size is WIDTHxHEIGHT in pixels, at least %2x%3, at most %4x%5 (for example 1366x768).</translation>
     </message>
     <message>
-        <source>a --law mellett a --picture kapcsolóval meg kell adni a kép fájlját.</source>
-        <translation>--law needs the picture&apos;s file, given with --picture.</translation>
-    </message>
-    <message>
         <source>ismeretlen eloszlás: „%1”. A választható eloszlások: %2.</source>
         <translation>unknown distribution: &quot;%1&quot;. The distributions: %2.</translation>
     </message>
@@ -421,6 +417,18 @@ The list of options: mirtova --help
     <message>
         <source>a(z) „%1” eloszlás paraméterei, ebben a sorrendben: %2 (most megadott paraméterek száma: %3).</source>
         <translation>the parameters of the distribution &quot;%1&quot;, in this order: %2 (parameters given now: %3).</translation>
+    </message>
+    <message>
+        <source>Ebbe a fájlba rögzíti a futásokat animált GIF-képként, úgy, ahogy a „Futás rögzítése…” menüpont rögzítené őket.</source>
+        <translation>Records the runs into this file as an animated GIF, as the “Record run…” menu entry would.</translation>
+    </message>
+    <message>
+        <source>FÁJL.gif</source>
+        <translation>FILE.gif</translation>
+    </message>
+    <message>
+        <source>a --law mellett a --picture vagy az --animation kapcsolóval meg kell adni a kép fájlját.</source>
+        <translation>--law needs the picture&apos;s file, given with --picture or --animation.</translation>
     </message>
 </context>
 <context>

@@ -6,14 +6,18 @@
 #include "app/batch_run.h"
 #include "app/command_line.h"
 #include "frame/law_window.h"
+#include "support/gif_frames.h"
 #include "support/gui_test.h"
 #include "support/modal_script.h"
 #include "support/test_state.h"
 #include "support/test_windows.h"
 
 #include <QClipboard>
+#include <QDir>
+#include <QFile>
 #include <QMimeData>
 #include <QPlainTextEdit>
+#include <QTemporaryDir>
 
 namespace {
 using Action = CommandLine::Action;
@@ -244,6 +248,54 @@ private slots:
         QVERIFY(seen[2].endsWith(QLatin1String(": 1")));
         QVERIFY(seen[3].endsWith(QLatin1String(": 3")));
         QVERIFY(seen[4].endsWith(QLatin1String(": 6")));
+    }
+
+    // --animation records the runs: its last frame is the picture --picture writes, and where
+    // the setup is the run (decay) the setup is recorded too. A refused k writes neither file.
+    void lawAnimation_data()
+    {
+        QTest::addColumn<QStringList>("arguments");
+        QTest::addColumn<int>("exitCode");
+        QTest::newRow("galton, two runs")
+            << QStringList { "galton", "--set", "n=8", "--runs", "5,20" } << 0;
+        QTest::newRow("decay: the setup runs") << QStringList { "decay", "--set", "N0=40" } << 0;
+        QTest::newRow("a refused k") << QStringList { "galton", "--runs", "5,x" } << 2;
+    }
+
+    void lawAnimation()
+    {
+        QFETCH(QStringList, arguments);
+        QFETCH(int, exitCode);
+        QTemporaryDir dir;
+        QVERIFY(dir.isValid());
+        const QString gif = dir.filePath(QStringLiteral("run.gif"));
+        const QString png = dir.filePath(QStringLiteral("run.png"));
+        const CommandLine::Result command = Read(QStringList { "--law" } + arguments
+            + QStringList {
+                "--seed", "11", "--size", "800x600", "--animation", gif, "--picture", png });
+        QVERIFY2(command.action == Action::Law, qPrintable(command.text));
+        int code = -1;
+        {
+            Program program(command.language, command.seed);
+            BatchRun batch(program);
+            code = batch.RunLaw(*command.law);
+        }
+        QCOMPARE(code, exitCode);
+        if (exitCode != 0) {
+            QVERIFY(!QFile::exists(gif));
+            QVERIFY(!QFile::exists(png));
+            QCOMPARE(QDir(dir.path()).entryList(QDir::Files), QStringList());
+            return;
+        }
+        const DecodedGif decoded = DecodeGifFile(gif);
+        QVERIFY(decoded.ok);
+        QVERIFY2(decoded.frames.size() >= 2, qPrintable(QString::number(decoded.frames.size())));
+        const QImage last = decoded.frames.back().shown.convertToFormat(QImage::Format_RGB32);
+        const QImage saved = QImage(png).convertToFormat(QImage::Format_RGB32);
+        QCOMPARE(last.size(), QSize(800, 570));
+        QCOMPARE(saved.size(), last.size());
+        QVERIFY(last == saved);
+        QVERIFY(decoded.comment.contains("Seed: 11\n"));
     }
 
     // A refused field gets the message its dialog shows when "Ábrázolás" is pressed with the

@@ -289,7 +289,8 @@ private slots:
                 "ismeretlen törvény: „gauss”. A választható törvények: bernoulli, weak-law, "
                 "frequency, galton, moivre-laplace, decay, monte-carlo, buffon, statistics." },
             { "law: no picture", { "--law", "galton" }, hu,
-                "a --law mellett a --picture kapcsolóval meg kell adni a kép fájlját." },
+                "a --law mellett a --picture vagy az --animation kapcsolóval meg kell adni a kép "
+                "fájlját." },
             { "law: twice", { "--law", "galton", "--law", "decay", "--picture", "x.png" }, hu,
                 "a --law kapcsoló csak egyszer adható meg." },
             { "law and sample", { "--law", "galton", "--sample", "normal" }, hu,
