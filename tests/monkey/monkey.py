@@ -686,7 +686,14 @@ class Monkey:
             self.key(k)
             self.note("popup", "key %s" % k)
 
-        self.pick([(3, key), (1, item(0)), (0.7, item(1))])()
+        def record():
+            # The picture's menu: its fourth entry starts or stops a recording.
+            if w.height < S.PICTURE_MENU_RECORD_Y + 10:
+                return key()
+            self.click(w, self.r.randint(20, max(21, w.width // 2)), S.PICTURE_MENU_RECORD_Y)
+            self.note("popup", "menu item Futás rögzítése / Rögzítés leállítása")
+
+        self.pick([(3, key), (1, item(0)), (0.7, item(1)), (0.4, record)])()
 
     def on_save(self, w, title):
         ext = ".gif" if title == S.RECORD_TITLE else ".png"

@@ -13,6 +13,7 @@ SAMPLE_TITLE = "Mintagenerálás"
 SAMPLE_SIZE = (518, 545)
 SAVE_TITLE = "Kép mentése"
 RECORD_TITLE = "Futás rögzítése"  # the same save dialog, for a recording's GIF
+PICTURE_MENU_RECORD_Y = 76  # the picture menu's fourth entry, "Futás rögzítése…"
 
 # Valid texts that keep a run short, and texts a student may type anyway.
 JUNK = ["", "0", "-3", "1,5", "1.5", "abc", "99999999999999999999", "2147483648", "-2147483648",
