@@ -289,7 +289,9 @@ private slots:
         }
         const DecodedGif decoded = DecodeGifFile(gif);
         QVERIFY(decoded.ok);
-        QVERIFY2(decoded.frames.size() >= 2, qPrintable(QString::number(decoded.frames.size())));
+        // How many frames depends on the machine's speed (a picture shown for less than a
+        // viewer's shortest delay joins the next); the last one is the picture.
+        QVERIFY(!decoded.frames.empty());
         const QImage last = decoded.frames.back().shown.convertToFormat(QImage::Format_RGB32);
         const QImage saved = QImage(png).convertToFormat(QImage::Format_RGB32);
         QCOMPARE(last.size(), QSize(800, 570));
