@@ -28,9 +28,9 @@ public:
     // Every step up to this one is kept.
     static constexpr int64_t DenseSteps = 256;
     // The finest logarithmic grid: this many points per doubling of the step.
-    static constexpr int FinePerOctave = 64;
+    static constexpr int FinePerOctave = 16;
     // Points beyond the dense ones; one more and every other one goes.
-    static constexpr size_t LogRoom = 768;
+    static constexpr size_t LogRoom = 192;
 
     CourseRecord();
 

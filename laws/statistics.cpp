@@ -107,22 +107,16 @@ BelowCounter::BelowCounter(std::span<const double> abscissae)
 {
 }
 
-void BelowCounter::Add(double value)
+namespace {
+// The first of the n abscissae t that exceeds `value` (n for none). Written into Add, where it
+// is most of the work per element, as well as called.
+[[gnu::always_inline]] inline size_t FirstAbove(const double* t, size_t n, double value)
 {
-    const double* t = abscissae_.data();
-    const size_t n = abscissae_.size();
-    if (n == 0)
-        return;
-    // The first column whose abscissa exceeds the value: none for +inf (or anything at or past
-    // the last abscissa), the first for -inf.
-    if (!(value < t[n - 1])) {
-        ++starts_[n];
-        return;
-    }
-    if (value < t[0]) {
-        ++starts_[0];
-        return;
-    }
+    // None for +inf (or anything at or past the last abscissa), the first for -inf.
+    if (n == 0 || !(value < t[n - 1]))
+        return n;
+    if (value < t[0])
+        return 0;
     // Binary search over columns lo..hi, keeping t[lo - 1] <= value < t[hi]. The abscissae are
     // evenly spaced up to rounding, so the first two probes, where interpolation puts the value,
     // nearly always close the range at once.
@@ -141,7 +135,18 @@ void BelowCounter::Add(double value)
         probe(guess + 1);
     while (lo < hi)
         probe(lo + (hi - lo) / 2);
-    ++starts_[lo];
+    return lo;
+}
+} // namespace
+
+size_t BelowCounter::FirstColumn(double value) const
+{
+    return FirstAbove(abscissae_.data(), abscissae_.size(), value);
+}
+
+void BelowCounter::Add(double value)
+{
+    ++starts_[FirstAbove(abscissae_.data(), abscissae_.size(), value)];
 }
 
 void BelowCounter::AddTo(std::span<int64_t> counts) const
@@ -156,15 +161,51 @@ void BelowCounter::AddTo(std::span<int64_t> counts) const
 double BelowCounter::Gap(
     std::span<const int64_t> counts, std::span<const double> truth, int64_t n) const
 {
+    // |C/n − F| is |C − nF| / n: one division for all the columns. Four maxima side by side,
+    // so no comparison waits for the one before: this pass is most of what the course costs.
     const double size = double(n);
+    const size_t columns = abscissae_.size();
+    double gap[4] = {};
     int64_t running = 0;
-    double gap = 0;
-    for (size_t j = 0; j < abscissae_.size(); ++j) {
+    size_t j = 0;
+    for (; j + 4 <= columns; j += 4)
+        for (size_t u = 0; u < 4; ++u) {
+            running += starts_[j + u];
+            const double far = std::fabs(double(counts[j + u] + running) - size * truth[j + u]);
+            gap[u] = std::max(gap[u], far);
+        }
+    for (; j < columns; ++j) {
         running += starts_[j];
-        gap = std::max(gap, std::fabs(double(counts[j] + running) / size - truth[j]));
+        gap[0] = std::max(gap[0], std::fabs(double(counts[j] + running) - size * truth[j]));
     }
-    return gap;
+    return std::max({ gap[0], gap[1], gap[2], gap[3] }) / size;
 }
+
+namespace {
+// Dn of a few elements from their first columns, sorted (the number of columns for an element
+// below none). Between two of them every column has the same count below, and F never
+// decreases, so a run of columns has its largest gap at one of its two ends.
+double EarlyGap(std::span<const size_t> firstColumns, std::span<const double> truth)
+{
+    const size_t columns = truth.size();
+    const double size = double(firstColumns.size());
+    double gap = 0, below = 0;
+    size_t from = 0;
+    const auto run = [&](size_t to) {
+        if (to <= from)
+            return;
+        gap = std::max({ gap, std::fabs(below - size * truth[from]),
+            std::fabs(below - size * truth[to - 1]) });
+        from = to;
+    };
+    for (const size_t first : firstColumns) {
+        run(std::min(first, columns));
+        below += 1;
+    }
+    run(columns);
+    return gap / size;
+}
+} // namespace
 
 // --- the window's picture ---
 
@@ -251,6 +292,7 @@ void StatisticsDemo::Setup(const StatisticsSettings& settings)
     SampleSize = 0;
     ElementsDrawn = 0;
     course_.Clear();
+    earlyColumns_.clear();
     firstColumn_ = Frame().PixelX(w.XMin);
     const int last = Frame().PixelX(w.XMin + w.XSpan);
     plotWidth_ = Frame().Surface().Width() - 65;
@@ -276,25 +318,45 @@ int64_t StatisticsDemo::Batch(int64_t k, const std::function<bool()>& between)
             truth[c] = TrueDistribution(Settings.law, abscissae[c]);
     }
     int64_t taken = 0;
-    while (taken < k) {
-        SampleValue = StatisticsSample(Settings.law, *random_);
-        counter.Add(SampleValue);
-        ++taken;
-        ++ElementsDrawn;
-        if (course_.Wants(ElementsDrawn)) {
-            const double gap = counter.Gap(belowCount_, truth, ElementsDrawn);
-            course_.Add({ ElementsDrawn, std::sqrt(double(ElementsDrawn)) * gap });
-        }
-        if (taken < k && between) {
-            if (!between())
+    bool goOn = true;
+    while (goOn && taken < k) {
+        // The elements up to the course's next kept step, or to the batch's end: the loop that
+        // takes them looks at nothing else.
+        const int64_t stop = std::min(k, taken + (course_.Next() - ElementsDrawn));
+        while (taken < stop) {
+            SampleValue = StatisticsSample(Settings.law, *random_);
+            counter.Add(SampleValue);
+            ++taken;
+            ++ElementsDrawn;
+            if (taken < stop && between && !between()) {
+                goOn = false;
                 break;
+            }
         }
+        if (ElementsDrawn >= course_.Next())
+            KeepCourse(counter, truth);
+        if (goOn && taken < k && between)
+            goOn = between();
     }
     counter.AddTo(belowCount_);
     const int64_t before = SampleSize;
     SampleSize += taken;
     RedrawEmpirical(before);
     return taken;
+}
+
+void StatisticsDemo::KeepCourse(const BelowCounter& batch, std::span<const double> truth)
+{
+    double gap = 0;
+    if (ElementsDrawn <= CourseRecord::DenseSteps) {
+        const size_t first = batch.FirstColumn(SampleValue);
+        earlyColumns_.insert(
+            std::upper_bound(earlyColumns_.begin(), earlyColumns_.end(), first), first);
+        gap = EarlyGap(earlyColumns_, truth);
+    } else {
+        gap = batch.Gap(belowCount_, truth, ElementsDrawn);
+    }
+    course_.Add({ ElementsDrawn, std::sqrt(double(ElementsDrawn)) * gap });
 }
 
 void StatisticsDemo::RedrawEmpirical(int64_t before)

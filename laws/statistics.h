@@ -44,6 +44,8 @@ public:
     // `abscissae` must not decrease.
     explicit BelowCounter(std::span<const double> abscissae);
     void Add(double value);
+    // The first column whose abscissa exceeds `value` (the number of columns for none).
+    size_t FirstColumn(double value) const;
     // Adds the batch's counts, column by column, to `counts` (as long as the abscissae).
     void AddTo(std::span<int64_t> counts) const;
     // The largest |(counts[j] + the batch's count at j) / n − truth[j]| over the columns: Dn of
@@ -117,6 +119,9 @@ public:
 private:
     PlotFrame& Frame() { return *frame_; }
     void SetDistributionRange();
+    // The course's point of the element just taken (SampleValue), from the batch so far and
+    // the true distribution at the columns.
+    void KeepCourse(const BelowCounter& batch, std::span<const double> truth);
     // Erases the previous red dot of each column and draws the new one, repairing the axes and
     // the blue curve, for a sample that grew from `before` to SampleSize elements.
     void RedrawEmpirical(int64_t before);
@@ -128,6 +133,9 @@ private:
     std::vector<int64_t> belowCount_;
     std::vector<int64_t> shownBelowCount_; // the counts the red curve on show was drawn from
     CourseRecord course_;
+    // The first columns of the course's dense steps' elements, sorted: their Dn without a pass
+    // over every column.
+    std::vector<size_t> earlyColumns_;
 };
 
 // "Mintaelemek száma = %1" with the sample size.

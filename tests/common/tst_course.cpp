@@ -1,6 +1,6 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 // The course a run keeps for its chart: every step up to 256, then the steps of the logarithmic
-// grid ⌈256 · 2^(i/64)⌉, every other one dropped each time they overflow their room. The steps
+// grid ⌈256 · 2^(i/16)⌉, every other one dropped each time they overflow their room. The steps
 // kept after N steps are computed here from that rule alone and compared with what the record
 // kept step by step (so a chart drawn during the run and one drawn after it agree); the room
 // stays bounded for any length; the vertical range of the chart.
@@ -14,11 +14,11 @@ namespace {
 // The grid's step of index i, in extended precision.
 int64_t GridStep(int64_t i)
 {
-    return int64_t(std::ceil(256.0L * std::pow(2.0L, static_cast<long double>(i) / 64)));
+    return int64_t(std::ceil(256.0L * std::pow(2.0L, static_cast<long double>(i) / 16)));
 }
 
 // The steps a run of n steps keeps: the dense ones, and the grid at the finest spacing that
-// leaves at most 768 grid points (a spacing doubles only when its points overflow).
+// leaves at most 192 grid points (a spacing doubles only when its points overflow).
 std::vector<int64_t> KeptSteps(int64_t n, int64_t (*GridStep)(int64_t) = ::GridStep)
 {
     std::vector<int64_t> steps;
@@ -31,7 +31,7 @@ std::vector<int64_t> KeptSteps(int64_t n, int64_t (*GridStep)(int64_t) = ::GridS
             ++c;
         return c;
     };
-    while (count(stride) > 768)
+    while (count(stride) > 192)
         stride *= 2;
     for (int64_t i = stride; GridStep(i) <= n; i += stride)
         steps.push_back(GridStep(i));
@@ -64,9 +64,9 @@ private slots:
         QTest::newRow("between dense and the grid") << qint64(258);
         QTest::newRow("the first grid step") << qint64(259);
         QTest::newRow("ten thousand") << qint64(10000);
-        // 768 grid points reach 256 · 2^12; the next one thins them.
-        QTest::newRow("the grid full") << qint64(GridStep(768));
-        QTest::newRow("thinned once") << qint64(GridStep(769));
+        // 192 grid points reach 256 · 2^12; the next one thins them.
+        QTest::newRow("the grid full") << qint64(GridStep(192));
+        QTest::newRow("thinned once") << qint64(GridStep(193));
         QTest::newRow("three million") << qint64(3000000);
     }
     void keptSteps()
@@ -79,7 +79,7 @@ private slots:
                 record.Add(PointAt(s));
         const std::vector<int64_t> expected = KeptSteps(steps);
         QCOMPARE(StepsOf(record), expected);
-        QCOMPARE(record.Stride(), steps >= GridStep(769) ? 2 : 1);
+        QCOMPARE(record.Stride(), steps >= GridStep(193) ? 2 : 1);
         // Each point is the one made at its step.
         for (const CoursePoint& p : record.Points()) {
             const CoursePoint made = PointAt(p.step);
@@ -99,8 +99,8 @@ private slots:
             record.Add(PointAt(step));
             most = std::max(most, record.Points().size());
         }
-        QVERIFY2(most <= 256 + 769, qPrintable(QString::number(most)));
-        // 10^15 / 256 is 2^41.8: 2677 points of the finest grid, 669 of every fourth.
+        QVERIFY2(most <= 256 + 193, qPrintable(QString::number(most)));
+        // 10^15 / 256 is 2^41.8: 669 points of the finest grid, 167 of every fourth.
         QCOMPARE(record.Stride(), 4);
         // Near 10^15 a double's steps are a quarter apart: the record's own grid steps.
         QCOMPARE(StepsOf(record), KeptSteps(record.Points().back().step, [](int64_t i) {

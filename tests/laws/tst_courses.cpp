@@ -71,7 +71,7 @@ std::vector<int64_t> KeptSteps(int64_t n)
     for (int64_t s = 1; s <= std::min<int64_t>(n, 256); ++s)
         steps.push_back(s);
     for (int64_t i = 1;; ++i) {
-        const auto s = int64_t(std::ceil(256 * std::pow(2.0L, static_cast<long double>(i) / 64)));
+        const auto s = int64_t(std::ceil(256 * std::pow(2.0L, static_cast<long double>(i) / 16)));
         if (s > n)
             break;
         steps.push_back(s);
@@ -366,7 +366,7 @@ private slots:
         // A step within the second batch, the last kept step, and the step now.
         const std::vector<CoursePoint> points = Shown(scene.demo.CourseChart());
         for (const CoursePoint& p :
-            { points[400], points[points.size() - 2], points[points.size() - 1] })
+            { points[300], points[points.size() - 2], points[points.size() - 1] })
             QVERIFY_NEAR(p.value,
                 std::sqrt(double(p.step)) * Gap(sample, size_t(p.step), abscissae, L::Uniform));
         QCOMPARE(points.back().step, int64_t(1100000));
