@@ -317,7 +317,9 @@ private slots:
 
         // The final state, told before the handler returned.
         for (QLabel* label : law->findChildren<QLabel*>()) {
-            if (label == law->TitlePanel() || label == law->Readouts().Panel())
+            // The recording's mark is named for what it means, not for its "REC".
+            if (label == law->TitlePanel() || label == law->Readouts().Panel()
+                || label == law->Recorder().Mark())
                 continue;
             const QString text = label->text().isEmpty() ? QStringLiteral(" ") : label->text();
             QVERIFY2(label->accessibleName() == text,

@@ -250,8 +250,8 @@ private slots:
 
         const QStringList seen = MenuEntries(w, true);
         QCOMPARE(seen,
-            QStringList({ "Kép másolása", "Kép mentése…", "Leírás másolása", "|", "Sebesség",
-                "Szünet", "Egy lépés", "|", "Mérőszámok", "Menet" }));
+            QStringList({ "Kép másolása", "Kép mentése…", "Leírás másolása", "Futás rögzítése…",
+                "|", "Sebesség", "Szünet", "Egy lépés", "|", "Mérőszámok", "Menet" }));
         QVERIFY(!Context().courseChoice.isChecked());
         QVERIFY(!w->Courses().Panel()->isVisible());
 
