@@ -132,7 +132,7 @@ int BatchRun::RunLaw(const CommandLine::LawRequest& request)
     Observer record;
     if (!request.animation.isEmpty()) {
         const int startAt = request.law->runButton && request.law->setup ? 2 : 1;
-        record = [this, &request, &recording, &recordingFault, startAt, calls = 0](
+        record = [&request, &recording, &recordingFault, startAt, calls = 0](
                      LawWindow& window) mutable {
             if (++calls != startAt)
                 return;

@@ -4,12 +4,12 @@
 set -euo pipefail
 packages=(cmake g++ make qt6-base-dev qt6-base-dev-tools qt6-svg-dev qt6-translations-l10n qt6-l10n-tools qt6-tools-dev libgl-dev libgif-dev fonts-liberation fonts-dejavu-core fontconfig)
 if [ "${1:-run}" = test ]; then
-    # Headless and end-to-end tests, the fuzzer, the sanitizer builds' linker (lld), the PDF text
-    # check, the clipboard peer, the menu entry's check, the Debian package (dpkg-shlibdeps,
-    # file), the screenshots, the monkey's stacks of a program that stopped answering (gdb), and
+    # The test builds' scheduler (Ninja), headless and end-to-end tests, the fuzzer, the sanitizer
+    # builds' linker (lld), the PDF text check, the clipboard peer, the menu entry's check, the
+    # Debian package (dpkg-shlibdeps, file), the screenshots, the monkey's stacks of a program that stopped answering (gdb), and
     # the accessibility bus the screen-reader tests read the program over (a private session bus,
     # AT-SPI, Python's D-Bus and GLib bindings).
-    packages+=(clang libclang-rt-14-dev lld xvfb xdotool xclip x11-utils poppler-utils python3 libx11-6
+    packages+=(ninja-build clang libclang-rt-14-dev lld xvfb xdotool xclip x11-utils poppler-utils python3 libx11-6
         desktop-file-utils dpkg-dev file imagemagick lintian appstream man-db gdb
         dbus-daemon dbus-bin at-spi2-core python3-dbus python3-gi)
 fi

@@ -12,30 +12,6 @@
 
 namespace {
 // Runs `press` and records the popup menu it opens: its entries and where it stood.
-struct PopupSeen {
-    QStringList entries;
-    QPoint at;
-    bool shown = false;
-};
-PopupSeen WatchPopup(const std::function<void()>& press)
-{
-    PopupSeen seen;
-    QTimer poll;
-    QObject::connect(&poll, &QTimer::timeout, [&] {
-        auto* menu = qobject_cast<QMenu*>(QApplication::activePopupWidget());
-        if (!menu)
-            return;
-        seen.shown = true;
-        seen.at = menu->pos();
-        for (QAction* a : menu->actions())
-            seen.entries << a->text();
-        menu->close();
-    });
-    poll.start(10);
-    press();
-    return seen;
-}
-
 // What a menu's entry shows: its text and, after a tab, the key the menu writes beside it.
 struct MenuPeek : QMenu {
     static QString Shown(const QMenu* menu, const QAction* action)

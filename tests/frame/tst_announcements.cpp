@@ -11,6 +11,7 @@
 #include "frame/law_window.h"
 #include "frame/run_pace.h"
 #include "support/gui_test.h"
+#include "support/law_runs.h"
 #include "support/modal_script.h"
 #include "support/test_windows.h"
 
@@ -116,37 +117,25 @@ private:
     QWidget* within_; // events of this window only; null: of every window
 };
 
-// A long run: its window, settings (a dialog's fields as "name=text", a radio button by its
-// name alone, "none" for a window without a dialog), the button that starts it, its k and its
-// pace (at 25 steps a second a hundred steps take four seconds of the test's clock), and the
-// objects whose text changes during the run (the statistics window draws its curve, and so
-// changes its readout and picture, only at the batch's end).
+// A long run and its pace (at 25 steps a second a hundred steps take four seconds of the test's
+// clock), and the objects whose text changes during the run (the statistics window draws its
+// curve, and so changes its readout and picture, only at the batch's end).
 struct Case {
-    const char* name;
-    LawWindow* (*window)();
-    QStringList dialog;
-    const char* start;
-    const char* k;
+    LawRun run;
     int stepsPerSecond;
     QStringList alongTheWay;
 };
 
 const Case Cases[] = {
-    { "Galton", [] { return static_cast<LawWindow*>(Windows.Galton); }, {}, "k darab sorozat",
-        "100", 25, { "CountPanel", "ReadoutPanel", "PictureDescription" } },
-    { "Bernoulli", [] { return static_cast<LawWindow*>(Windows.Bernoulli); }, {}, "k trajektória",
-        "80", 25, { "CountPanel", "ReadoutPanel", "PictureDescription" } },
-    { "decay", [] { return static_cast<LawWindow*>(Windows.Decay); },
-        { "ProbabilityField=0,1", "NucleusCountField=60" }, "Beállítás", nullptr, 10,
+    { GaltonRun("100"), 25, { "CountPanel", "ReadoutPanel", "PictureDescription" } },
+    { BernoulliRun("80"), 25, { "CountPanel", "ReadoutPanel", "PictureDescription" } },
+    { DecayRun({ "ProbabilityField=0,1", "NucleusCountField=60" }), 10,
         { "ReadoutPanel", "PictureDescription" } },
-    { "Monte Carlo", [] { return static_cast<LawWindow*>(Windows.MonteCarlo); },
-        { "SinChoice", "LowerEndField=0", "UpperEndField=3" }, "k darab kísérlet", "100", 25,
+    { MonteCarloRun({ "SinChoice", "LowerEndField=0", "UpperEndField=3" }, "100"), 25,
         { "PointCountLabel", "EstimateLabel", "ReadoutPanel", "PictureDescription" } },
-    { "Buffon", [] { return static_cast<LawWindow*>(Windows.Buffon); }, { "none" },
-        "Tű leejtése k-szor", "100", 25,
+    { BuffonRun("100"), 25,
         { "DropCountPanel", "RatioPanel", "ReadoutPanel", "PictureDescription" } },
-    { "statistics", [] { return static_cast<LawWindow*>(Windows.Statistics); },
-        { "ExponentialChoice" }, "k új mintaelem", "100", 25, { "SampleSizePanel" } },
+    { StatisticsRun({ "ExponentialChoice" }, "100"), 25, { "SampleSizePanel" } },
 };
 
 const QString Started = QStringLiteral("A futás elindult.");
@@ -157,51 +146,16 @@ class TestAnnouncements : public QObject {
     Q_OBJECT
 private:
     ModalScript* script = nullptr;
-    int64_t now = 0;
-    int waits = 0;
-    std::function<void()> atWait;
+    std::unique_ptr<LawRunner> runner;
 
     RunPace& Pace() { return Context().pace; }
 
-    void Key(LawWindow* law, Qt::Key key)
-    {
-        QWidget* target = law->KField() && law->KField()->isVisible()
-            ? static_cast<QWidget*>(law->KField())
-            : law;
-        QTest::keyClick(target, key);
-    }
-
     // Opens the window with its settings made and its k typed; the readout on.
-    void Open(const Case& c)
+    void Open(const LawRun& run)
     {
         Context().readoutChoice.setChecked(true);
-        LawWindow* law = c.window();
-        law->show();
-        law->activateWindow();
-        QVERIFY(QTest::qWaitForWindowActive(law));
-        if (c.dialog != QStringList { "none" } && QByteArray(c.start) != "Beállítás") {
-            const QStringList fields = c.dialog;
-            script->OnModal([fields](QWidget* d) { FillFields(d, fields); });
-            QVERIFY(Click(ButtonCaptioned(law, QStringLiteral("Beállítás"))));
-            QCOMPARE(script->PendingActions(), 0);
-        }
-        if (c.k)
-            TypeInto(law->KField(), QString::fromLatin1(c.k));
+        runner->Open(run);
         QCoreApplication::processEvents();
-    }
-
-    // Starts the run with a click; returns when its handler has.
-    void Run(const Case& c)
-    {
-        LawWindow* law = c.window();
-        if (QByteArray(c.start) == "Beállítás") {
-            const QStringList fields = c.dialog;
-            script->OnModal([fields](QWidget* d) { FillFields(d, fields); });
-        }
-        waits = 0;
-        QVERIFY(Click(ButtonCaptioned(law, QString::fromUtf8(c.start))));
-        QVERIFY(!law->Runs().Running());
-        QCOMPARE(script->PendingActions(), 0);
     }
 
 private slots:
@@ -212,21 +166,12 @@ private slots:
         QTRY_VERIFY_WITH_TIMEOUT(QAccessible::isActive(), 10000);
         QAccessible::installUpdateHandler(&Ear::Hear);
         script = new ModalScript;
-        Pace().SetClock([this] { return now; });
-        Pace().SetWait([this](int64_t ms) {
-            now += ms;
-            ++waits;
-            if (atWait)
-                atWait();
-            if (QTest::currentTestFailed())
-                for (LawWindow* law : LawWindows())
-                    law->Runs().RequestStop();
-            QCoreApplication::processEvents();
-        });
+        runner = std::make_unique<LawRunner>(*script);
+        runner->InstallClock(Pace());
     }
     void cleanup()
     {
-        atWait = {};
+        runner->atWait = {};
         Pace().SetPaused(false);
         Pace().SetStepsPerSecond(0);
         Context().readoutChoice.setChecked(false);
@@ -239,8 +184,8 @@ private slots:
     void cleanupTestCase()
     {
         QAccessible::installUpdateHandler(nullptr);
-        Pace().SetClock({});
-        Pace().SetWait({});
+        LawRunner::RemoveClock(Pace());
+        runner.reset();
         delete script;
     }
 
@@ -266,7 +211,7 @@ private slots:
         QFETCH(int, stepsPerSecond);
         QFETCH(QStringList, keys);
         QFETCH(QStringList, news);
-        const Case& galton = Cases[0];
+        const LawRun& galton = Cases[0].run;
         {
             // Opening the window says nothing, old news or empty.
             Ear opening(nullptr);
@@ -275,20 +220,20 @@ private slots:
         }
         LawWindow* law = galton.window();
         Pace().SetStepsPerSecond(stepsPerSecond);
-        const int64_t start = now;
+        const int64_t start = runner->now;
         const int64_t keyTimes[] = { 300, 1500, 2600, 3700 };
         int next = 0;
-        atWait = [&] {
-            if (next < keys.size() && now - start >= keyTimes[next]) {
+        runner->atWait = [&](int) {
+            if (next < keys.size() && runner->now - start >= keyTimes[next]) {
                 const QString key = keys[next++];
                 if (key == "Escape")
                     QTest::keyClick(law, Qt::Key_Escape);
                 else if (!key.isEmpty())
-                    Key(law, key == "F5" ? Qt::Key_F5 : Qt::Key_F6);
+                    LawRunner::Key(law, key == "F5" ? Qt::Key_F5 : Qt::Key_F6);
             }
         };
         Ear ear(law);
-        Run(galton);
+        runner->Start(galton);
         QCOMPARE(ear.News(), news);
         // One name for each piece of news, and nothing else from the announcement object.
         QCOMPARE(ear.Told(QStringLiteral("RunAnnouncement")), news.size());
@@ -301,19 +246,19 @@ private slots:
     {
         QTest::addColumn<int>("which");
         for (int i = 0; i < int(std::size(Cases)); ++i)
-            QTest::newRow(Cases[i].name) << i;
+            QTest::newRow(Cases[i].run.name) << i;
     }
     void tellsAtMostOnceASecond()
     {
         QFETCH(int, which);
         const Case& c = Cases[which];
-        Open(c);
-        LawWindow* law = c.window();
+        Open(c.run);
+        LawWindow* law = c.run.window();
         Pace().SetStepsPerSecond(c.stepsPerSecond);
-        const int64_t start = now;
+        const int64_t start = runner->now;
         Ear ear(law);
-        Run(c);
-        QVERIFY2(now - start >= 2500, "the run was too short to tell along the way");
+        runner->Start(c.run);
+        QVERIFY2(runner->now - start >= 2500, "the run was too short to tell along the way");
 
         // The final state, told before the handler returned.
         for (QLabel* label : law->findChildren<QLabel*>()) {
@@ -357,7 +302,7 @@ private slots:
     // from the windows not shown.
     void paceKeyOneEvent()
     {
-        const Case& galton = Cases[0];
+        const LawRun& galton = Cases[0].run;
         Open(galton);
         LawWindow* law = galton.window();
         // The key, and the panel's name after it (a blank while it is empty); whether it changed.
@@ -370,7 +315,7 @@ private slots:
         };
         for (const auto& [key, panel, changed] : presses) {
             Ear ear(nullptr);
-            Key(law, key);
+            LawRunner::Key(law, key);
             QCoreApplication::processEvents();
             QStringList heard;
             for (const Heard& h : ear.heard)

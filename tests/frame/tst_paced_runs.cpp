@@ -14,6 +14,7 @@
 #include "laws/monte_carlo_window.h"
 #include "laws/statistics_window.h"
 #include "support/gui_test.h"
+#include "support/law_runs.h"
 #include "support/modal_script.h"
 #include "support/picture.h"
 #include "support/test_state.h"
@@ -25,34 +26,14 @@
 namespace {
 constexpr uint32_t Seed = 4242;
 
-// One window's run: its settings (a dialog's fields as "name=text", a radio button by its name
-// alone; none for "none"), the button that starts the run, its k, and the steps done so far.
-struct Case {
-    const char* name;
-    LawWindow* (*window)();
-    QStringList dialog;
-    const char* start;
-    const char* k;
-    int64_t (*steps)();
-};
-
-const Case Cases[] = {
-    { "Bernoulli", [] { return static_cast<LawWindow*>(Windows.Bernoulli); }, {}, "k trajektória",
-        "6", [] { return int64_t(Windows.Bernoulli->State().TrajectoryCount); } },
-    { "Galton", [] { return static_cast<LawWindow*>(Windows.Galton); }, {}, "k darab sorozat", "20",
-        [] { return int64_t(Windows.Galton->State().SeriesCount); } },
-    { "decay", [] { return static_cast<LawWindow*>(Windows.Decay); },
-        { "ProbabilityField=0,2", "NucleusCountField=60" }, "Beállítás", nullptr,
-        [] { return int64_t(Windows.Decay->State().StepsDone); } },
-    { "Monte Carlo", [] { return static_cast<LawWindow*>(Windows.MonteCarlo); },
-        { "SinChoice", "LowerEndField=0", "UpperEndField=3" }, "k darab kísérlet", "25",
-        [] { return Windows.MonteCarlo->State().PointCount; } },
-    { "Buffon", [] { return static_cast<LawWindow*>(Windows.Buffon); }, { "none" },
-        "Tű leejtése k-szor", "25", [] { return Windows.Buffon->State().DropCount; } },
-    // The statistics window draws its red curve at the end of the batch; a step is an element.
-    { "statistics", [] { return static_cast<LawWindow*>(Windows.Statistics); },
-        { "ExponentialChoice" }, "k új mintaelem", "15",
-        [] { return Windows.Statistics->State().ElementsDrawn; } },
+// The runs; the tests below that take one window name it by its place here.
+const LawRun Cases[] = {
+    BernoulliRun("6"),
+    GaltonRun("20"),
+    DecayRun({ "ProbabilityField=0,2", "NucleusCountField=60" }),
+    MonteCarloRun({ "SinChoice", "LowerEndField=0", "UpperEndField=3" }, "25"),
+    BuffonRun("25"),
+    StatisticsRun({ "ExponentialChoice" }, "15"),
 };
 
 // What a run leaves: the picture, every text the window shows but the pace panel's, and the
@@ -61,14 +42,6 @@ struct Outcome {
     QImage picture;
     QStringList texts;
     uint32_t nextWord = 0;
-};
-
-// The pace's clock and wait: no time passes but what the runs wait for, and the test acts at
-// the waits it chooses.
-struct FakeTime {
-    int64_t now = 0;
-    int waits = 0;
-    std::function<void(int wait)> atWait;
 };
 
 enum class Script {
@@ -85,51 +58,11 @@ class TestPacedRuns : public QObject {
     Q_OBJECT
 private:
     ModalScript* script = nullptr;
-    FakeTime time;
+    std::unique_ptr<LawRunner> runner;
 
     RunPace& Pace() { return Context().pace; }
 
-    void Key(LawWindow* law, Qt::Key key)
-    {
-        // Typed where a teacher's focus is: in the k field where there is one.
-        QWidget* target = law->KField() && law->KField()->isVisible()
-            ? static_cast<QWidget*>(law->KField())
-            : law;
-        QTest::keyClick(target, key);
-    }
-
-    // Opens the window and makes its settings; for the decay window the run follows its dialog.
-    void Open(const Case& c)
-    {
-        LawWindow* law = c.window();
-        law->show();
-        law->activateWindow();
-        QVERIFY(QTest::qWaitForWindowActive(law));
-        if (c.dialog != QStringList { "none" } && QByteArray(c.start) != "Beállítás") {
-            const QStringList fields = c.dialog;
-            script->OnModal([fields](QWidget* d) { FillFields(d, fields); });
-            QVERIFY(Click(ButtonCaptioned(law, QStringLiteral("Beállítás"))));
-            QCOMPARE(script->PendingActions(), 0);
-        }
-        if (c.k)
-            TypeInto(law->KField(), QString::fromLatin1(c.k));
-    }
-
-    // Starts the run with a click and returns when it is over.
-    void StartRun(const Case& c)
-    {
-        LawWindow* law = c.window();
-        if (QByteArray(c.start) == "Beállítás") {
-            const QStringList fields = c.dialog;
-            script->OnModal([fields](QWidget* d) { FillFields(d, fields); });
-        }
-        time.waits = 0;
-        QVERIFY(Click(ButtonCaptioned(law, QString::fromUtf8(c.start))));
-        QVERIFY(!law->Runs().Running());
-        QCOMPARE(script->PendingActions(), 0);
-    }
-
-    Outcome Read(const Case& c)
+    Outcome Read(const LawRun& c)
     {
         LawWindow* law = c.window();
         Outcome o;
@@ -141,15 +74,15 @@ private:
         return o;
     }
 
-    Outcome RunWith(const Case& c, Script s)
+    Outcome RunWith(const LawRun& c, Script s)
     {
         Random().SetSeed(Seed);
-        Open(c);
+        runner->Open(c);
         LawWindow* law = c.window();
         int presses = 0;
         bool paused = false;
-        time.atWait = [&](int wait) {
-            const int64_t steps = c.steps ? c.steps() : -1;
+        runner->atWait = [&](int wait) {
+            const int64_t steps = c.steps();
             switch (s) {
             case Script::FullSpeed:
                 QFAIL("a run at full speed waited");
@@ -159,38 +92,35 @@ private:
                 break;
             case Script::PausedAndStepped:
                 if (wait == 2) {
-                    Key(law, Qt::Key_F5);
+                    LawRunner::Key(law, Qt::Key_F5);
                     paused = true;
                     presses = 0;
                     stepsAtPause_ = steps;
                 } else if (paused && wait > 2 && wait <= 8 && wait % 2 == 0) {
                     // Held before: exactly one step for each "Egy lépés" so far.
-                    if (c.steps)
-                        QCOMPARE(steps - stepsAtPause_, int64_t(presses));
-                    Key(law, Qt::Key_F6);
+                    QCOMPARE(steps - stepsAtPause_, int64_t(presses));
+                    LawRunner::Key(law, Qt::Key_F6);
                     ++presses;
                 } else if (wait == 10) {
-                    if (c.steps)
-                        QCOMPARE(steps - stepsAtPause_, int64_t(presses));
-                    Key(law, Qt::Key_F5);
+                    QCOMPARE(steps - stepsAtPause_, int64_t(presses));
+                    LawRunner::Key(law, Qt::Key_F5);
                     paused = false;
                 }
                 break;
             case Script::PausedFromTheStart:
-                if (c.steps)
-                    QCOMPARE(steps, stepsAtPause_ + presses);
-                Key(law, Qt::Key_F6);
+                QCOMPARE(steps, stepsAtPause_ + presses);
+                LawRunner::Key(law, Qt::Key_F6);
                 ++presses;
                 break;
             case Script::SpedUpDuringTheRun:
                 if (wait == 3)
                     for (int i = 0; i < 7; ++i)
-                        Key(law, Qt::Key_F8);
+                        LawRunner::Key(law, Qt::Key_F8);
                 break;
             }
         };
         // The decay window's setup starts its count again.
-        stepsAtPause_ = c.steps && QByteArray(c.start) != "Beállítás" ? c.steps() : 0;
+        stepsAtPause_ = c.SetupIsTheRun() ? 0 : c.steps();
         switch (s) {
         case Script::FullSpeed:
             break;
@@ -208,9 +138,9 @@ private:
             Pace().SetPaused(true);
             break;
         }
-        StartRun(c);
+        runner->Start(c);
         if (s != Script::FullSpeed)
-            waitsSeen_ = time.waits;
+            waitsSeen_ = runner->waits;
         return Read(c);
     }
     int64_t stepsAtPause_ = 0;
@@ -221,28 +151,18 @@ private slots:
     {
         EnsureProgramWindows();
         script = new ModalScript;
+        runner = std::make_unique<LawRunner>(*script);
         // The comparisons are between later runs: a window's first opening, and its first run,
         // may differ from later ones by a pixel (not the pace's doing).
-        for (const Case& c : Cases) {
+        for (const LawRun& c : Cases) {
             RunWith(c, Script::FullSpeed);
             c.window()->LeaveForMenu();
         }
-        Pace().SetClock([this] { return time.now; });
-        Pace().SetWait([this](int64_t ms) {
-            time.now += ms;
-            const int wait = ++time.waits;
-            if (time.atWait)
-                time.atWait(wait);
-            // A failed check inside a run ends the run rather than leaving it waiting.
-            if (QTest::currentTestFailed())
-                for (LawWindow* law : LawWindows())
-                    law->Runs().RequestStop();
-            QCoreApplication::processEvents();
-        });
+        runner->InstallClock(Pace());
     }
     void cleanup()
     {
-        time.atWait = {};
+        runner->atWait = {};
         Pace().SetPaused(false);
         Pace().SetStepsPerSecond(0);
         QVERIFY(script->Unexpected().isEmpty());
@@ -255,8 +175,8 @@ private slots:
     }
     void cleanupTestCase()
     {
-        Pace().SetClock({});
-        Pace().SetWait({});
+        LawRunner::RemoveClock(Pace());
+        runner.reset();
         delete script;
     }
 
@@ -280,7 +200,7 @@ private slots:
     {
         QFETCH(int, which);
         QFETCH(int, script);
-        const Case& c = Cases[which];
+        const LawRun& c = Cases[which];
         const Outcome reference = RunWith(c, Script::FullSpeed);
         c.window()->LeaveForMenu();
         const Outcome paced = RunWith(c, Script(script));
@@ -299,15 +219,15 @@ private slots:
     // window shows every step: the picture changes between two waits.
     void twoASecondWaitsBeforeEveryStep()
     {
-        const Case& c = Cases[1]; // the Galton board, 20 balls
+        const LawRun& c = Cases[1]; // the Galton board, 20 balls
         Random().SetSeed(Seed);
-        Open(c);
+        runner->Open(c);
         LawWindow* law = c.window();
         Pace().SetStepsPerSecond(2);
         QList<int64_t> stepsAtWaits;
         QList<bool> pictureChanged;
         QImage last = law->Pictures().Picture();
-        time.atWait = [&](int) {
+        runner->atWait = [&](int) {
             stepsAtWaits << c.steps();
             const QImage now = law->grab()
                                    .toImage()
@@ -316,15 +236,15 @@ private slots:
             pictureChanged << (now != last);
             last = now;
         };
-        const int64_t before = time.now;
-        StartRun(c);
+        const int64_t before = runner->now;
+        runner->Start(c);
         QCOMPARE(c.steps(), 20);
         // Several waits may come before one step; each step comes after its own.
         QCOMPARE(stepsAtWaits.first(), 1);
         QCOMPARE(stepsAtWaits.last(), 19);
         for (int i = 1; i < stepsAtWaits.size(); ++i)
             QVERIFY(stepsAtWaits[i] - stepsAtWaits[i - 1] <= 1);
-        QCOMPARE(time.now - before, 19 * 500);
+        QCOMPARE(runner->now - before, 19 * 500);
         QVERIFY(pictureChanged.count(true) >= 19);
     }
 
@@ -333,9 +253,9 @@ private slots:
     // and the picture is the batch's own (samePictureAtEveryPace compares it).
     void statisticsShowsEachPacedStep()
     {
-        const Case& c = Cases[5];
+        const LawRun& c = Cases[5];
         Random().SetSeed(Seed);
-        Open(c);
+        runner->Open(c);
         LawWindow* law = c.window();
         StatisticsDemo& demo = Windows.Statistics->State();
         auto* panel = Child<QLabel>(law, "SampleSizePanel");
@@ -343,7 +263,7 @@ private slots:
         Pace().SetPaused(true);
         QStringList wrong;
         int shown = 0;
-        time.atWait = [&](int) {
+        runner->atWait = [&](int) {
             if (demo.ElementsDrawn > before) {
                 ++shown;
                 QWidget* mark = law->findChild<QWidget*>(QStringLiteral("StepMark"));
@@ -357,9 +277,9 @@ private slots:
                 if (panel->text() != SampleSizeText(demo.ElementsDrawn))
                     wrong << panel->text();
             }
-            Key(law, Qt::Key_F6);
+            LawRunner::Key(law, Qt::Key_F6);
         };
-        StartRun(c);
+        runner->Start(c);
         QCOMPARE(wrong, QStringList());
         QCOMPARE(shown, 14); // every element but the last, which the red curve shows at once
         QCOMPARE(demo.SampleSize, before + 15);
@@ -373,27 +293,26 @@ private slots:
     {
         QTest::addColumn<int>("which");
         for (int i = 0; i < int(std::size(Cases)); ++i)
-            if (Cases[i].steps)
-                QTest::newRow(Cases[i].name) << i;
+            QTest::newRow(Cases[i].name) << i;
     }
     void escapeStopsAPausedRun()
     {
         QFETCH(int, which);
-        const Case& c = Cases[which];
+        const LawRun& c = Cases[which];
         Random().SetSeed(Seed);
-        Open(c);
+        runner->Open(c);
         LawWindow* law = c.window();
-        const int64_t before = QByteArray(c.start) == "Beállítás" ? 0 : c.steps();
+        const int64_t before = c.SetupIsTheRun() ? 0 : c.steps();
         Pace().SetPaused(true);
-        time.atWait = [&](int wait) {
+        runner->atWait = [&](int wait) {
             if (wait == 1)
-                Key(law, Qt::Key_F6);
+                LawRunner::Key(law, Qt::Key_F6);
             else if (wait == 5)
                 QTest::keyClick(law, Qt::Key_Escape);
             else if (wait > 5)
                 QFAIL("waited on after Escape");
         };
-        StartRun(c);
+        runner->Start(c);
         QCOMPARE(c.steps() - before, 1);
         QVERIFY(Pace().Paused()); // the pause holds for the next run
     }
@@ -403,31 +322,31 @@ private slots:
     // order, as the same number of needles in one series would.
     void clickWhilePausedStartsARunThatWaitsToo()
     {
-        const Case& c = Cases[4];
+        const LawRun& c = Cases[4];
         const Outcome reference = [&] {
             Random().SetSeed(Seed);
-            Open(c);
+            runner->Open(c);
             TypeInto(Windows.Buffon->KField, "10");
-            StartRun(c);
+            runner->Start(c);
             return Read(c);
         }();
         Windows.Buffon->LeaveForMenu();
 
         Random().SetSeed(Seed);
-        Open(c);
+        runner->Open(c);
         TypeInto(Windows.Buffon->KField, "4");
         Pace().SetPaused(true);
         int depthSeen = 0;
-        time.atWait = [&](int wait) {
+        runner->atWait = [&](int wait) {
             depthSeen = std::max(depthSeen, Windows.Buffon->Runs().Depth());
             if (wait == 3) {
                 TypeInto(Windows.Buffon->KField, "6");
                 QVERIFY(Click(Windows.Buffon->DropButton));
             } else {
-                Key(Windows.Buffon, Qt::Key_F6);
+                LawRunner::Key(Windows.Buffon, Qt::Key_F6);
             }
         };
-        StartRun(c);
+        runner->Start(c);
         QCOMPARE(depthSeen, 2);
         const Outcome paced = Read(c);
         QCOMPARE(Windows.Buffon->State().DropCount, 10);
@@ -453,16 +372,16 @@ private slots:
         QFETCH(int, which);
         QFETCH(bool, desktopClose);
         QFETCH(bool, paused);
-        const Case& c = Cases[which];
+        const LawRun& c = Cases[which];
         Random().SetSeed(Seed);
-        Open(c);
+        runner->Open(c);
         LawWindow* law = c.window();
         if (paused)
             Pace().SetPaused(true);
         else
             Pace().SetStepsPerSecond(1);
         int waits = 0;
-        time.atWait = [&](int wait) {
+        runner->atWait = [&](int wait) {
             waits = wait;
             if (wait > 2)
                 QFAIL("the run still waits for its pace after the window was left");
@@ -473,7 +392,7 @@ private slots:
                     QVERIFY(Click(ButtonCaptioned(law, QStringLiteral("Másik törvény"))));
             }
         };
-        StartRun(c);
+        runner->Start(c);
         QCOMPARE(waits, 2);
         QVERIFY(!law->isVisible());
     }
@@ -482,21 +401,21 @@ private slots:
     // pace in the bottom row's free part and is hidden at full speed.
     void keysAndPanel()
     {
-        const Case& c = Cases[1];
-        Open(c);
+        const LawRun& c = Cases[1];
+        runner->Open(c);
         LawWindow* law = c.window();
         QLabel* panel = law->Paces().Panel();
         QVERIFY(panel->isHidden());
-        Key(law, Qt::Key_F7);
+        LawRunner::Key(law, Qt::Key_F7);
         QCOMPARE(Pace().StepsPerSecond(), 500);
-        Key(law, Qt::Key_F7);
-        Key(law, Qt::Key_F7);
-        Key(law, Qt::Key_F7);
-        Key(law, Qt::Key_F7);
+        LawRunner::Key(law, Qt::Key_F7);
+        LawRunner::Key(law, Qt::Key_F7);
+        LawRunner::Key(law, Qt::Key_F7);
+        LawRunner::Key(law, Qt::Key_F7);
         QCOMPARE(Pace().StepsPerSecond(), 5);
         QVERIFY(panel->isVisible());
         QCOMPARE(panel->text(), QStringLiteral("Sebesség: 5 lépés/s (F5: szünet)"));
-        Key(law, Qt::Key_F5);
+        LawRunner::Key(law, Qt::Key_F5);
         QVERIFY(Pace().Paused());
         QCOMPARE(panel->text(), QStringLiteral("Szünet (F5: folytatás, F6: egy lépés)"));
         QCOMPARE(law->Paces().PauseAction()->text(), QStringLiteral("Folytatás"));
@@ -507,9 +426,9 @@ private slots:
         for (QWidget* w : law->findChildren<QWidget*>())
             if (w != panel && w->isVisible() && w->parentWidget() == law && w->y() == panel->y())
                 QVERIFY2(!w->geometry().intersects(panel->geometry()), qPrintable(w->objectName()));
-        Key(law, Qt::Key_F5);
+        LawRunner::Key(law, Qt::Key_F5);
         for (int i = 0; i < 5; ++i)
-            Key(law, Qt::Key_F8);
+            LawRunner::Key(law, Qt::Key_F8);
         QVERIFY(Pace().Free());
         QVERIFY(panel->isHidden());
         // The menu's pace entries follow the pace.

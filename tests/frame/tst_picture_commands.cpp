@@ -11,14 +11,12 @@
 
 #include <QAction>
 #include <QClipboard>
-#include <QContextMenuEvent>
 #include <QDateTime>
 #include <QDir>
 #include <QFileDialog>
 #include <QImageReader>
 #include <QLabel>
 #include <QLineEdit>
-#include <QMenu>
 #include <QMimeData>
 #include <QTemporaryDir>
 #include <QTimer>
@@ -386,36 +384,18 @@ private slots:
     void rightClickMenu()
     {
         OpenBernoulli();
-        QStringList seen;
-        QTimer poll;
-        QObject::connect(&poll, &QTimer::timeout, [&] {
-            auto* menu = qobject_cast<QMenu*>(QApplication::activePopupWidget());
-            if (!menu)
-                return;
-            for (QAction* a : menu->actions())
-                seen << a->text();
-            menu->actions().value(0)->trigger();
-            menu->close();
-        });
-        poll.start(10);
         QGuiApplication::clipboard()->clear();
-        const QPoint onPicture(400, 300);
-        QContextMenuEvent click(
-            QContextMenuEvent::Mouse, onPicture, Windows.Bernoulli->mapToGlobal(onPicture));
-        QApplication::sendEvent(Windows.Bernoulli, &click);
+        const PopupSeen seen
+            = RightClickMenu(Windows.Bernoulli, QPoint(400, 300), QStringLiteral("Kép másolása"));
         // The pace commands and the readout follow the picture's own, after separators.
-        QCOMPARE(seen,
+        QCOMPARE(seen.entries,
             QStringList({ "Kép másolása", "Kép mentése…", "Leírás másolása", "Futás rögzítése…", "",
                 "Sebesség", "Szünet", "Egy lépés", "", "Mérőszámok" }));
         QVERIFY(SameImage(ClipboardPng(), Windows.Bernoulli->Pictures().Picture()));
 
         // Not on the bottom row: that is not the picture.
-        seen.clear();
         const QPoint onRow(Windows.Bernoulli->width() - 5, Windows.Bernoulli->height() - 10);
-        QContextMenuEvent rowClick(
-            QContextMenuEvent::Mouse, onRow, Windows.Bernoulli->mapToGlobal(onRow));
-        QApplication::sendEvent(Windows.Bernoulli, &rowClick);
-        QVERIFY(seen.isEmpty());
+        QVERIFY(!RightClickMenu(Windows.Bernoulli, onRow).shown);
     }
 
     // Copying between the steps of a long run: the run ends with the picture, counts and

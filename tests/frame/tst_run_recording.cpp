@@ -13,50 +13,36 @@
 #include "laws/statistics_window.h"
 #include "support/gif_frames.h"
 #include "support/gui_test.h"
+#include "support/law_runs.h"
 #include "support/modal_script.h"
 #include "support/test_state.h"
 #include "support/test_windows.h"
 
 #include <QAction>
-#include <QContextMenuEvent>
 #include <QDir>
 #include <QLabel>
-#include <QMenu>
 #include <QTemporaryDir>
-#include <QTimer>
 #include <csignal>
 #include <sys/resource.h>
 
 namespace {
-// One window's run: its settings (a dialog's fields as "name=text", a radio button by its name
-// alone; "none" for no dialog), the button that starts the run, its k, and its steps so far.
-struct Case {
-    const char* name;
-    LawWindow* (*window)();
-    QStringList dialog;
-    const char* start;
-    const char* k;
-    int64_t (*steps)();
-};
-
-const Case Cases[] = {
-    { "Bernoulli", [] { return static_cast<LawWindow*>(Windows.Bernoulli); }, {}, "k trajektória",
-        "4", [] { return int64_t(Windows.Bernoulli->State().TrajectoryCount); } },
-    { "Galton", [] { return static_cast<LawWindow*>(Windows.Galton); }, {}, "k darab sorozat", "5",
-        [] { return int64_t(Windows.Galton->State().SeriesCount); } },
-    { "decay", [] { return static_cast<LawWindow*>(Windows.Decay); },
-        { "ProbabilityField=0,3", "NucleusCountField=40" }, "Beállítás", nullptr,
-        [] { return int64_t(Windows.Decay->State().StepsDone); } },
-    { "Buffon", [] { return static_cast<LawWindow*>(Windows.Buffon); }, { "none" },
-        "Tű leejtése k-szor", "6", [] { return Windows.Buffon->State().DropCount; } },
-    { "statistics", [] { return static_cast<LawWindow*>(Windows.Statistics); },
-        { "ExponentialChoice" }, "k új mintaelem", "5",
-        [] { return Windows.Statistics->State().ElementsDrawn; } },
-};
-
-const Case* CaseNamed(const QString& name)
+// The texts of the picture's right-click menu, and the entry with `caption` triggered.
+QStringList PictureMenu(LawWindow* law, const QString& caption)
 {
-    for (const Case& c : Cases)
+    return RightClickMenu(law, QPoint(400, 300), caption).entries;
+}
+
+const LawRun Cases[] = {
+    BernoulliRun("4"),
+    GaltonRun("5"),
+    DecayRun({ "ProbabilityField=0,3", "NucleusCountField=40" }),
+    BuffonRun("6"),
+    StatisticsRun({ "ExponentialChoice" }, "5"),
+};
+
+const LawRun* CaseNamed(const QString& name)
+{
+    for (const LawRun& c : Cases)
         if (name == QLatin1String(c.name))
             return &c;
     return nullptr;
@@ -76,75 +62,16 @@ std::vector<int> Delays(const DecodedGif& gif)
         delays.push_back(f.delayCs);
     return delays;
 }
-
-// The texts of the picture's right-click menu, and the entry with `caption` triggered.
-QStringList UseMenu(LawWindow* law, const QString& caption)
-{
-    QStringList seen;
-    QTimer poll;
-    QObject::connect(&poll, &QTimer::timeout, [&] {
-        auto* menu = qobject_cast<QMenu*>(QApplication::activePopupWidget());
-        if (!menu)
-            return;
-        poll.stop();
-        QAction* chosen = nullptr;
-        for (QAction* a : menu->actions()) {
-            seen << a->text();
-            if (a->text() == caption)
-                chosen = a;
-        }
-        menu->close();
-        if (chosen)
-            QTimer::singleShot(0, chosen, &QAction::trigger);
-    });
-    poll.start(10);
-    const QPoint onPicture(400, 300);
-    QContextMenuEvent click(QContextMenuEvent::Mouse, onPicture, law->mapToGlobal(onPicture));
-    QApplication::sendEvent(law, &click);
-    QTest::qWait(50);
-    return seen;
-}
 } // namespace
 
 class TestRunRecording : public QObject {
     Q_OBJECT
     ModalScript* script = nullptr;
     QTemporaryDir home;
-    // The pace's clock and wait: no time passes but what the runs wait for and what a test adds.
-    int64_t now = 0;
-    std::function<void()> atWait;
+    // Its clock moves only with what the runs wait for and what a test adds.
+    std::unique_ptr<LawRunner> runner;
 
     RunPace& Pace() { return Context().pace; }
-
-    // Opens the window and makes its settings (the decay window's run follows its dialog).
-    void Open(const Case& c)
-    {
-        LawWindow* law = c.window();
-        law->show();
-        law->activateWindow();
-        QVERIFY(QTest::qWaitForWindowActive(law));
-        if (c.dialog != QStringList { "none" } && QByteArray(c.start) != "Beállítás") {
-            const QStringList fields = c.dialog;
-            script->OnModal([fields](QWidget* d) { FillFields(d, fields); });
-            QVERIFY(Click(ButtonCaptioned(law, QStringLiteral("Beállítás"))));
-            QCOMPARE(script->PendingActions(), 0);
-        }
-        if (c.k)
-            TypeInto(law->KField(), QString::fromLatin1(c.k));
-    }
-
-    // Starts the run with a click and returns when it is over.
-    void Run(const Case& c)
-    {
-        LawWindow* law = c.window();
-        if (QByteArray(c.start) == "Beállítás") {
-            const QStringList fields = c.dialog;
-            script->OnModal([fields](QWidget* d) { FillFields(d, fields); });
-        }
-        QVERIFY(Click(ButtonCaptioned(law, QString::fromUtf8(c.start))));
-        QVERIFY(!law->Runs().Running());
-        QCOMPARE(script->PendingActions(), 0);
-    }
 
     // Ctrl+S into `path`, read back.
     QImage SaveWithCtrlS(LawWindow* law, const QString& path)
@@ -168,24 +95,19 @@ private slots:
         qunsetenv("XDG_CONFIG_HOME");
         EnsureProgramWindows();
         script = new ModalScript;
+        runner = std::make_unique<LawRunner>(*script);
         // The comparisons are between later runs: a window's first opening, and its first run,
         // may differ from later ones by a pixel (not the recording's doing).
-        for (const Case& c : Cases) {
-            Open(c);
-            Run(c);
+        for (const LawRun& c : Cases) {
+            runner->Open(c);
+            runner->Start(c);
             c.window()->LeaveForMenu();
         }
-        Pace().SetClock([this] { return now; });
-        Pace().SetWait([this](int64_t ms) {
-            now += ms;
-            if (atWait)
-                atWait();
-            QCoreApplication::processEvents();
-        });
+        runner->InstallClock(Pace());
     }
     void cleanup()
     {
-        atWait = {};
+        runner->atWait = {};
         Pace().SetStepsPerSecond(0);
         QVERIFY(script->Unexpected().isEmpty());
         script->ClearMessages();
@@ -199,8 +121,8 @@ private slots:
     }
     void cleanupTestCase()
     {
-        Pace().SetClock({});
-        Pace().SetWait({});
+        LawRunner::RemoveClock(Pace());
+        runner.reset();
         delete script;
     }
 
@@ -225,17 +147,17 @@ private slots:
     {
         QFETCH(QString, which);
         QFETCH(QString, settings);
-        const Case& c = *CaseNamed(which);
+        const LawRun& c = *CaseNamed(which);
         LawWindow* law = c.window();
         Random().SetSeed(4242);
-        Open(c);
+        runner->Open(c);
         QTemporaryDir dir;
         const QString gifPath = dir.filePath(QStringLiteral("futás.gif"));
         QCOMPARE(law->Recorder().Start(gifPath), QString());
         QVERIFY(law->Recorder().Recording());
-        now += 500; // the picture the recording starts with stands a while
-        Run(c);
-        now += 500;
+        runner->now += 500; // the picture the recording starts with stands a while
+        runner->Start(c);
+        runner->now += 500;
         const QImage saved = SaveWithCtrlS(law, dir.filePath(QStringLiteral("kép.png")));
         QVERIFY(!saved.isNull());
         const RunRecorder::Outcome outcome = law->Recorder().Stop();
@@ -290,19 +212,19 @@ private slots:
         QFETCH(QString, which);
         QFETCH(QString, k);
         QFETCH(int, stepsPerSecond);
-        const Case& c = *CaseNamed(which);
+        const LawRun& c = *CaseNamed(which);
         LawWindow* law = c.window();
         // The steps the run made; -1 when the recording did not start.
         const auto runOnce = [&](const QString& gifPath) -> int64_t {
             Random().SetSeed(99);
-            Open(c);
+            runner->Open(c);
             TypeInto(law->KField(), k);
             if (!gifPath.isEmpty() && !law->Recorder().Start(gifPath).isEmpty())
                 return -1;
-            now += 700; // the teacher's pause before the click
+            runner->now += 700; // the teacher's pause before the click
             Pace().SetStepsPerSecond(stepsPerSecond);
             const int64_t before = c.steps();
-            Run(c);
+            runner->Start(c);
             Pace().SetStepsPerSecond(0);
             return c.steps() - before;
         };
@@ -335,10 +257,10 @@ private slots:
     // row shows "REC"; a cancelled dialog records nothing.
     void menuEntryStartsAndStops()
     {
-        const Case& c = Cases[0];
+        const LawRun& c = Cases[0];
         LawWindow* law = c.window();
         Random().SetSeed(5);
-        Open(c);
+        runner->Open(c);
         QTemporaryDir dir;
         const QString gifPath = dir.filePath(QStringLiteral("óra.gif"));
         Context().saveFolder = dir.path();
@@ -347,7 +269,7 @@ private slots:
 
         // Cancelled: nothing.
         script->OnModal([](QWidget* w) { static_cast<QDialog*>(w)->reject(); });
-        QStringList entries = UseMenu(law, QStringLiteral("Futás rögzítése…"));
+        QStringList entries = PictureMenu(law, QStringLiteral("Futás rögzítése…"));
         QCOMPARE(script->PendingActions(), 0);
         QCOMPARE(entries.mid(0, 5),
             QStringList(
@@ -362,7 +284,7 @@ private slots:
             proposed = dialog->selectedFiles().value(0);
             TypeAndAccept(dialog, gifPath);
         });
-        UseMenu(law, QStringLiteral("Futás rögzítése…"));
+        PictureMenu(law, QStringLiteral("Futás rögzítése…"));
         QCOMPARE(script->PendingActions(), 0);
         QCOMPARE(title, QStringLiteral("Futás rögzítése"));
         QCOMPARE(QFileInfo(proposed).absolutePath(), QFileInfo(dir.path()).absoluteFilePath());
@@ -375,8 +297,8 @@ private slots:
         QCOMPARE(mark->y(), law->height() - 30);
         QVERIFY(mark->geometry().right() < law->width());
 
-        Run(c);
-        entries = UseMenu(law, QStringLiteral("Rögzítés leállítása"));
+        runner->Start(c);
+        entries = PictureMenu(law, QStringLiteral("Rögzítés leállítása"));
         QVERIFY(entries.contains(QStringLiteral("Rögzítés leállítása")));
         QVERIFY(!law->Recorder().Recording());
         QVERIFY(mark->isHidden());
@@ -393,10 +315,10 @@ private slots:
     // to its end as it would unrecorded.
     void failureToWriteSaysWhy()
     {
-        const Case& c = Cases[0];
+        const LawRun& c = Cases[0];
         LawWindow* law = c.window();
         Random().SetSeed(6);
-        Open(c);
+        runner->Open(c);
         QTemporaryDir dir;
         const QString missing = dir.filePath(QStringLiteral("nincs/futás.gif"));
         script->OnModal([&](QWidget* w) { TypeAndAccept(qobject_cast<QFileDialog*>(w), missing); });
@@ -420,11 +342,12 @@ private slots:
         const auto oldHandler = std::signal(SIGXFSZ, SIG_IGN);
         QCOMPARE(setrlimit(RLIMIT_FSIZE, &small), 0);
         bool messageDuringRun = false;
-        atWait = [&] { messageDuringRun = messageDuringRun || !script->Messages().isEmpty(); };
+        runner->atWait
+            = [&](int) { messageDuringRun = messageDuringRun || !script->Messages().isEmpty(); };
         TypeInto(law->KField(), QStringLiteral("6"));
         Pace().SetStepsPerSecond(5);
         const int64_t steps = c.steps();
-        Run(c);
+        runner->Start(c);
         QCOMPARE(c.steps() - steps, 5);
         // The frames are written on the recording's own thread: the end comes when it has
         // met the full disk, the message once no run goes on.
@@ -453,10 +376,10 @@ private slots:
     void boundEndsTheRecording()
     {
         QFETCH(bool, fromMenu);
-        const Case& c = Cases[0];
+        const LawRun& c = Cases[0];
         LawWindow* law = c.window();
         Random().SetSeed(7);
-        Open(c);
+        runner->Open(c);
         QTemporaryDir dir;
         const QString gifPath = dir.filePath(QStringLiteral("hosszú.gif"));
         law->Recorder().SetLimits({ 3, int64_t(1) << 30 });
@@ -469,12 +392,13 @@ private slots:
         }
         QVERIFY(law->Recorder().Recording());
         bool messageDuringRun = false;
-        atWait = [&] { messageDuringRun = messageDuringRun || !script->Messages().isEmpty(); };
+        runner->atWait
+            = [&](int) { messageDuringRun = messageDuringRun || !script->Messages().isEmpty(); };
         TypeInto(law->KField(), QStringLiteral("8"));
-        now += 1000;
+        runner->now += 1000;
         Pace().SetStepsPerSecond(5);
         const int64_t steps = c.steps();
-        Run(c);
+        runner->Start(c);
         QCOMPARE(c.steps() - steps, 7);
         QVERIFY(!messageDuringRun);
         const QString bound
@@ -503,14 +427,14 @@ private slots:
     // way back emptied the needle counts above it.
     void closingTheWindowKeepsTheFile()
     {
-        const Case& c = *CaseNamed(QStringLiteral("Buffon"));
+        const LawRun& c = *CaseNamed(QStringLiteral("Buffon"));
         LawWindow* law = c.window();
         Random().SetSeed(8);
-        Open(c);
+        runner->Open(c);
         QTemporaryDir dir;
         const QString gifPath = dir.filePath(QStringLiteral("vissza.gif"));
         QCOMPARE(law->Recorder().Start(gifPath), QString());
-        Run(c);
+        runner->Start(c);
         const QImage before = law->Pictures().Picture();
         QVERIFY(Click(ButtonCaptioned(law, QStringLiteral("Másik törvény"))));
         QVERIFY(WaitHidden(law));

@@ -8,6 +8,9 @@
 
 #include "common/language.h"
 
+#include <QContextMenuEvent>
+#include <QMenu>
+#include <QPointer>
 #include <QRadioButton>
 #include <QTimer>
 #include <memory>
@@ -195,4 +198,42 @@ void TypeAndAccept(QFileDialog* dialog, const QString& path)
     static_cast<QDialog*>(dialog)->done(QDialog::Accepted);
     QVERIFY(name);
     QCOMPARE(selected, path);
+}
+
+PopupSeen WatchPopup(const std::function<void()>& open, const QString& choose)
+{
+    PopupSeen seen;
+    QPointer<QAction> chosen;
+    QTimer poll;
+    QObject::connect(&poll, &QTimer::timeout, [&] {
+        auto* menu = qobject_cast<QMenu*>(QApplication::activePopupWidget());
+        if (!menu)
+            return;
+        poll.stop();
+        seen.shown = true;
+        seen.at = menu->pos();
+        for (QAction* a : menu->actions()) {
+            seen.entries << a->text();
+            if (!choose.isEmpty() && a->text() == choose)
+                chosen = a;
+        }
+        seen.chosenWasChecked = chosen && chosen->isChecked();
+        menu->close();
+    });
+    poll.start(10);
+    open();
+    poll.stop();
+    if (chosen)
+        chosen->trigger();
+    return seen;
+}
+
+PopupSeen RightClickMenu(QWidget* widget, QPoint at, const QString& choose)
+{
+    return WatchPopup(
+        [&] {
+            QContextMenuEvent click(QContextMenuEvent::Mouse, at, widget->mapToGlobal(at));
+            QApplication::sendEvent(widget, &click);
+        },
+        choose);
 }

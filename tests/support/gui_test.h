@@ -56,3 +56,17 @@ bool WaitHidden(QWidget* window, int ms = 5000);
 // once the window shows, `steps` run inside its modal loop and must end by closing it.
 // Returns whether the steps ran.
 bool WithModal(QWidget* window, const std::function<void()>& open, std::function<void()> steps);
+
+// A popup menu as a person meets it: whether it showed, where, its entries' texts (an empty
+// text for a separator), and whether the entry chosen was checked as it was chosen.
+struct PopupSeen {
+    bool shown = false;
+    QPoint at;
+    QStringList entries;
+    bool chosenWasChecked = false;
+};
+// Calls `open`, which opens a popup menu; once the menu shows, notes it and closes it, then
+// triggers the entry captioned `choose` (none if empty) from the event loop, as a click does.
+PopupSeen WatchPopup(const std::function<void()>& open, const QString& choose = {});
+// The right-click menu of `widget` at `at`, in the widget's coordinates.
+PopupSeen RightClickMenu(QWidget* widget, QPoint at, const QString& choose = {});
