@@ -6,9 +6,8 @@
 #  - the unit and headless window tests under AddressSanitizer and UndefinedBehaviorSanitizer
 #    (clang, the first report fails the test), and the tests where threads meet under
 #    ThreadSanitizer;
-#  - a one-minute monkey run against the sanitizer build of the program (fixed seed), beside the
-#    end-to-end tests, which spend their time waiting for their X server.
-# The benchmarks are not built here: scripts of their own run them (README).
+#  - a one-minute monkey run against the sanitizer build of the program (fixed seed).
+# The benchmarks are not built here; the README says how to build and run them.
 set -euo pipefail
 cd "$(dirname "$0")/.."
 jobs=$(nproc)
@@ -44,24 +43,33 @@ cmake --build build-asan -j"$jobs"
 stage "unit and window tests under the sanitizers"
 (cd build-asan && ctest --output-on-failure -j2 -L '^(unit|window)$')
 
-stage "end-to-end, fuzz and layer tests (release build), the monkey beside them"
-monkey_log=build-asan/monkey.log
-./scripts/monkey.sh 1 build-asan/app/mirtova >"$monkey_log" 2>&1 &
-monkey=$!
+# The end-to-end tests spend their time waiting for their X server, one after another: beside
+# them run the monkey, then the thread sanitizer's build and tests, each into a log of its own.
+beside_end_to_end() {
+    rm -f build-asan/tsan.log
+    ./scripts/monkey.sh 1 build-asan/app/mirtova >build-asan/monkey.log 2>&1 || return 1
+    local threaded=(tst_variates_report)
+    CC=clang CXX=clang++ configure build-tsan -DCMAKE_BUILD_TYPE=Debug \
+        -DCMAKE_CXX_FLAGS_DEBUG="-O1 -gline-tables-only" -DMIRTOVA_BENCH=OFF \
+        -DCMAKE_EXE_LINKER_FLAGS=-fuse-ld=lld -DMIRTOVA_SANITIZE=thread >build-asan/tsan.log 2>&1 &&
+        cmake --build build-tsan -j"$jobs" --target "${threaded[@]}" >>build-asan/tsan.log 2>&1 &&
+        (cd build-tsan && ctest --output-on-failure -R "^($(IFS='|'; echo "${threaded[*]}"))\$") \
+            >>build-asan/tsan.log 2>&1
+}
+
+stage "end-to-end, fuzz and layer tests (release build); the monkey, then the thread sanitizer, beside them"
+beside_end_to_end &
+beside=$!
 tests_status=0
 (cd build-test && ctest --output-on-failure -j2 -L '^(e2e|fuzz|layers)$') || tests_status=$?
-monkey_status=0
-wait "$monkey" || monkey_status=$?
+beside_status=0
+wait "$beside" || beside_status=$?
 stage "the monkey's report"
-cat "$monkey_log"
-[ "$tests_status" -eq 0 ] && [ "$monkey_status" -eq 0 ]
-
-stage "thread sanitizer"
-CC=clang CXX=clang++ configure build-tsan -DCMAKE_BUILD_TYPE=Debug \
-    -DCMAKE_CXX_FLAGS_DEBUG="-O1 -gline-tables-only" -DMIRTOVA_BENCH=OFF \
-    -DCMAKE_EXE_LINKER_FLAGS=-fuse-ld=lld -DMIRTOVA_SANITIZE=thread
-threaded=(tst_variates_report)
-cmake --build build-tsan -j"$jobs" --target "${threaded[@]}"
-(cd build-tsan && ctest --output-on-failure -R "^($(IFS='|'; echo "${threaded[*]}"))\$")
+cat build-asan/monkey.log
+if [ -f build-asan/tsan.log ]; then
+    stage "the thread sanitizer's report"
+    cat build-asan/tsan.log
+fi
+[ "$tests_status" -eq 0 ] && [ "$beside_status" -eq 0 ]
 
 stage "done"

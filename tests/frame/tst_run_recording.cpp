@@ -68,7 +68,8 @@ class TestRunRecording : public QObject {
     Q_OBJECT
     ModalScript* script = nullptr;
     QTemporaryDir home;
-    // Its clock moves only with what the runs wait for and what a test adds.
+    // Opens and runs the windows; its pace clock moves only with the runs' waits and what a
+    // test adds.
     std::unique_ptr<LawRunner> runner;
 
     RunPace& Pace() { return Context().pace; }
