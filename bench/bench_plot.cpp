@@ -140,14 +140,15 @@ int main(int argc, char** argv)
 
     std::printf("bare QPainter, pen set once: %.1f ms for %d dots (%.2f M dots/s)\n", bare, n,
         n / bare / 1e3);
-    std::printf("PlotPoint, direct strokes:   %.1f ms  ratio %.3f (target <= 1.0, goal <= 0.2)\n",
-        direct, direct / bare);
     std::printf(
-        "PlotPoint, QPainter only:    %.1f ms  ratio %.3f\n", painterOnly, painterOnly / bare);
+        "PlotPoint, direct strokes:   %.1f ms (goal: a fifth of bare QPainter's)\n", direct);
+    std::printf("PlotPoint, QPainter only:    %.1f ms (ratio %.3f, no target)\n", painterOnly,
+        painterOnly / bare);
     std::printf("one repaint of the picture band: %.2f ms\n", repaintMs);
-    std::printf("window, no live repaint:     %.1f ms\n", quiet);
-    std::printf("window, live repaint:        %.1f ms  ratio %.3f (target <= 1.05), %d repaints "
-                "in 7 runs of 10 million dots (medians)\n",
-        live, live / quiet, repaints);
+    std::printf("window, no live repaint:     %.1f ms; live: %.1f ms, %d repaints in 7 runs of 10 "
+                "million dots (medians)\n",
+        quiet, live, repaints);
+    Report("plot_point_direct_vs_bare_qpainter", direct, bare, 1.0, false);
+    Report("window_live_repaint_vs_none", live, quiet, 1.05, false);
     return 0;
 }
