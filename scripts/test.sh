@@ -48,7 +48,7 @@ stage "unit and window tests under the sanitizers"
 beside_end_to_end() {
     rm -f build-asan/tsan.log
     ./scripts/monkey.sh 1 build-asan/app/mirtova >build-asan/monkey.log 2>&1 || return 1
-    local threaded=(tst_variates_report)
+    local threaded=(tst_variates_report tst_run_recording)
     CC=clang CXX=clang++ configure build-tsan -DCMAKE_BUILD_TYPE=Debug \
         -DCMAKE_CXX_FLAGS_DEBUG="-O1 -gline-tables-only" -DMIRTOVA_BENCH=OFF \
         -DCMAKE_EXE_LINKER_FLAGS=-fuse-ld=lld -DMIRTOVA_SANITIZE=thread >build-asan/tsan.log 2>&1 &&
