@@ -29,6 +29,18 @@ CommandLine::Result Read(const QStringList& arguments)
     return reader.Read(QStringList { QStringLiteral("mirtova") } + arguments, Language::Hungarian);
 }
 
+// What a batch in a program of its own refuses of `--law` with `arguments`, a picture asked for.
+void LawRefusals(const QStringList& arguments, QStringList& refusals)
+{
+    const CommandLine::Result command
+        = Read(QStringList { "--law" } + arguments + QStringList { "--picture", "x.png" });
+    QVERIFY2(command.action == Action::Law, qPrintable(command.text));
+    Program program;
+    BatchRun batch(program);
+    QVERIFY(!batch.DrawLaw(*command.law));
+    refusals = batch.Refusals();
+}
+
 QByteArray Clipboard()
 {
     const QMimeData* data = QGuiApplication::clipboard()->mimeData();
@@ -340,16 +352,10 @@ private slots:
         QFETCH(QString, dialog);
         QFETCH(QStringList, fields);
 
-        const CommandLine::Result command
-            = Read(QStringList { "--law" } + arguments + QStringList { "--picture", "x.png" });
-        QVERIFY2(command.action == Action::Law, qPrintable(command.text));
         QStringList refusals;
-        {
-            Program program;
-            BatchRun batch(program);
-            QVERIFY(!batch.DrawLaw(*command.law));
-            refusals = batch.Refusals();
-        }
+        LawRefusals(arguments, refusals);
+        if (QTest::currentTestFailed())
+            return;
 
         QWidget* shown = DialogNamed(dialog);
         QVERIFY(shown);
@@ -398,16 +404,10 @@ private slots:
         QFETCH(QStringList, dialog);
         QFETCH(QStringList, runs);
 
-        const CommandLine::Result command
-            = Read(QStringList { "--law" } + arguments + QStringList { "--picture", "x.png" });
-        QVERIFY2(command.action == Action::Law, qPrintable(command.text));
         QStringList refusals;
-        {
-            Program program;
-            BatchRun batch(program);
-            QVERIFY(!batch.DrawLaw(*command.law));
-            refusals = batch.Refusals();
-        }
+        LawRefusals(arguments, refusals);
+        if (QTest::currentTestFailed())
+            return;
         QStringList messages;
         WindowPicture(law, 1, dialog, runs, false, &messages);
         QVERIFY(!messages.isEmpty());

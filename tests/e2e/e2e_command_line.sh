@@ -17,21 +17,12 @@ e2e_start_x
 # (k = 10) saved with Ctrl+S; then a normal sample of ten onto the clipboard.
 e2e_start_program "$program" --seed 12345
 menu=$(e2e_wait_window "Mirtova")
-e2e_click "$menu" 73 308 # "Demonstrálás": the Bernoulli law, checked at start
-law=$(e2e_wait_window "Bernoulli-féle nagy számok törvénye")
-dialog=$(e2e_open_settings "$law") # "Beállítás"
-e2e_plot "$dialog" # "Ábrázolás" with the dialog's defaults
-e2e_click "$law" 425 750 # "k trajektória", k = 10
-e2e_wait_still "$law"
-e2e_save_picture "$work/window.png"
+e2e_bernoulli_picture "$menu" "$work/window.png"
 kill "$E2E_APP"
 wait "$E2E_APP" 2>/dev/null
 e2e_start_program "$program" --seed 12345
 menu=$(e2e_wait_window "Mirtova")
-e2e_click "$menu" 193 308 # "Mintagenerálás"
-sample=$(e2e_wait_window "Mintagenerálás")
-e2e_click "$sample" 80 404 # "normális", ten elements
-e2e_clipboard_report "$work/window.txt" "minta:"
+e2e_normal_sample "$menu" "$work/window.txt"
 kill "$E2E_APP"
 wait "$E2E_APP" 2>/dev/null
 

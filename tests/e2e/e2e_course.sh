@@ -6,14 +6,7 @@
 . "$(dirname "$0")/lib.sh"
 program=$1
 export XDG_RUNTIME_DIR=$(mktemp -d)
-shot=$XDG_RUNTIME_DIR/shot.png
 e2e_start_x
-
-# Pixels of exactly this colour in the screen's rectangle WxH+X+Y.
-count_colour() {
-    import -window root -crop "$2" "$shot" 2>/dev/null || e2e_fail "no screenshot"
-    convert "$shot" -fill black +opaque "$1" -fill white -opaque "$1" -format "%[fx:int(mean*w*h+0.5)]" info:
-}
 
 # The chart at 1366 x 768: a fifth of the width, under the four counters (5 … 105).
 chart=273x163+8+113
@@ -30,12 +23,12 @@ xdotool key ctrl+a type 5000
 e2e_click "$law" 65 750 # "Tű leejtése k-szor"
 sleep 1
 e2e_wait_still
-red=$(count_colour 'rgb(255,0,0)' "$chart")
-pale=$(count_colour "$band" "$chart")
+red=$(e2e_count_colour 'rgb(255,0,0)' "$chart")
+pale=$(e2e_count_colour "$band" "$chart")
 [ "$red" -gt 100 ] || e2e_fail "no course in the chart ($red red pixels)"
 [ "$pale" -gt 100 ] || e2e_fail "no band in the chart ($pale pixels)"
 xdotool key F3
 sleep 0.5
 e2e_wait_still
-[ "$(count_colour "$band" "$chart")" = 0 ] || e2e_fail "the chart is still shown after F3"
+[ "$(e2e_count_colour "$band" "$chart")" = 0 ] || e2e_fail "the chart is still shown after F3"
 echo "PASS"

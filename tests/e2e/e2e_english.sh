@@ -11,13 +11,6 @@ export XDG_RUNTIME_DIR=$(mktemp -d)
 work=$(mktemp -d)
 e2e_start_x
 
-# Red pixels of the screen (the trajectories).
-red_pixels() {
-    import -window root "$work/shot.png" 2>/dev/null || e2e_fail "no screenshot"
-    convert "$work/shot.png" -fill black +opaque 'rgb(255,0,0)' -fill white -opaque 'rgb(255,0,0)' \
-        -format "%[fx:int(mean*w*h+0.5)]" info:
-}
-
 # One run in language $1 with the same clicks: a Bernoulli setup and run in the window titled
 # $3, then a normal sample from the window titled $4; the report in $work/$1.txt, whose sample
 # section starts with the line $2.
@@ -34,7 +27,7 @@ run_once() {
     e2e_plot "$dialog" # "Plot" with the dialog's defaults
     e2e_click "$law" 425 750 # "k sample paths"
     e2e_wait_still "$law"
-    [ "$(red_pixels)" -gt 500 ] || e2e_fail "the $lang Bernoulli window drew no trajectories"
+    [ "$(e2e_count_colour 'rgb(255,0,0)')" -gt 500 ] || e2e_fail "the $lang Bernoulli window drew no trajectories"
     e2e_click "$law" 665 750 # "Other law"
     e2e_wait_gone "$title"
     e2e_click "$menu" 193 308 # "Samples"

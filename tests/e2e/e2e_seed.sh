@@ -18,24 +18,14 @@ run_once() {
     export HOME="$work/home-$tag"
     mkdir -p "$HOME"
     e2e_start_program "$program" --seed "$seed"
-    local menu law
+    local menu
     menu=$(e2e_wait_window "Mirtova")
     if [ "$3" = picture ]; then
-        e2e_click "$menu" 73 308 # "Demonstrálás": the Bernoulli law, checked at start
-        law=$(e2e_wait_window "Bernoulli-féle nagy számok törvénye")
-        dialog=$(e2e_open_settings "$law") # "Beállítás"
-        e2e_plot "$dialog" # "Ábrázolás" with the dialog's defaults
-        e2e_click "$law" 425 750 # "k trajektória", k = 10
-        e2e_wait_still "$law"
-        e2e_save_picture "$work/$tag.png"
-        e2e_click "$law" 665 750 # "Másik törvény"
+        e2e_bernoulli_picture "$menu" "$work/$tag.png"
+        e2e_click "$E2E_LAW" 665 750 # "Másik törvény"
         e2e_wait_gone "Bernoulli-féle"
     fi
-    e2e_click "$menu" 193 308 # "Mintagenerálás"
-    local sample
-    sample=$(e2e_wait_window "Mintagenerálás")
-    e2e_click "$sample" 80 404 # "normális", ten elements
-    e2e_clipboard_report "$work/$tag.txt" "minta:"
+    e2e_normal_sample "$menu" "$work/$tag.txt"
     kill "$E2E_APP"
     wait "$E2E_APP" 2>/dev/null
 }

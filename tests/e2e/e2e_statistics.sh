@@ -6,19 +6,12 @@
 . "$(dirname "$0")/lib.sh"
 program=$1
 export XDG_RUNTIME_DIR=$(mktemp -d)
-shot=$XDG_RUNTIME_DIR/shot.png
 e2e_start_x
-
-# Pixels of exactly this colour in the screen's rectangle WxH+X+Y.
-count_colour() {
-    import -window root -crop "$2" "$shot" 2>/dev/null || e2e_fail "no screenshot"
-    convert "$shot" -fill black +opaque "$1" -fill white -opaque "$1" -format "%[fx:int(mean*w*h+0.5)]" info:
-}
 
 # Waits up to 10 s for more than $3 pixels of colour $1 in the rectangle $2.
 wait_colour() {
     for _ in $(seq 20); do
-        [ "$(count_colour "$1" "$2")" -gt "$3" ] && return 0
+        [ "$(e2e_count_colour "$1" "$2")" -gt "$3" ] && return 0
         sleep 0.25
     done
     return 1
@@ -39,7 +32,7 @@ e2e_click "$law" 185 750 # "k új mintaelem"
 sleep 1 # the batch runs for a while
 xdotool key Escape
 wait_colour 'rgb(255,0,0)' 1300x660+20+60 1000 || e2e_fail "no red curve after Escape"
-[ "$(count_colour 'rgb(0,0,0)' 230x25+616+738)" -gt 100 ] || e2e_fail "no sample size shown"
+[ "$(e2e_count_colour 'rgb(0,0,0)' 230x25+616+738)" -gt 100 ] || e2e_fail "no sample size shown"
 
 e2e_click "$law" 565 750
 xdotool key ctrl+a type 20000000

@@ -154,3 +154,36 @@ e2e_holds_for() {
     sleep "$1"
     [ "$before" = "$(e2e_shot)" ]
 }
+
+# Pixels of exactly colour $1 on the screen, within the rectangle WxH+X+Y $2 (all of it if none).
+e2e_count_colour() {
+    local shot=${XDG_RUNTIME_DIR:?}/e2e-count.png crop=()
+    [ -n "${2:-}" ] && crop=(-crop "$2")
+    import -window root "${crop[@]}" "$shot" 2>/dev/null || e2e_fail "no screenshot"
+    convert "$shot" -fill black +opaque "$1" -fill white -opaque "$1" \
+        -format "%[fx:int(mean*w*h+0.5)]" info:
+}
+
+# From the Hungarian main menu $1: the Bernoulli law with its dialog's defaults, one
+# "k trajektória" run (k = 10), saved with Ctrl+S as $2. The law window stays open; its id is in
+# E2E_LAW.
+e2e_bernoulli_picture() {
+    e2e_click "$1" 73 308 # "Demonstrálás": the Bernoulli law, checked at start
+    E2E_LAW=$(e2e_wait_window "Bernoulli-féle nagy számok törvénye")
+    local dialog
+    dialog=$(e2e_open_settings "$E2E_LAW") # "Beállítás"
+    e2e_plot "$dialog" # "Ábrázolás" with the dialog's defaults
+    e2e_click "$E2E_LAW" 425 750 # "k trajektória", k = 10
+    e2e_wait_still "$E2E_LAW"
+    e2e_save_picture "$2"
+}
+
+# From the Hungarian main menu $1: a normal sample of ten onto the clipboard, its report written
+# to $2.
+e2e_normal_sample() {
+    e2e_click "$1" 193 308 # "Mintagenerálás"
+    local sample
+    sample=$(e2e_wait_window "Mintagenerálás")
+    e2e_click "$sample" 80 404 # "normális", ten elements
+    e2e_clipboard_report "$2" "minta:"
+}

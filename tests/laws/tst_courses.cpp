@@ -12,6 +12,7 @@
 #include "laws/monte_carlo.h"
 #include "laws/series.h"
 #include "laws/statistics.h"
+#include "support/core_scene.h"
 #include "support/test_state.h"
 #include "support/words.h"
 
@@ -21,37 +22,6 @@
 #include <numbers>
 
 namespace {
-const QSize Screen(1366, 768);
-constexpr uint32_t Yes = 0; // u = 0: below every p > 0
-constexpr uint32_t No = 0xFFFFFFFFu; // u = 1 - 2^-32: below no p < 1
-
-// The words of series of n trials whose first successes[s] trials succeed.
-std::deque<uint32_t> TrialWords(int n, const QList<int>& successes)
-{
-    std::deque<uint32_t> words;
-    for (int s : successes)
-        for (int j = 0; j < n; ++j)
-            words.push_back(j < s ? Yes : No);
-    return words;
-}
-
-template <typename Demo> struct Scene {
-    template <typename... Args>
-    explicit Scene(PlotFamily family, Args&&... args)
-        : frame(surface, family, World())
-        , demo(std::forward<Args>(args)...)
-    {
-        demo.Attach(frame, Random());
-        frame.ClearPlot();
-    }
-    DrawingSurface surface { Screen };
-    PlotFrame frame;
-    Demo demo;
-};
-
-const PlotFamily EdgeFamily { true, PlotFamily::Base::ZeroOrMin, PlotFamily::Base::FixedMin,
-    nullptr };
-
 // Equal up to the rounding of a few operations, or both missing.
 bool Near(double a, double b)
 {
@@ -136,10 +106,7 @@ private slots:
         QFETCH(int, n);
         QFETCH(QList<int>, successes);
         using L = SeriesRules::Law;
-        const SeriesRules rules = law == L::Frequency ? SeriesRules::Frequency()
-            : law == L::Walk                          ? SeriesRules::Walk()
-                                                      : SeriesRules::Standardised();
-        Scene<SeriesDemo> scene(law == L::Frequency ? PlotFamily {} : EdgeFamily, rules);
+        SeriesScene scene(law);
         // Before a setup no limit; after it the limit, and no point yet.
         QVERIFY(std::isnan(scene.demo.CourseChart().limit));
         scene.demo.Reset();
@@ -180,7 +147,7 @@ private slots:
     // 300 series: every one of the first 256 kept, then the grid's steps, and the step now.
     void seriesBeyondTheDenseSteps()
     {
-        Scene<SeriesDemo> scene(PlotFamily {}, SeriesRules::Frequency());
+        SeriesScene scene(SeriesRules::Law::Frequency);
         scene.demo.Reset();
         scene.demo.Setup(0.3, 5);
         Random().SetSeed(17);
@@ -211,7 +178,7 @@ private slots:
     // the estimate h / i, and I ± 2 √((1/3)(2/3) / i).
     void monteCarlo()
     {
-        Scene<MonteCarloDemo> scene(
+        SetupScene<MonteCarloDemo> scene(
             { false, PlotFamily::Base::FixedMin, PlotFamily::Base::ZeroOrMin, nullptr });
         scene.demo.Reset();
         QVERIFY(std::isnan(scene.demo.CourseChart().limit));
@@ -252,7 +219,7 @@ private slots:
     // 95 % interval, from the counts as they stand; 300 drops reach past the dense steps.
     void buffon()
     {
-        Scene<BuffonDemo> scene(PlotFamily {});
+        SetupScene<BuffonDemo> scene(PlotFamily {});
         scene.demo.Open();
         QCOMPARE(scene.demo.CourseChart().limit, std::numbers::pi);
         {
@@ -309,7 +276,7 @@ private slots:
     {
         QFETCH(StatisticsSettings::Law, law);
         QFETCH(QList<int>, batches);
-        Scene<StatisticsDemo> scene(PlotFamily {});
+        SetupScene<StatisticsDemo> scene(PlotFamily {});
         QVERIFY(std::isnan(scene.demo.CourseChart().limit));
         scene.demo.Setup({ law });
         QCOMPARE(scene.demo.CourseChart().limit, 1.36);
@@ -340,7 +307,7 @@ private slots:
     void statisticsThinned()
     {
         using L = StatisticsSettings::Law;
-        Scene<StatisticsDemo> scene(PlotFamily {});
+        SetupScene<StatisticsDemo> scene(PlotFamily {});
         scene.demo.Setup({ L::Uniform });
         Random().SetSeed(77);
         const int batches[] = { 1000, 600000, 499000 };

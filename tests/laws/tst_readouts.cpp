@@ -14,6 +14,7 @@
 #include "laws/monte_carlo.h"
 #include "laws/series.h"
 #include "laws/statistics.h"
+#include "support/core_scene.h"
 #include "support/test_state.h"
 #include "support/words.h"
 
@@ -24,20 +25,7 @@
 #include <numbers>
 
 namespace {
-const QSize Screen(1366, 768);
-constexpr uint32_t Yes = 0; // u = 0: below every p > 0
-constexpr uint32_t No = 0xFFFFFFFFu; // u = 1 - 2^-32: below no p < 1
 constexpr double NaN = std::numeric_limits<double>::quiet_NaN();
-
-// The words of trajectories or series of n trials whose first successes[s] trials succeed.
-std::deque<uint32_t> TrialWords(int n, const QList<int>& successes)
-{
-    std::deque<uint32_t> words;
-    for (int s : successes)
-        for (int j = 0; j < n; ++j)
-            words.push_back(j < s ? Yes : No);
-    return words;
-}
 
 // The index-th value of the line that starts with `name` (fails the test when there is none).
 QString Value(const Readout& lines, const QString& name, int index = 0)
@@ -103,28 +91,6 @@ double TwoSidedTail(double x)
     QVERIFY2(Shown(Number(text), expected, false),                                                 \
         qPrintable(QStringLiteral("%1 != %2").arg(text).arg(expected, 0, 'g', 17)))
 
-template <typename Demo> struct Scene {
-    explicit Scene(PlotFamily family = {})
-        : frame(surface, family, World())
-    {
-        demo.Attach(frame, Random());
-        frame.ClearPlot();
-    }
-    template <typename... Args>
-    explicit Scene(PlotFamily family, Args&&... args)
-        : frame(surface, family, World())
-        , demo(std::forward<Args>(args)...)
-    {
-        demo.Attach(frame, Random());
-        frame.ClearPlot();
-    }
-    DrawingSurface surface { Screen };
-    PlotFrame frame;
-    Demo demo;
-};
-
-const PlotFamily EdgeFamily { true, PlotFamily::Base::ZeroOrMin, PlotFamily::Base::FixedMin,
-    nullptr };
 } // namespace
 
 Q_DECLARE_METATYPE(Rounding)
@@ -252,7 +218,7 @@ private slots:
         QFETCH(double, epsilon);
         QFETCH(int, n);
         QFETCH(QList<int>, successes);
-        Scene<BernoulliDemo> scene;
+        SetupScene<BernoulliDemo> scene;
         scene.demo.Reset();
         scene.demo.Tolerance = epsilon;
         Words words(TrialWords(n, successes), No);
@@ -283,7 +249,7 @@ private slots:
         WeakLawSettings s; // binomial of order 1: one trial per sample
         s.r = 1;
         s.p = 0.5;
-        Scene<WeakLawDemo> scene;
+        SetupScene<WeakLawDemo> scene;
         scene.demo.Reset();
         scene.demo.Tolerance = epsilon;
         Words words(TrialWords(10, successes), No);
@@ -321,7 +287,7 @@ private slots:
         QFETCH(double, epsilon);
         QFETCH(int, n);
         QFETCH(QList<int>, successes);
-        Scene<BernoulliDemo> scene;
+        SetupScene<BernoulliDemo> scene;
         scene.demo.Reset();
         scene.demo.Tolerance = epsilon;
         Words words(TrialWords(n, successes), No);
@@ -349,7 +315,7 @@ private slots:
     void bernoulliKnownValues()
     {
         // p = 0,5, m = 100, ε = 0,1: Chebyshev 0,25 and 2 (1 − Φ(2)) = 0,0455002638963584.
-        Scene<BernoulliDemo> scene;
+        SetupScene<BernoulliDemo> scene;
         scene.demo.Reset();
         scene.demo.Tolerance = 0.1;
         Words words(TrialWords(100, { 50 }), No);
@@ -366,7 +332,7 @@ private slots:
     // trial and how many end outside the band, in both number formats.
     void bernoulliDescription()
     {
-        Scene<BernoulliDemo> scene;
+        SetupScene<BernoulliDemo> scene;
         scene.demo.Reset();
         QCOMPARE(scene.demo.Description(HungarianNumbers), QStringLiteral("Még nincs ábra."));
         scene.demo.Tolerance = 0.1;
@@ -440,7 +406,7 @@ private slots:
     // Before the first picture, and at the start of every new interval, nothing is counted.
     void largeNumbersBeforeAPicture()
     {
-        Scene<BernoulliDemo> scene;
+        SetupScene<BernoulliDemo> scene;
         scene.demo.Reset();
         scene.demo.SuccessProbability = 0.5;
         scene.demo.Tolerance = 0.1;
@@ -491,7 +457,7 @@ private slots:
         s.h = 5;
         constexpr int n = 50;
         constexpr double epsilon = 0.5;
-        Scene<WeakLawDemo> scene;
+        SetupScene<WeakLawDemo> scene;
         scene.demo.Reset();
         scene.demo.Tolerance = epsilon;
         Random().SetSeed(99);
@@ -556,11 +522,7 @@ private slots:
         QFETCH(double, p);
         QFETCH(int, n);
         QFETCH(QList<int>, successes);
-        const SeriesRules rules = law == SeriesRules::Law::Frequency ? SeriesRules::Frequency()
-            : law == SeriesRules::Law::Walk                          ? SeriesRules::Walk()
-                                                                     : SeriesRules::Standardised();
-        Scene<SeriesDemo> scene(
-            law == SeriesRules::Law::Frequency ? PlotFamily {} : EdgeFamily, rules);
+        SeriesScene scene(law);
         scene.demo.Reset();
         scene.demo.Setup(p, n);
         // Before the first series: the count, no mean or deviation yet.
@@ -679,11 +641,7 @@ private slots:
         QFETCH(char, decimal);
         QFETCH(QString, expected);
         const NumberFormat numbers { decimal };
-        const SeriesRules rules = law == SeriesRules::Law::Frequency ? SeriesRules::Frequency()
-            : law == SeriesRules::Law::Walk                          ? SeriesRules::Walk()
-                                                                     : SeriesRules::Standardised();
-        Scene<SeriesDemo> scene(
-            law == SeriesRules::Law::Frequency ? PlotFamily {} : EdgeFamily, rules);
+        SeriesScene scene(law);
         QCOMPARE(scene.demo.Description(numbers), QStringLiteral("Még nincs ábra."));
         scene.demo.Reset();
         scene.demo.Setup(p, n);
@@ -722,7 +680,7 @@ private slots:
     {
         QFETCH(QList<int>, decays);
         QFETCH(int, halfStep);
-        Scene<DecayDemo> scene(
+        SetupScene<DecayDemo> scene(
             { false, PlotFamily::Base::FixedZero, PlotFamily::Base::FixedZero, nullptr });
         for (const ReadoutLine& l : scene.demo.ReadoutLines(HungarianNumbers))
             for (const QString& v : l.values)
@@ -751,7 +709,7 @@ private slots:
 
     void decayHalfLife()
     {
-        Scene<DecayDemo> scene(
+        SetupScene<DecayDemo> scene(
             { false, PlotFamily::Base::FixedZero, PlotFamily::Base::FixedZero, nullptr });
         Random().SetSeed(5);
         scene.demo.Setup({ 0.1667, 1000 });
@@ -776,7 +734,7 @@ private slots:
     {
         QFETCH(int, points);
         QFETCH(int, hits);
-        Scene<MonteCarloDemo> scene(
+        SetupScene<MonteCarloDemo> scene(
             { false, PlotFamily::Base::FixedMin, PlotFamily::Base::ZeroOrMin, nullptr });
         scene.demo.Reset();
         QCOMPARE(
@@ -891,7 +849,7 @@ private slots:
     {
         QFETCH(StatisticsSettings::Law, law);
         QFETCH(QList<double>, batches);
-        Scene<StatisticsDemo> scene;
+        SetupScene<StatisticsDemo> scene;
         for (const ReadoutLine& l : scene.demo.ReadoutLines(HungarianNumbers))
             QCOMPARE(l.values[0], NoValue);
         scene.demo.Setup({ law });
@@ -941,7 +899,7 @@ private slots:
         QFETCH(StatisticsSettings::Law, law);
         QFETCH(QList<uint32_t>, words);
         QFETCH(double, expected);
-        Scene<StatisticsDemo> scene;
+        SetupScene<StatisticsDemo> scene;
         scene.demo.Setup({ law });
         const std::vector<double> t = scene.demo.Abscissae();
         Words source(std::deque<uint32_t>(words.begin(), words.end()));
@@ -963,7 +921,7 @@ private slots:
     // 1 − F just above it, over the columns.
     void statisticsOneElement()
     {
-        Scene<StatisticsDemo> scene;
+        SetupScene<StatisticsDemo> scene;
         scene.demo.Setup({ StatisticsSettings::Law::Uniform });
         Words source({ 0x40000000u }); // u = 0,25
         scene.demo.Batch(1);

@@ -6,6 +6,7 @@
 #include "common/plot_frame.h"
 #include "common/random.h"
 #include "laws/series.h"
+#include "support/core_scene.h"
 #include "support/test_state.h"
 
 #include <QTest>
@@ -50,37 +51,9 @@ std::vector<uint32_t> SeriesWords(int n, const QList<int>& successes)
     return words;
 }
 
-PlotFamily FamilyOf(Law law)
-{
-    if (law == Law::Frequency)
-        return {};
-    // The y axis and the y ticks stand at the left edge of the plot.
-    return { true, PlotFamily::Base::ZeroOrMin, PlotFamily::Base::FixedMin, nullptr };
-}
-
-SeriesRules RulesOf(Law law)
-{
-    switch (law) {
-    case Law::Frequency:
-        return SeriesRules::Frequency();
-    case Law::Walk:
-        return SeriesRules::Walk();
-    case Law::Standardised:
-        break;
-    }
-    return SeriesRules::Standardised();
-}
-
 // A law's demonstration on a screen-sized surface.
-struct Rig {
-    explicit Rig(Law law)
-        : surface(Screen)
-        , frame(surface, FamilyOf(law), World())
-        , demo(RulesOf(law))
-    {
-        demo.Attach(frame, Random());
-        frame.ClearPlot();
-    }
+struct Rig : SeriesScene {
+    using SeriesScene::SeriesScene;
     void Setup(double p, int n)
     {
         demo.Reset();
@@ -92,9 +65,6 @@ struct Rig {
         surface.Flush();
         return surface.Image().copy();
     }
-    DrawingSurface surface;
-    PlotFrame frame;
-    SeriesDemo demo;
 };
 
 // The pictures as the steps of each law describe them, drawn with the painter alone.
@@ -102,7 +72,7 @@ struct Reference {
     explicit Reference(Law law)
         : law(law)
         , surface(Screen)
-        , f(surface, FamilyOf(law), World())
+        , f(surface, SeriesFamily(law), World())
     {
         surface.SetDirectStrokes(false);
         f.ClearPlot();

@@ -8,6 +8,7 @@
 #include "support/test_state.h"
 
 #include <QImage>
+#include <utility>
 
 namespace picture {
 inline const QRgb White = qRgb(255, 255, 255);
@@ -69,10 +70,13 @@ inline int LinePixels(const QImage& image, double y, QRgb colour, int from)
     return count;
 }
 // A law core drawing on a white surface of its own, without a window.
+// `args` make the core.
 template <typename Demo> struct CoreScene {
-    explicit CoreScene(QSize size, PlotFamily family = {})
+    template <typename... Args>
+    explicit CoreScene(QSize size, PlotFamily family = {}, Args&&... args)
         : surface(size)
         , frame(surface, family, World())
+        , demo(std::forward<Args>(args)...)
     {
         demo.Attach(frame, Random());
     }

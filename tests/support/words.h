@@ -4,6 +4,7 @@
 
 #include "test_state.h"
 
+#include <QList>
 #include <cstdint>
 #include <deque>
 
@@ -28,3 +29,17 @@ struct Words {
     uint32_t fallback; // given once the chosen words are used up
     int64_t taken = 0;
 };
+
+// Words that decide a trial against any probability strictly between 0 and 1.
+constexpr uint32_t Yes = 0; // u = 0: below every p > 0
+constexpr uint32_t No = 0xFFFFFFFFu; // u = 1 - 2^-32: below no p < 1
+
+// The words of trajectories or series of n trials whose first successes[s] trials succeed.
+inline std::deque<uint32_t> TrialWords(int n, const QList<int>& successes)
+{
+    std::deque<uint32_t> words;
+    for (int s : successes)
+        for (int j = 0; j < n; ++j)
+            words.push_back(j < s ? Yes : No);
+    return words;
+}
